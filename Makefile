@@ -1,0 +1,46 @@
+# The two commands of the README: `make run` and `make test`. Both install what is
+# missing, configure and build first.
+JOBS ?= $(shell nproc)
+HOST := build/host
+WIN := build/win64
+
+.PHONY: run test host win64 test-host test-win screenshot bench fuzz clean
+
+run: win64
+	scripts/install-deps wine
+	scripts/run
+
+test: test-host test-win
+
+host:
+	scripts/install-deps host
+	cmake -S . -B $(HOST) -DCMAKE_BUILD_TYPE=Debug -DVANTRELL_SANITIZE=ON >/dev/null
+	cmake --build $(HOST) -j $(JOBS)
+
+win64:
+	scripts/install-deps win
+	cmake -S . -B $(WIN) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
+	cmake --build $(WIN) -j $(JOBS)
+
+test-host: host
+	ctest --test-dir $(HOST) --output-on-failure -j $(JOBS)
+
+test-win: win64
+	scripts/install-deps wine xvfb
+	scripts/wine-session ctest --test-dir $(WIN) --output-on-failure
+
+screenshot: win64
+	scripts/install-deps wine xvfb screenshot
+	scripts/screenshot
+
+bench:
+	scripts/install-deps host bench win wine xvfb
+	scripts/bench
+
+fuzz:
+	scripts/install-deps host fuzz
+	scripts/fuzz
+
+clean:
+	rm -rf build

@@ -1,0 +1,28 @@
+# GoogleTest: the distribution's library on the host, its shipped sources in the cross build.
+if(WIN32)
+  set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  target_link_options(gtest PUBLIC -static -static-libgcc -static-libstdc++)
+  add_library(vantrell_gtest_main ALIAS gtest_main)
+else()
+  find_package(GTest REQUIRED)
+  add_library(vantrell_gtest_main INTERFACE)
+  target_link_libraries(vantrell_gtest_main INTERFACE GTest::gtest GTest::gtest_main)
+endif()
+
+# vantrell_add_test(NAME SOURCES a.cpp ... LIBS lib ...)
+# One gtest executable, one ctest entry. In the cross build ctest runs it under Wine
+# through CMAKE_CROSSCOMPILING_EMULATOR.
+function(vantrell_add_test name)
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} vantrell_gtest_main vantrell_options)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+endfunction()

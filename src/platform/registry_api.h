@@ -1,0 +1,71 @@
+#pragma once
+// The narrow registry interface behind the App Paths store: exactly the advapi32 calls
+// the store makes (ANSI forms), with their Win32 status codes. Win32RegistryApi forwards to
+// the real registry; MemoryRegistryApi is a portable model of it for tests.
+#include <cstdint>
+#include <string>
+
+namespace vantrell {
+
+// A registry key handle, pointer-sized like HKEY. 0 means no key.
+using RegKey = std::uintptr_t;
+// A Win32 status code (ERROR_SUCCESS is 0).
+using RegStatus = long;
+
+// Predefined roots, sign-extended the way the Windows headers define them on 64-bit.
+inline constexpr RegKey kHKeyCurrentUser = static_cast<RegKey>(static_cast<std::intptr_t>(static_cast<std::int32_t>(0x80000001u)));
+inline constexpr RegKey kHKeyLocalMachine = static_cast<RegKey>(static_cast<std::intptr_t>(static_cast<std::int32_t>(0x80000002u)));
+
+namespace reg {
+inline constexpr RegStatus kSuccess = 0;            // ERROR_SUCCESS
+inline constexpr RegStatus kFileNotFound = 2;       // ERROR_FILE_NOT_FOUND
+inline constexpr RegStatus kAccessDenied = 5;       // ERROR_ACCESS_DENIED
+inline constexpr RegStatus kInvalidHandle = 6;      // ERROR_INVALID_HANDLE
+inline constexpr RegStatus kInvalidParameter = 87;  // ERROR_INVALID_PARAMETER
+inline constexpr RegStatus kMoreData = 234;         // ERROR_MORE_DATA
+inline constexpr RegStatus kNoMoreItems = 259;      // ERROR_NO_MORE_ITEMS
+
+inline constexpr std::uint32_t kTypeNone = 0;        // REG_NONE
+inline constexpr std::uint32_t kTypeSz = 1;          // REG_SZ
+inline constexpr std::uint32_t kTypeExpandSz = 2;    // REG_EXPAND_SZ
+inline constexpr std::uint32_t kTypeBinary = 3;      // REG_BINARY
+inline constexpr std::uint32_t kTypeDword = 4;       // REG_DWORD
+inline constexpr std::uint32_t kTypeMultiSz = 7;     // REG_MULTI_SZ
+
+inline constexpr std::uint32_t kKeyQueryValue = 0x0001;
+inline constexpr std::uint32_t kKeySetValue = 0x0002;
+inline constexpr std::uint32_t kKeyCreateSubKey = 0x0004;
+inline constexpr std::uint32_t kKeyEnumerateSubKeys = 0x0008;
+inline constexpr std::uint32_t kStandardRightsRead = 0x20000;
+inline constexpr std::uint32_t kKeyAllAccess = 0xF003F;
+inline constexpr std::uint32_t kKeyViewMask = 0x0300;  // KEY_WOW64_64KEY | KEY_WOW64_32KEY
+
+inline constexpr std::uint32_t kOptionNonVolatile = 0;  // REG_OPTION_NON_VOLATILE
+}  // namespace reg
+
+class RegistryApi {
+ public:
+  virtual ~RegistryApi() = default;
+
+  // RegOpenKeyExA(base, subKey, 0, access, result)
+  virtual RegStatus OpenKeyEx(RegKey base, const char* subKey, std::uint32_t access, RegKey* result) = 0;
+  // RegCreateKeyExA(base, subKey, 0, no class, options, access, no security, result, disposition)
+  virtual RegStatus CreateKeyEx(RegKey base, const char* subKey, std::uint32_t options, std::uint32_t access,
+                                RegKey* result, std::uint32_t* disposition) = 0;
+  // RegQueryInfoKeyA, reduced to what the store reads; either pointer may be null.
+  virtual RegStatus QueryInfoKey(RegKey key, std::uint32_t* subKeys, std::uint32_t* maxSubKeyLen) = 0;
+  // RegEnumKeyExA(key, index, name, nameLen, ...): nameLen in characters, in and out.
+  virtual RegStatus EnumKeyEx(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameLen) = 0;
+  // RegQueryValueExA(key, valueName, 0, type, data, size); type and data may be null.
+  virtual RegStatus QueryValueEx(RegKey key, const char* valueName, std::uint32_t* type, std::uint8_t* data,
+                                 std::uint32_t* size) = 0;
+  // RegSetValueExA(key, valueName, 0, type, data, size)
+  virtual RegStatus SetValueEx(RegKey key, const char* valueName, std::uint32_t type, const std::uint8_t* data,
+                               std::uint32_t size) = 0;
+  // RegDeleteKeyA(base, subKey)
+  virtual RegStatus DeleteKey(RegKey base, const char* subKey) = 0;
+  virtual RegStatus CloseKey(RegKey key) = 0;
+  virtual RegStatus FlushKey(RegKey key) = 0;
+};
+
+}  // namespace vantrell
