@@ -1,0 +1,51 @@
+#include "ui/anchors.h"
+
+namespace vantrell {
+
+namespace {
+
+// Round-to-nearest of value * numerator / denominator, halves away from zero.
+int ScaleRounded(int value, int numerator, int denominator) {
+  if (denominator == 0) return value;
+  long long product = static_cast<long long>(value) * numerator;
+  long long half = denominator / 2;
+  long long scaled = product >= 0 ? (product + half) / denominator : (product - half) / denominator;
+  return static_cast<int>(scaled);
+}
+
+struct Axis {
+  int start;
+  int size;
+};
+
+Axis ApplyAxis(bool anchoredStart, bool anchoredEnd, Axis current, int centre, int endMargin, int oldParent,
+               int newParent) {
+  if (anchoredStart && anchoredEnd) return {current.start, newParent - endMargin - current.start};
+  if (anchoredEnd) return {newParent - endMargin - current.size, current.size};
+  if (!anchoredStart) return {ScaleRounded(centre, newParent, oldParent) - current.size / 2, current.size};
+  return current;
+}
+
+}  // namespace
+
+AnchorRule CaptureAnchorRule(AnchorSet anchors, const Bounds& control, int parentWidth, int parentHeight) {
+  AnchorRule rule;
+  rule.anchors = anchors;
+  rule.parentWidth = parentWidth;
+  rule.parentHeight = parentHeight;
+  rule.centreX = control.left + control.width / 2;
+  rule.centreY = control.top + control.height / 2;
+  rule.rightMargin = parentWidth - control.Right();
+  rule.bottomMargin = parentHeight - control.Bottom();
+  return rule;
+}
+
+Bounds ApplyAnchorRule(const AnchorRule& rule, const Bounds& control, int parentWidth, int parentHeight) {
+  Axis x = ApplyAxis(rule.anchors & akLeft, rule.anchors & akRight, {control.left, control.width}, rule.centreX,
+                     rule.rightMargin, rule.parentWidth, parentWidth);
+  Axis y = ApplyAxis(rule.anchors & akTop, rule.anchors & akBottom, {control.top, control.height}, rule.centreY,
+                     rule.bottomMargin, rule.parentHeight, parentHeight);
+  return {x.start, y.start, x.size, y.size};
+}
+
+}  // namespace vantrell
