@@ -1,0 +1,57 @@
+#pragma once
+// The message dialog's metrics and the positions of its icon, text and buttons, worked out from
+// the message font's measurements and the measured text. The Win32 dialog measures, then places
+// its controls as given here.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "controls/control_rect.h"
+
+namespace vantrell {
+
+// The 52 letters whose extent gives the font's average character width and height.
+inline constexpr std::string_view kAverageCharSample =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+// Average character width from the sample's extent: width / 52, rounded as MulDiv rounds.
+int AverageCharWidth(int sampleWidth);
+
+// The width within which the message text is word-wrapped (tabs expanded): half the screen.
+int MessageTextWrapWidth(int screenWidth);
+
+// Dialog units of the message dialog in pixels, from X (average character width) and Y
+// (character height).
+struct MessageDialogMetrics {
+  int horzMargin = 0;
+  int vertMargin = 0;
+  int horzSpacing = 0;
+  int vertSpacing = 0;
+  int buttonWidth = 0;
+  int buttonHeight = 0;
+  int buttonSpacing = 0;
+
+  bool operator==(const MessageDialogMetrics&) const = default;
+};
+// `captionWidths`: the single-line width of each shown button's caption; a button is as wide
+// as the widest caption + 8, and at least 50 dialog units.
+MessageDialogMetrics MessageDialogMetricsFor(int averageCharWidth, int charHeight,
+                                             const std::vector<int>& captionWidths);
+
+inline constexpr int kMessageIconSize = 32;
+
+struct MessageDialogLayout {
+  std::optional<ControlRect> icon;    // the 32 x 32 icon at the top-left margins, when shown
+  ControlRect text;                   // the measured text rectangle, right of the icon
+  std::vector<ControlRect> buttons;   // left to right, centred as a group below the text
+  int clientWidth = 0;
+  int clientHeight = 0;
+
+  bool operator==(const MessageDialogLayout&) const = default;
+};
+// `textWidth` and `textHeight` come from measuring the text wrapped at MessageTextWrapWidth.
+// The dialog itself is then centred on the screen (CentreOnMonitor with the screen's bounds).
+MessageDialogLayout LayoutMessageDialog(const MessageDialogMetrics& metrics, int textWidth,
+                                        int textHeight, int buttonCount, bool hasIcon);
+
+}  // namespace vantrell
