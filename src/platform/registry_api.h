@@ -22,8 +22,10 @@ inline constexpr RegStatus kFileNotFound = 2;       // ERROR_FILE_NOT_FOUND
 inline constexpr RegStatus kAccessDenied = 5;       // ERROR_ACCESS_DENIED
 inline constexpr RegStatus kInvalidHandle = 6;      // ERROR_INVALID_HANDLE
 inline constexpr RegStatus kInvalidParameter = 87;  // ERROR_INVALID_PARAMETER
+inline constexpr RegStatus kBadPathname = 161;      // ERROR_BAD_PATHNAME
 inline constexpr RegStatus kMoreData = 234;         // ERROR_MORE_DATA
 inline constexpr RegStatus kNoMoreItems = 259;      // ERROR_NO_MORE_ITEMS
+inline constexpr RegStatus kKeyDeleted = 1018;      // ERROR_KEY_DELETED: the handle's key was deleted
 
 inline constexpr std::uint32_t kTypeNone = 0;        // REG_NONE
 inline constexpr std::uint32_t kTypeSz = 1;          // REG_SZ
@@ -36,11 +38,15 @@ inline constexpr std::uint32_t kKeyQueryValue = 0x0001;
 inline constexpr std::uint32_t kKeySetValue = 0x0002;
 inline constexpr std::uint32_t kKeyCreateSubKey = 0x0004;
 inline constexpr std::uint32_t kKeyEnumerateSubKeys = 0x0008;
+inline constexpr std::uint32_t kDelete = 0x10000;            // DELETE
 inline constexpr std::uint32_t kStandardRightsRead = 0x20000;
 inline constexpr std::uint32_t kKeyAllAccess = 0xF003F;
 inline constexpr std::uint32_t kKeyViewMask = 0x0300;  // KEY_WOW64_64KEY | KEY_WOW64_32KEY
 
 inline constexpr std::uint32_t kOptionNonVolatile = 0;  // REG_OPTION_NON_VOLATILE
+
+inline constexpr std::uint32_t kCreatedNewKey = 1;      // REG_CREATED_NEW_KEY
+inline constexpr std::uint32_t kOpenedExistingKey = 2;  // REG_OPENED_EXISTING_KEY
 }  // namespace reg
 
 class RegistryApi {

@@ -1,0 +1,84 @@
+#include "platform/win32/win32_registry.h"
+
+#include <windows.h>
+
+namespace vantrell {
+
+namespace {
+
+HKEY ToHkey(RegKey key) { return reinterpret_cast<HKEY>(key); }
+RegKey FromHkey(HKEY key) { return reinterpret_cast<RegKey>(key); }
+
+// DWORD is 32-bit on Windows but a distinct type from std::uint32_t; these carry an
+// optional in/out count across.
+class DwordArg {
+ public:
+  explicit DwordArg(std::uint32_t* target) : target_(target), value_(target != nullptr ? *target : 0) {}
+  ~DwordArg() {
+    if (target_ != nullptr) {
+      *target_ = value_;
+    }
+  }
+  DwordArg(const DwordArg&) = delete;
+  DwordArg& operator=(const DwordArg&) = delete;
+  DWORD* get() { return target_ != nullptr ? &value_ : nullptr; }
+
+ private:
+  std::uint32_t* target_;
+  DWORD value_;
+};
+
+}  // namespace
+
+RegStatus Win32RegistryApi::OpenKeyEx(RegKey base, const char* subKey, std::uint32_t access, RegKey* result) {
+  HKEY opened = nullptr;
+  const LONG status = RegOpenKeyExA(ToHkey(base), subKey, 0, access, &opened);
+  if (status == ERROR_SUCCESS) {
+    *result = FromHkey(opened);
+  }
+  return status;
+}
+
+RegStatus Win32RegistryApi::CreateKeyEx(RegKey base, const char* subKey, std::uint32_t options, std::uint32_t access,
+                                        RegKey* result, std::uint32_t* disposition) {
+  HKEY created = nullptr;
+  DwordArg disp(disposition);
+  const LONG status =
+      RegCreateKeyExA(ToHkey(base), subKey, 0, nullptr, options, access, nullptr, &created, disp.get());
+  if (status == ERROR_SUCCESS) {
+    *result = FromHkey(created);
+  }
+  return status;
+}
+
+RegStatus Win32RegistryApi::QueryInfoKey(RegKey key, std::uint32_t* subKeys, std::uint32_t* maxSubKeyLen) {
+  DwordArg count(subKeys);
+  DwordArg longest(maxSubKeyLen);
+  return RegQueryInfoKeyA(ToHkey(key), nullptr, nullptr, nullptr, count.get(), longest.get(), nullptr, nullptr,
+                          nullptr, nullptr, nullptr, nullptr);
+}
+
+RegStatus Win32RegistryApi::EnumKeyEx(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameLen) {
+  DwordArg length(nameLen);
+  return RegEnumKeyExA(ToHkey(key), index, name, length.get(), nullptr, nullptr, nullptr, nullptr);
+}
+
+RegStatus Win32RegistryApi::QueryValueEx(RegKey key, const char* valueName, std::uint32_t* type, std::uint8_t* data,
+                                         std::uint32_t* size) {
+  DwordArg valueType(type);
+  DwordArg valueSize(size);
+  return RegQueryValueExA(ToHkey(key), valueName, nullptr, valueType.get(), data, valueSize.get());
+}
+
+RegStatus Win32RegistryApi::SetValueEx(RegKey key, const char* valueName, std::uint32_t type,
+                                       const std::uint8_t* data, std::uint32_t size) {
+  return RegSetValueExA(ToHkey(key), valueName, 0, type, data, size);
+}
+
+RegStatus Win32RegistryApi::DeleteKey(RegKey base, const char* subKey) { return RegDeleteKeyA(ToHkey(base), subKey); }
+
+RegStatus Win32RegistryApi::CloseKey(RegKey key) { return RegCloseKey(ToHkey(key)); }
+
+RegStatus Win32RegistryApi::FlushKey(RegKey key) { return RegFlushKey(ToHkey(key)); }
+
+}  // namespace vantrell

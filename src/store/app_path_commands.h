@@ -1,0 +1,32 @@
+#pragma once
+// The registry side of the Create and Delete commands. Registry failures propagate as
+// ERegistryException; the registry object is released on every path.
+#include <string>
+
+#include "platform/registry_api.h"
+
+namespace vantrell {
+
+enum class CreateOutcome {
+  Written,              // the entry's values are written
+  AppPathsUnavailable,  // the App Paths key could not be opened: nothing normalised or written
+  UnsafeName,           // the key name would leave the entry's own key: nothing written, field unchanged
+};
+
+// Normalises commandNameField in place (see NormaliseCommandName), creates or opens the
+// entry's key below App Paths and writes its default value and, when dependencyFolder is
+// not empty, its "Path" value. Raises "Failed to create key <name>" also when the new key
+// cannot be opened afterwards, so nothing is written anywhere else.
+CreateOutcome CreateAppPathEntry(RegistryApi& api, std::string& commandNameField, const std::string& executable,
+                                 const std::string& dependencyFolder);
+
+enum class DeleteOutcome {
+  Deleted,
+  NotFound,      // no such entry below App Paths (or App Paths cannot be opened)
+  DeleteFailed,  // the entry exists but could not be removed
+};
+
+// Removes the entry named by the list row's caption, with all its values and subkeys.
+DeleteOutcome DeleteAppPathEntry(RegistryApi& api, const std::string& caption);
+
+}  // namespace vantrell

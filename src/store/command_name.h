@@ -1,0 +1,18 @@
+#pragma once
+// The rules that turn the command-name field into the name of an App Paths subkey.
+#include <string>
+
+namespace vantrell {
+
+// Rewrites the field text the way the user then sees it and returns the key name:
+// if the text holds ".exe" (letter case counting), every ".exe" in any letter case is
+// removed in one left-to-right pass; if it then holds spaces, they are removed; the key
+// name is that text + ".exe", trimmed of leading and trailing characters of code 32 or
+// less.
+std::string NormaliseCommandName(std::string& fieldText);
+
+// False for a key name that could reach outside its own key below App Paths or be
+// mistaken for a path: a backslash or slash anywhere, "..", or a control character.
+bool IsSafeCommandKeyName(const std::string& keyName);
+
+}  // namespace vantrell

@@ -1,0 +1,176 @@
+#include "store/registry.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "store/key_handle.h"
+
+namespace vantrell {
+
+namespace {
+
+// Key names have at most 255 characters, so even a name of double-byte ANSI characters
+// fits in this many bytes.
+constexpr std::uint32_t kNameBufferLimit = 1024;
+
+constexpr std::uint32_t kKeyExistsAccess = reg::kStandardRightsRead | reg::kKeyQueryValue | reg::kKeyEnumerateSubKeys;
+
+std::string JoinKeyPath(const std::string& parent, const std::string& child) {
+  return parent.empty() ? child : parent + "\\" + child;
+}
+
+}  // namespace
+
+TRegistry::TRegistry(RegistryApi& api) : api_(api) {}
+
+TRegistry::~TRegistry() { CloseKey(); }
+
+TRegistry::Resolved TRegistry::Resolve(const std::string& path) const {
+  if (!path.empty() && path.front() == '\\') {
+    return {rootKey_, path.substr(1), false};
+  }
+  return {currentKey_ != 0 ? currentKey_ : rootKey_, path, true};
+}
+
+void TRegistry::SetRootKey(RegKey root) {
+  if (root != rootKey_) {
+    rootKey_ = root;
+    CloseKey();
+  }
+}
+
+bool TRegistry::OpenKey(const std::string& path, bool canCreate) {
+  const Resolved target = Resolve(path);
+  KeyHandle opened(api_);
+  const RegStatus status =
+      canCreate && !target.path.empty()
+          ? api_.CreateKeyEx(target.base, target.path.c_str(), reg::kOptionNonVolatile, access_, opened.Receive(),
+                             nullptr)
+          : api_.OpenKeyEx(target.base, target.path.c_str(), access_, opened.Receive());
+  if (status != reg::kSuccess) {
+    return false;
+  }
+  std::string openedPath = target.relative && currentKey_ != 0 ? JoinKeyPath(currentPath_, target.path) : target.path;
+  CloseKey();
+  currentKey_ = opened.Release();
+  currentPath_ = std::move(openedPath);
+  return true;
+}
+
+bool TRegistry::CreateKey(const std::string& path) {
+  const Resolved target = Resolve(path);
+  KeyHandle created(api_);
+  if (api_.CreateKeyEx(target.base, target.path.c_str(), reg::kOptionNonVolatile, reg::kKeyAllAccess,
+                       created.Receive(), nullptr) != reg::kSuccess) {
+    throw ERegistryException("Failed to create key " + path);
+  }
+  return true;
+}
+
+void TRegistry::CloseKey() {
+  if (currentKey_ == 0) {
+    return;
+  }
+  if (!lazyWrite_) {
+    api_.FlushKey(currentKey_);
+  }
+  api_.CloseKey(currentKey_);
+  currentKey_ = 0;
+  currentPath_.clear();
+}
+
+std::optional<std::string> TRegistry::FetchSubKeyName(RegKey key, std::uint32_t index, std::uint32_t longestName) {
+  // The longest-name figure counts characters, not ANSI bytes, and the key may have gained
+  // a longer name since it was counted: a name that does not fit gets a larger buffer.
+  std::uint32_t capacity = std::min(longestName, kNameBufferLimit - 1) + 1;
+  while (true) {
+    std::string buffer(capacity, '\0');
+    std::uint32_t length = capacity;
+    const RegStatus status = api_.EnumKeyEx(key, index, buffer.data(), &length);
+    if (status == reg::kSuccess) {
+      return buffer.substr(0, buffer.find('\0'));
+    }
+    if (status != reg::kMoreData || capacity == kNameBufferLimit) {
+      return std::nullopt;
+    }
+    capacity = std::min(capacity * 2, kNameBufferLimit);
+  }
+}
+
+void TRegistry::GetKeyNames(std::vector<std::string>& names) {
+  names.clear();
+  std::uint32_t count = 0;
+  std::uint32_t longest = 0;
+  if (api_.QueryInfoKey(currentKey_, &count, &longest) != reg::kSuccess) {
+    return;
+  }
+  for (std::uint32_t index = 0; index < count; ++index) {
+    if (auto name = FetchSubKeyName(currentKey_, index, longest)) {
+      names.push_back(std::move(*name));
+    }
+  }
+}
+
+bool TRegistry::ValueExists(const std::string& name) {
+  std::uint32_t size = 0;
+  return api_.QueryValueEx(currentKey_, name.c_str(), nullptr, nullptr, &size) == reg::kSuccess;
+}
+
+std::string TRegistry::ReadString(const std::string& name) {
+  std::uint32_t type = reg::kTypeNone;
+  std::uint32_t size = 0;
+  if (api_.QueryValueEx(currentKey_, name.c_str(), &type, nullptr, &size) != reg::kSuccess || size == 0) {
+    return {};
+  }
+  std::string buffer(size, '\0');
+  if (api_.QueryValueEx(currentKey_, name.c_str(), &type, reinterpret_cast<std::uint8_t*>(buffer.data()), &size) !=
+      reg::kSuccess) {
+    throw ERegistryException("Failed to get data for '" + name + "'");
+  }
+  if (type != reg::kTypeSz && type != reg::kTypeExpandSz) {
+    throw ERegistryException("Invalid data type for '" + name + "'");
+  }
+  buffer.resize(std::min<std::size_t>(size, buffer.size()));
+  return buffer.substr(0, buffer.find('\0'));
+}
+
+void TRegistry::WriteString(const std::string& name, const std::string& value) {
+  // The size is a 32-bit count that includes the NUL; a longer text cannot be stored whole.
+  if (value.size() >= std::numeric_limits<std::uint32_t>::max() ||
+      api_.SetValueEx(currentKey_, name.c_str(), reg::kTypeSz, reinterpret_cast<const std::uint8_t*>(value.c_str()),
+                      static_cast<std::uint32_t>(value.size() + 1)) != reg::kSuccess) {
+    throw ERegistryException("Failed to set data for '" + name + "'");
+  }
+}
+
+bool TRegistry::KeyExists(const std::string& path) {
+  const Resolved target = Resolve(path);
+  KeyHandle probe(api_);
+  return api_.OpenKeyEx(target.base, target.path.c_str(), kKeyExistsAccess | (access_ & reg::kKeyViewMask),
+                        probe.Receive()) == reg::kSuccess;
+}
+
+bool TRegistry::DeleteKey(const std::string& path) {
+  const Resolved target = Resolve(path);
+  return DeleteKeyTree(target.base, target.path);
+}
+
+bool TRegistry::DeleteKeyTree(RegKey base, const std::string& path) {
+  {
+    KeyHandle opened(api_);
+    std::uint32_t count = 0;
+    std::uint32_t longest = 0;
+    if (api_.OpenKeyEx(base, path.c_str(), access_, opened.Receive()) == reg::kSuccess &&
+        api_.QueryInfoKey(opened.Get(), &count, &longest) == reg::kSuccess) {
+      // Last index first, so the indexes still to come stay valid as subkeys go.
+      for (std::uint32_t index = count; index-- > 0;) {
+        if (const auto name = FetchSubKeyName(opened.Get(), index, longest)) {
+          DeleteKeyTree(opened.Get(), *name);
+        }
+      }
+    }
+  }
+  return api_.DeleteKey(base, path.c_str()) == reg::kSuccess;
+}
+
+}  // namespace vantrell

@@ -1,0 +1,74 @@
+#pragma once
+// TRegistry: the short-lived registry object through which every command reaches the
+// registry. It owns at most one open key (the current key); paths starting with a
+// backslash are taken below the root key, others below the current key when one is
+// open, else below the root. Destroying the object closes the current key.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/exception.h"
+#include "platform/registry_api.h"
+
+namespace vantrell {
+
+class ERegistryException : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+class TRegistry {
+ public:
+  explicit TRegistry(RegistryApi& api);
+  ~TRegistry();
+  TRegistry(const TRegistry&) = delete;
+  TRegistry& operator=(const TRegistry&) = delete;
+
+  // Changing the root closes the current key.
+  void SetRootKey(RegKey root);
+  // Makes the key the current key; with canCreate and a non-empty path, missing keys
+  // along the path are created. False (and nothing changed) when it cannot be opened.
+  bool OpenKey(const std::string& path, bool canCreate);
+  // Creates the key (and missing keys along the path) with full access; the current key
+  // stays. Raises "Failed to create key <path>".
+  bool CreateKey(const std::string& path);
+  void CloseKey();
+  // The current key's subkey names in registry order; empty when no key is open or the
+  // key cannot be queried. A name that cannot be fetched is left out.
+  void GetKeyNames(std::vector<std::string>& names);
+  bool ValueExists(const std::string& name);
+  // Empty text for a missing or empty value; raises "Failed to get data for '<name>'" and
+  // "Invalid data type for '<name>'" (only REG_SZ and REG_EXPAND_SZ, unexpanded, are text).
+  std::string ReadString(const std::string& name);
+  // A REG_SZ of the text and its NUL; raises "Failed to set data for '<name>'".
+  void WriteString(const std::string& name, const std::string& value);
+  bool KeyExists(const std::string& path);
+  // Removes the key with all its subkeys, deepest first; raises nothing.
+  bool DeleteKey(const std::string& path);
+
+  RegKey CurrentKey() const { return currentKey_; }
+  RegKey RootKey() const { return rootKey_; }
+  bool LazyWrite() const { return lazyWrite_; }
+  const std::string& CurrentPath() const { return currentPath_; }
+  std::uint32_t Access() const { return access_; }
+
+ private:
+  struct Resolved {
+    RegKey base;
+    std::string path;  // without the leading backslash of an absolute path
+    bool relative;
+  };
+  Resolved Resolve(const std::string& path) const;
+  std::optional<std::string> FetchSubKeyName(RegKey key, std::uint32_t index, std::uint32_t longestName);
+  bool DeleteKeyTree(RegKey base, const std::string& path);
+
+  RegKey currentKey_ = 0;
+  RegKey rootKey_ = kHKeyCurrentUser;
+  bool lazyWrite_ = true;
+  std::string currentPath_;
+  std::uint32_t access_ = reg::kKeyAllAccess;
+  RegistryApi& api_;
+};
+
+}  // namespace vantrell
