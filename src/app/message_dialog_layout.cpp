@@ -39,7 +39,7 @@ MessageDialogLayout LayoutMessageDialog(const MessageDialogMetrics& metrics, int
   int iconTextHeight = textHeight;
   int textLeft = metrics.horzMargin;
   if (hasIcon) {
-    layout.icon = ControlRect{metrics.horzMargin, metrics.vertMargin, kMessageIconSize,
+    layout.icon = Bounds{metrics.horzMargin, metrics.vertMargin, kMessageIconSize,
                               kMessageIconSize};
     iconTextWidth += kMessageIconSize + metrics.horzSpacing;
     iconTextHeight = std::max(iconTextHeight, kMessageIconSize);

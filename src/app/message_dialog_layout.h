@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "controls/control_rect.h"
+#include "ui/geometry.h"
 
 namespace vantrell {
 
@@ -41,9 +41,9 @@ MessageDialogMetrics MessageDialogMetricsFor(int averageCharWidth, int charHeigh
 inline constexpr int kMessageIconSize = 32;
 
 struct MessageDialogLayout {
-  std::optional<ControlRect> icon;    // the 32 x 32 icon at the top-left margins, when shown
-  ControlRect text;                   // the measured text rectangle, right of the icon
-  std::vector<ControlRect> buttons;   // left to right, centred as a group below the text
+  std::optional<Bounds> icon;    // the 32 x 32 icon at the top-left margins, when shown
+  Bounds text;                   // the measured text rectangle, right of the icon
+  std::vector<Bounds> buttons;   // left to right, centred as a group below the text
   int clientWidth = 0;
   int clientHeight = 0;
 

@@ -17,10 +17,10 @@ CaptionAlignment CaptionAlignmentFor(TvCaptionLayout layout) {
   return CaptionAlignment::taRightJustify;
 }
 
-CaptionPlacement PlaceCaption(const ControlRect& control, int captionWidth, int captionHeight,
+CaptionPlacement PlaceCaption(const Bounds& control, int captionWidth, int captionHeight,
                               TvCaptionLayout layout, int indent, int maxWidth) {
   CaptionPlacement placement;
-  ControlRect& caption = placement.bounds;
+  Bounds& caption = placement.bounds;
   caption.width = captionWidth;
   caption.height = captionHeight;
 

@@ -4,7 +4,7 @@
 // control measures its text and applies the result.
 #include <cstdint>
 
-#include "controls/control_rect.h"
+#include "ui/geometry.h"
 
 namespace vantrell {
 
@@ -18,7 +18,7 @@ CaptionAlignment CaptionAlignmentFor(TvCaptionLayout layout);
 
 // The caption label's state after UpdatePosition.
 struct CaptionPlacement {
-  ControlRect bounds;
+  Bounds bounds;
   bool autoSize = true;
   bool wordWrap = false;
 
@@ -30,7 +30,7 @@ struct CaptionPlacement {
 // With maxWidth 0 the label keeps that size; otherwise it becomes maxWidth wide, wraps its words
 // and is at least as tall as the control, while its left and top stay those worked out for the
 // single-line size. Indent may be negative: nothing clamps it.
-CaptionPlacement PlaceCaption(const ControlRect& control, int captionWidth, int captionHeight,
+CaptionPlacement PlaceCaption(const Bounds& control, int captionWidth, int captionHeight,
                               TvCaptionLayout layout, int indent, int maxWidth);
 
 }  // namespace vantrell

@@ -5,9 +5,10 @@ namespace vantrell {
 namespace {
 
 // Division truncates toward zero in C++, which is the rounding the placement wants.
-ControlPoint PlaceWithin(const ControlRect& monitor, const ControlRect& dialog, int verticalShare) {
+Bounds PlaceWithin(const Bounds& monitor, const Bounds& dialog, int verticalShare) {
   return {monitor.left + (monitor.width - dialog.width) / 2,
-          monitor.top + (monitor.height - dialog.height) / verticalShare};
+          monitor.top + (monitor.height - dialog.height) / verticalShare, dialog.width,
+          dialog.height};
 }
 
 }  // namespace
@@ -28,11 +29,11 @@ DirectoryChoice ApplyChosenDirectory(const std::string& text, const std::string&
   return choice;
 }
 
-ControlPoint CentreOnMonitor(const ControlRect& monitor, const ControlRect& dialog) {
+Bounds CentreOnMonitor(const Bounds& monitor, const Bounds& dialog) {
   return PlaceWithin(monitor, dialog, 2);
 }
 
-ControlPoint PlaceFileDialogOnMonitor(const ControlRect& monitor, const ControlRect& dialog) {
+Bounds PlaceFileDialogOnMonitor(const Bounds& monitor, const Bounds& dialog) {
   return PlaceWithin(monitor, dialog, 3);
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "controls/control_rect.h"
+#include "ui/geometry.h"
 #include "controls/file_name_rules.h"
 
 namespace vantrell {
@@ -35,12 +35,13 @@ struct DirectoryChoice {
 DirectoryChoice ApplyChosenDirectory(const std::string& text, const std::string& chosen,
                                      bool multipleDirs, const DirectoryExists& directoryExists);
 
-// The folder picker's top-left: centred within the monitor's bounds. Offsets are halved with
-// rounding toward zero, so a dialog larger than the monitor starts left of or above it.
-ControlPoint CentreOnMonitor(const ControlRect& monitor, const ControlRect& dialog);
+// The folder picker's bounds after centring within the monitor's bounds (its size kept). Offsets
+// are halved with rounding toward zero, so a dialog larger than the monitor starts left of or
+// above it.
+Bounds CentreOnMonitor(const Bounds& monitor, const Bounds& dialog);
 
-// The file-open dialog's top-left: centred horizontally, one third of the free height from the
-// top (both rounded toward zero).
-ControlPoint PlaceFileDialogOnMonitor(const ControlRect& monitor, const ControlRect& dialog);
+// The file-open dialog's bounds after placing it on the monitor: centred horizontally, one third
+// of the free height from the top (both rounded toward zero).
+Bounds PlaceFileDialogOnMonitor(const Bounds& monitor, const Bounds& dialog);
 
 }  // namespace vantrell

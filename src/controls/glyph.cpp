@@ -28,9 +28,9 @@ int GlyphButtonWidth(int glyphWidth) { return glyphWidth >= 1 ? glyphWidth + 2 :
 int GlyphStateImage(bool buttonDown) { return buttonDown ? 2 : 1; }
 
 GlyphPlacement PlaceGlyph(BitmapSize glyph, int stateImage, BitmapSize button) {
-  return {{glyph.width * stateImage, 0},
-          {(button.width - glyph.width) / 2, (button.height - glyph.height) / 2},
-          glyph};
+  return {{glyph.width * stateImage, 0, glyph.width, glyph.height},
+          {(button.width - glyph.width) / 2, (button.height - glyph.height) / 2, glyph.width,
+           glyph.height}};
 }
 
 std::uint8_t BlendGlyphChannel(std::uint8_t background, std::uint8_t glyph, std::uint8_t mask) {
@@ -40,20 +40,21 @@ std::uint8_t BlendGlyphChannel(std::uint8_t background, std::uint8_t glyph, std:
 
 void BlendGlyph(const ConstBgr24Bitmap& glyphBitmap, const GlyphPlacement& placement,
                 const Bgr24Bitmap& button) {
-  const int maskOffset = placement.glyph.height;
+  const Bounds& source = placement.source;
+  const Bounds& destination = placement.destination;
+  const int maskOffset = source.height;
   // Clip the image to the button, and to the part of the glyph bitmap whose mask exists.
-  const int firstX = std::max({0, -placement.destination.x, -placement.source.x});
-  const int firstY = std::max({0, -placement.destination.y, -placement.source.y});
-  const int endX = std::min({placement.glyph.width, button.width - placement.destination.x,
-                             glyphBitmap.width - placement.source.x});
-  const int endY = std::min({placement.glyph.height, button.height - placement.destination.y,
-                             glyphBitmap.height - maskOffset - placement.source.y});
+  const int firstX = std::max({0, -destination.left, -source.left});
+  const int firstY = std::max({0, -destination.top, -source.top});
+  const int endX = std::min({source.width, destination.width, button.width - destination.left,
+                             glyphBitmap.width - source.left});
+  const int endY = std::min({source.height, destination.height, button.height - destination.top,
+                             glyphBitmap.height - maskOffset - source.top});
   for (int y = firstY; y < endY; ++y) {
     for (int x = firstX; x < endX; ++x) {
-      const std::uint8_t* image = glyphBitmap.Pixel(placement.source.x + x, placement.source.y + y);
-      const std::uint8_t* mask =
-          glyphBitmap.Pixel(placement.source.x + x, placement.source.y + y + maskOffset);
-      std::uint8_t* target = button.Pixel(placement.destination.x + x, placement.destination.y + y);
+      const std::uint8_t* image = glyphBitmap.Pixel(source.left + x, source.top + y);
+      const std::uint8_t* mask = glyphBitmap.Pixel(source.left + x, source.top + y + maskOffset);
+      std::uint8_t* target = button.Pixel(destination.left + x, destination.top + y);
       for (int channel = 0; channel < 3; ++channel) {
         target[channel] = BlendGlyphChannel(target[channel], image[channel], mask[channel]);
       }

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "controls/control_rect.h"
+#include "ui/geometry.h"
 
 namespace vantrell {
 
@@ -38,12 +38,12 @@ int GlyphButtonWidth(int glyphWidth);
 // State image drawn by the plain button: 2 while it is held down, otherwise 1.
 int GlyphStateImage(bool buttonDown);
 
-// Where one state image is taken from and where it lands on the button.
+// Where one state image is taken from and where it lands on the button; both have the glyph's
+// size.
 struct GlyphPlacement {
-  ControlPoint source;       // top-left of the state image in the glyph bitmap (mask: same
-                             // column, `glyph.height` rows further down)
-  ControlPoint destination;  // top-left on the button; may be negative for a too-large glyph
-  BitmapSize glyph;          // pixels copied
+  Bounds source;       // the state image in the glyph bitmap; its mask lies `source.height`
+                       // rows further down
+  Bounds destination;  // on the button; negative offsets for a glyph larger than the button
 
   bool operator==(const GlyphPlacement&) const = default;
 };

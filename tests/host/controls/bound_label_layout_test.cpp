@@ -7,7 +7,7 @@ namespace {
 
 struct PlacementCase {
   const char* name;
-  ControlRect control;
+  Bounds control;
   int captionWidth;
   int captionHeight;
   TvCaptionLayout layout;
@@ -52,8 +52,8 @@ TEST(BoundLabelLayout, PlacesCaptionByLayoutIndentAndMaxWidth) {
 }
 
 TEST(BoundLabelLayout, CaptionKeepsItsRelationWhenTheFieldMoves) {
-  const ControlRect field{17, 15, 300, 21};
-  const ControlRect moved{40, 90, 250, 21};
+  const Bounds field{17, 15, 300, 21};
+  const Bounds moved{40, 90, 250, 21};
   const CaptionPlacement before = PlaceCaption(field, 150, 13, cpTopLeft, 0, 0);
   const CaptionPlacement after = PlaceCaption(moved, 150, 13, cpTopLeft, 0, 0);
   EXPECT_EQ(after.bounds.left - moved.left, before.bounds.left - field.left);

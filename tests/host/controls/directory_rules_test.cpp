@@ -65,17 +65,18 @@ TEST(DirectoryRules, ChosenFolder) {
 TEST(DirectoryRules, Centring) {
   struct Case {
     const char* name;
-    ControlRect monitor;
-    ControlRect dialog;
-    ControlPoint picker;
-    ControlPoint fileDialog;
+    Bounds monitor;
+    Bounds dialog;
+    Bounds picker;
+    Bounds fileDialog;
   };
   const Case cases[] = {
-      {"primary monitor", {0, 0, 1920, 1080}, {50, 60, 320, 401}, {800, 339}, {800, 226}},
-      {"second monitor to the left", {-1280, 0, 1280, 1024}, {0, 0, 401, 300}, {-841, 362},
-       {-841, 241}},
+      {"primary monitor", {0, 0, 1920, 1080}, {50, 60, 320, 401}, {800, 339, 320, 401},
+       {800, 226, 320, 401}},
+      {"second monitor to the left", {-1280, 0, 1280, 1024}, {0, 0, 401, 300},
+       {-841, 362, 401, 300}, {-841, 241, 401, 300}},
       {"dialog larger than the monitor: toward zero", {0, 0, 800, 600}, {0, 0, 903, 707},
-       {-51, -53}, {-51, -35}},
+       {-51, -53, 903, 707}, {-51, -35, 903, 707}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

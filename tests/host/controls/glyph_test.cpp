@@ -46,10 +46,13 @@ TEST(GlyphGeometry, SourceButtonWidthAndState) {
 }
 
 TEST(GlyphGeometry, PlacesStateImageOnButton) {
-  EXPECT_EQ(PlaceGlyph({20, 17}, 1, {22, 17}), (GlyphPlacement{{20, 0}, {1, 0}, {20, 17}}));
-  EXPECT_EQ(PlaceGlyph({20, 17}, 2, {22, 21}), (GlyphPlacement{{40, 0}, {1, 2}, {20, 17}}));
+  EXPECT_EQ(PlaceGlyph({20, 17}, 1, {22, 17}),
+            (GlyphPlacement{{20, 0, 20, 17}, {1, 0, 20, 17}}));
+  EXPECT_EQ(PlaceGlyph({20, 17}, 2, {22, 21}),
+            (GlyphPlacement{{40, 0, 20, 17}, {1, 2, 20, 17}}));
   // Taller than the button: the offset is halved toward zero.
-  EXPECT_EQ(PlaceGlyph({20, 20}, 1, {22, 17}), (GlyphPlacement{{20, 0}, {1, -1}, {20, 20}}));
+  EXPECT_EQ(PlaceGlyph({20, 20}, 1, {22, 17}),
+            (GlyphPlacement{{20, 0, 20, 20}, {1, -1, 20, 20}}));
 }
 
 TEST(GlyphBlend, ChannelFormula) {
@@ -143,14 +146,14 @@ TEST(GlyphBlend, ClipsToButtonAndGlyphBitmap) {
   const DibBuffer button(22, 15, false, 200);
   // A 17-high image on a 15-high button starts one row above it.
   const GlyphPlacement placement = PlaceGlyph({20, 17}, 2, {22, 15});
-  ASSERT_EQ(placement.destination, (ControlPoint{1, -1}));
+  ASSERT_EQ(placement.destination, (Bounds{1, -1, 20, 17}));
   BlendGlyph(glyph.Const(), placement, button.view);
   EXPECT_EQ(button.At(1, 0), (std::array<std::uint8_t, 3>{2, 0, 1}));
   EXPECT_EQ(button.At(1, 14), (std::array<std::uint8_t, 3>{2, 0, 15}));
 
   // An image said to be taller than the bitmap holds masks for: only rows with a mask blend.
   const DibBuffer tall(22, 40, false, 200);
-  BlendGlyph(glyph.Const(), {{20, 0}, {1, 0}, {20, 30}}, tall.view);
+  BlendGlyph(glyph.Const(), {{20, 0, 20, 30}, {1, 0, 20, 30}}, tall.view);
   EXPECT_EQ(tall.At(1, 3), (std::array<std::uint8_t, 3>{1, 0, 3}));
   EXPECT_EQ(tall.At(1, 4), (std::array<std::uint8_t, 3>{200, 200, 200}));
 }
