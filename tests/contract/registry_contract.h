@@ -1,0 +1,348 @@
+#pragma once
+// The behaviour of RegistryApi that the store relies on, as one typed suite. It runs
+// against the in-memory registry and against the real one under Wine, inside a scratch
+// key HKLM\SOFTWARE\VantrellContractTest\Scratch that each test creates and removes.
+//
+// Usage: INSTANTIATE_TYPED_TEST_SUITE_P(Name, RegistryContract, ScratchKeyEnv<SomeApi>);
+// Names holding [ \ ] ^ _ ` are kept out: Windows and Wine sort them differently.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/registry_api.h"
+
+namespace vantrell::contract {
+
+inline constexpr char kContractRootPath[] = "SOFTWARE\\VantrellContractTest";
+inline constexpr char kScratchPath[] = "SOFTWARE\\VantrellContractTest\\Scratch";
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+// Removes a key and everything below it through the interface alone.
+inline void DeleteTree(RegistryApi& api, RegKey base, const std::string& path) {
+  RegKey key = 0;
+  if (api.OpenKeyEx(base, path.c_str(), reg::kKeyAllAccess, &key) == reg::kSuccess) {
+    char name[512];
+    std::uint32_t length = sizeof name;
+    while (api.EnumKeyEx(key, 0, name, &length) == reg::kSuccess) {
+      DeleteTree(api, key, name);
+      length = sizeof name;
+    }
+    api.CloseKey(key);
+  }
+  api.DeleteKey(base, path.c_str());
+}
+
+// A registry implementation with an open scratch key under HKEY_LOCAL_MACHINE.
+template <typename Implementation>
+class ScratchKeyEnv {
+ public:
+  ScratchKeyEnv() {
+    DeleteTree(api_, kHKeyLocalMachine, kScratchPath);
+    status_ = api_.CreateKeyEx(kHKeyLocalMachine, kScratchPath, reg::kOptionNonVolatile, reg::kKeyAllAccess,
+                               &scratch_, nullptr);
+  }
+  ~ScratchKeyEnv() {
+    if (scratch_ != 0) {
+      api_.CloseKey(scratch_);
+    }
+    DeleteTree(api_, kHKeyLocalMachine, kContractRootPath);
+  }
+  ScratchKeyEnv(const ScratchKeyEnv&) = delete;
+  ScratchKeyEnv& operator=(const ScratchKeyEnv&) = delete;
+
+  RegistryApi& Api() { return api_; }
+  RegKey Scratch() const { return scratch_; }
+  RegStatus SetUpStatus() const { return status_; }
+
+ private:
+  Implementation api_;
+  RegKey scratch_ = 0;
+  RegStatus status_ = reg::kSuccess;
+};
+
+template <typename Env>
+class RegistryContract : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(env_.SetUpStatus(), reg::kSuccess); }
+  void TearDown() override {
+    for (RegKey key : opened_) {
+      Api().CloseKey(key);
+    }
+  }
+
+  RegistryApi& Api() { return env_.Api(); }
+  RegKey Scratch() const { return env_.Scratch(); }
+
+  // Creates the path below the scratch key; the handle is closed after the test.
+  RegKey Create(const std::string& path, std::uint32_t* disposition = nullptr) {
+    RegKey key = 0;
+    EXPECT_EQ(Api().CreateKeyEx(Scratch(), path.c_str(), reg::kOptionNonVolatile, reg::kKeyAllAccess, &key,
+                                disposition),
+              reg::kSuccess)
+        << path;
+    return Keep(key);
+  }
+  // Opens the path below the scratch key; 0 when it cannot be opened.
+  RegKey Open(const std::string& path, std::uint32_t access = reg::kKeyAllAccess) {
+    RegKey key = 0;
+    return Api().OpenKeyEx(Scratch(), path.c_str(), access, &key) == reg::kSuccess ? Keep(key) : 0;
+  }
+  RegKey Keep(RegKey key) {
+    if (key != 0) {
+      opened_.push_back(key);
+    }
+    return key;
+  }
+  void Forget(RegKey key) { std::erase(opened_, key); }
+
+  void Set(RegKey key, const char* name, std::uint32_t type, const Bytes& data) {
+    ASSERT_EQ(Api().SetValueEx(key, name, type, data.data(), static_cast<std::uint32_t>(data.size())), reg::kSuccess);
+  }
+  std::vector<std::string> SubKeys(RegKey key) {
+    std::vector<std::string> names;
+    char name[512];
+    for (std::uint32_t index = 0;; ++index) {
+      std::uint32_t length = sizeof name;
+      if (Api().EnumKeyEx(key, index, name, &length) != reg::kSuccess) {
+        return names;
+      }
+      names.emplace_back(name, length);
+    }
+  }
+
+ private:
+  Env env_;
+  std::vector<RegKey> opened_;
+};
+
+TYPED_TEST_SUITE_P(RegistryContract);
+
+TYPED_TEST_P(RegistryContract, CreateMakesMissingKeysAlongThePath) {
+  std::uint32_t disposition = 0;
+  this->Create("a\\b\\c", &disposition);
+  EXPECT_EQ(disposition, reg::kCreatedNewKey);
+  EXPECT_NE(this->Open("a\\b"), 0u);
+  this->Create("a\\b\\c", &disposition);
+  EXPECT_EQ(disposition, reg::kOpenedExistingKey);
+}
+
+TYPED_TEST_P(RegistryContract, OpeningAMissingKeyFailsWithFileNotFound) {
+  this->Create("a");
+  RegKey key = 0;
+  EXPECT_EQ(this->Api().OpenKeyEx(this->Scratch(), "missing", reg::kKeyAllAccess, &key), reg::kFileNotFound);
+  EXPECT_EQ(this->Api().OpenKeyEx(this->Scratch(), "a\\missing", reg::kKeyAllAccess, &key), reg::kFileNotFound);
+  EXPECT_EQ(this->Api().OpenKeyEx(this->Scratch(), "missing\\a", reg::kKeyAllAccess, &key), reg::kFileNotFound);
+}
+
+TYPED_TEST_P(RegistryContract, NamesIgnoreLetterCaseAndKeepIt) {
+  RegKey created = this->Create("MixedCase");
+  std::uint32_t disposition = 0;
+  this->Create("MIXEDCASE", &disposition);
+  EXPECT_EQ(disposition, reg::kOpenedExistingKey);
+  EXPECT_EQ(this->SubKeys(this->Scratch()), std::vector<std::string>{"MixedCase"});
+
+  this->Set(created, "ValueName", reg::kTypeDword, {1, 2, 3, 4});
+  std::uint32_t size = 0;
+  EXPECT_EQ(this->Api().QueryValueEx(this->Open("mixedcase"), "VALUENAME", nullptr, nullptr, &size), reg::kSuccess);
+  EXPECT_EQ(size, 4u);
+}
+
+TYPED_TEST_P(RegistryContract, ATrailingBackslashNamesTheSameKey) {
+  this->Set(this->Create("entry"), "v", reg::kTypeBinary, {7});
+  std::uint32_t size = 0;
+  EXPECT_EQ(this->Api().QueryValueEx(this->Open("entry\\"), "v", nullptr, nullptr, &size), reg::kSuccess);
+  EXPECT_EQ(size, 1u);
+}
+
+TYPED_TEST_P(RegistryContract, ASubkeyPathCannotStartWithABackslash) {
+  this->Create("entry");
+  RegKey key = 0;
+  EXPECT_EQ(this->Api().OpenKeyEx(this->Scratch(), "\\entry", reg::kKeyAllAccess, &key), reg::kBadPathname);
+  EXPECT_EQ(this->Api().CreateKeyEx(this->Scratch(), "\\other", reg::kOptionNonVolatile, reg::kKeyAllAccess, &key,
+                                    nullptr),
+            reg::kBadPathname);
+}
+
+TYPED_TEST_P(RegistryContract, SubkeysEnumerateSortedWithoutRegardToLetterCase) {
+  for (const char* name : {"beta", "Alpha", "gamma", "Delta", "alpha2", "9", "10", "a b"}) {
+    this->Create(name);
+  }
+  const std::vector<std::string> expected{"10", "9", "a b", "Alpha", "alpha2", "beta", "Delta", "gamma"};
+  EXPECT_EQ(this->SubKeys(this->Scratch()), expected);
+}
+
+TYPED_TEST_P(RegistryContract, QueryInfoKeyCountsDirectSubkeysAndTheLongestName) {
+  std::uint32_t count = 99;
+  std::uint32_t longest = 99;
+  ASSERT_EQ(this->Api().QueryInfoKey(this->Scratch(), &count, &longest), reg::kSuccess);
+  EXPECT_EQ(count, 0u);
+  EXPECT_EQ(longest, 0u);
+
+  for (const char* path : {"a", "abcdef", "abc\\a-much-longer-grandchild"}) {
+    this->Create(path);
+  }
+  ASSERT_EQ(this->Api().QueryInfoKey(this->Scratch(), &count, &longest), reg::kSuccess);
+  EXPECT_EQ(count, 3u);
+  EXPECT_EQ(longest, 6u);
+}
+
+TYPED_TEST_P(RegistryContract, EnumKeyExNeedsRoomForTheNulAndEndsWithNoMoreItems) {
+  this->Create("abc");
+  char name[8] = {};
+  std::uint32_t length = 4;
+  ASSERT_EQ(this->Api().EnumKeyEx(this->Scratch(), 0, name, &length), reg::kSuccess);
+  EXPECT_EQ(length, 3u);
+  EXPECT_STREQ(name, "abc");
+
+  length = 3;
+  EXPECT_EQ(this->Api().EnumKeyEx(this->Scratch(), 0, name, &length), reg::kMoreData);
+  length = sizeof name;
+  EXPECT_EQ(this->Api().EnumKeyEx(this->Scratch(), 1, name, &length), reg::kNoMoreItems);
+}
+
+TYPED_TEST_P(RegistryContract, ValuesReadBackWithTheirExactTypeAndSize) {
+  struct Case {
+    const char* name;
+    std::uint32_t type;
+    Bytes data;
+  };
+  const Case cases[] = {
+      {"", reg::kTypeSz, BytesOf(std::string("C:\\Tools\\tool.exe", 18))},
+      {"text", reg::kTypeSz, BytesOf(std::string("abc", 4))},
+      {"empty", reg::kTypeSz, {}},
+      {"nul inside", reg::kTypeSz, BytesOf(std::string("ab\0cd", 6))},
+      {"expand", reg::kTypeExpandSz, BytesOf(std::string("%SystemRoot%\\x.exe", 19))},
+      {"dword", reg::kTypeDword, {1, 0, 0, 0}},
+      {"binary", reg::kTypeBinary, {0, 255, 7}},
+      {"multi", reg::kTypeMultiSz, BytesOf(std::string("a\0b\0", 5))},
+  };
+  const RegKey key = this->Create("values");
+  for (const auto& c : cases) {
+    this->Set(key, c.name, c.type, c.data);
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto stored = static_cast<std::uint32_t>(c.data.size());
+    std::uint32_t type = 0;
+    std::uint32_t size = 0;
+    ASSERT_EQ(this->Api().QueryValueEx(key, c.name, &type, nullptr, &size), reg::kSuccess);
+    EXPECT_EQ(type, c.type);
+    EXPECT_EQ(size, stored);
+
+    Bytes buffer(stored + 8, 0xAA);
+    size = static_cast<std::uint32_t>(buffer.size());
+    ASSERT_EQ(this->Api().QueryValueEx(key, c.name, &type, buffer.data(), &size), reg::kSuccess);
+    EXPECT_EQ(size, stored);
+    EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + stored), c.data);
+
+    if (stored > 0) {
+      size = stored - 1;
+      EXPECT_EQ(this->Api().QueryValueEx(key, c.name, &type, buffer.data(), &size), reg::kMoreData);
+      EXPECT_EQ(size, stored);
+    }
+  }
+}
+
+TYPED_TEST_P(RegistryContract, MissingValuesFailWithFileNotFound) {
+  const RegKey key = this->Create("fresh");
+  std::uint32_t size = 0;
+  EXPECT_EQ(this->Api().QueryValueEx(key, "", nullptr, nullptr, &size), reg::kFileNotFound);
+  EXPECT_EQ(this->Api().QueryValueEx(key, "Path", nullptr, nullptr, &size), reg::kFileNotFound);
+}
+
+TYPED_TEST_P(RegistryContract, SettingAValueAgainReplacesItsTypeAndData) {
+  const RegKey key = this->Create("entry");
+  this->Set(key, "Path", reg::kTypeSz, BytesOf(std::string("a longer text", 14)));
+  this->Set(key, "path", reg::kTypeDword, {9, 0, 0, 0});
+  std::uint32_t type = 0;
+  std::uint32_t size = 0;
+  ASSERT_EQ(this->Api().QueryValueEx(key, "Path", &type, nullptr, &size), reg::kSuccess);
+  EXPECT_EQ(type, reg::kTypeDword);
+  EXPECT_EQ(size, 4u);
+}
+
+TYPED_TEST_P(RegistryContract, HandlesAllowOnlyTheRightsTheyWereOpenedWith) {
+  this->Create("child");
+  const RegKey readOnly = this->Open("", reg::kKeyQueryValue);
+  const RegKey writeOnly = this->Open("", reg::kKeySetValue);
+  ASSERT_NE(readOnly, 0u);
+  ASSERT_NE(writeOnly, 0u);
+  const std::uint8_t byte = 1;
+  std::uint32_t size = 0;
+  char name[16];
+  std::uint32_t length = sizeof name;
+  EXPECT_EQ(this->Api().SetValueEx(readOnly, "v", reg::kTypeBinary, &byte, 1), reg::kAccessDenied);
+  EXPECT_EQ(this->Api().EnumKeyEx(readOnly, 0, name, &length), reg::kAccessDenied);
+  EXPECT_EQ(this->Api().SetValueEx(writeOnly, "v", reg::kTypeBinary, &byte, 1), reg::kSuccess);
+  EXPECT_EQ(this->Api().QueryValueEx(writeOnly, "v", nullptr, nullptr, &size), reg::kAccessDenied);
+  // Windows also refuses QueryInfoKey without KEY_QUERY_VALUE; Wine 8 does not check.
+}
+
+TYPED_TEST_P(RegistryContract, DeleteKeyRefusesKeysThatHaveSubkeys) {
+  this->Create("entry\\sub");
+  EXPECT_EQ(this->Api().DeleteKey(this->Scratch(), "entry"), reg::kAccessDenied);
+  EXPECT_NE(this->Open("entry\\sub"), 0u);
+  EXPECT_EQ(this->Api().DeleteKey(this->Scratch(), "entry\\sub"), reg::kSuccess);
+  EXPECT_EQ(this->Api().DeleteKey(this->Scratch(), "entry"), reg::kSuccess);
+  EXPECT_EQ(this->Open("entry"), 0u);
+  EXPECT_EQ(this->Api().DeleteKey(this->Scratch(), "entry"), reg::kFileNotFound);
+}
+
+TYPED_TEST_P(RegistryContract, HandlesAreIndependentAndCloseOnlyOnce) {
+  this->Create("entry");
+  const RegKey first = this->Open("entry");
+  const RegKey second = this->Open("entry");
+  ASSERT_NE(first, 0u);
+  ASSERT_NE(first, second);
+  this->Forget(first);
+  EXPECT_EQ(this->Api().CloseKey(first), reg::kSuccess);
+  EXPECT_EQ(this->Api().QueryInfoKey(second, nullptr, nullptr), reg::kSuccess);
+  std::uint32_t size = 0;
+  EXPECT_EQ(this->Api().QueryValueEx(first, "", nullptr, nullptr, &size), reg::kInvalidHandle);
+  EXPECT_EQ(this->Api().CloseKey(first), reg::kInvalidHandle);
+}
+
+TYPED_TEST_P(RegistryContract, HandlesToADeletedKeyReportItDeleted) {
+  const RegKey key = this->Create("entry");
+  ASSERT_EQ(this->Api().DeleteKey(this->Scratch(), "entry"), reg::kSuccess);
+  const std::uint8_t byte = 1;
+  std::uint32_t size = 0;
+  EXPECT_EQ(this->Api().SetValueEx(key, "v", reg::kTypeBinary, &byte, 1), reg::kKeyDeleted);
+  EXPECT_EQ(this->Api().QueryValueEx(key, "v", nullptr, nullptr, &size), reg::kKeyDeleted);
+}
+
+TYPED_TEST_P(RegistryContract, AnEmptySubkeyOpensTheBaseAgain) {
+  const RegKey again = this->Open("");
+  ASSERT_NE(again, 0u);
+  EXPECT_NE(again, this->Scratch());
+  this->Set(again, "v", reg::kTypeBinary, {5});
+  std::uint32_t size = 0;
+  EXPECT_EQ(this->Api().QueryValueEx(this->Scratch(), "v", nullptr, nullptr, &size), reg::kSuccess);
+}
+
+TYPED_TEST_P(RegistryContract, PathsAreTakenBelowThePredefinedRoot) {
+  this->Create("entry");
+  RegKey key = 0;
+  const std::string path = std::string(kScratchPath) + "\\entry";
+  ASSERT_EQ(this->Api().OpenKeyEx(kHKeyLocalMachine, path.c_str(), reg::kKeyAllAccess, &key), reg::kSuccess);
+  EXPECT_EQ(this->Api().CloseKey(key), reg::kSuccess);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(RegistryContract, CreateMakesMissingKeysAlongThePath,
+                            OpeningAMissingKeyFailsWithFileNotFound, NamesIgnoreLetterCaseAndKeepIt,
+                            ATrailingBackslashNamesTheSameKey, ASubkeyPathCannotStartWithABackslash,
+                            SubkeysEnumerateSortedWithoutRegardToLetterCase,
+                            QueryInfoKeyCountsDirectSubkeysAndTheLongestName,
+                            EnumKeyExNeedsRoomForTheNulAndEndsWithNoMoreItems,
+                            ValuesReadBackWithTheirExactTypeAndSize, MissingValuesFailWithFileNotFound,
+                            SettingAValueAgainReplacesItsTypeAndData, HandlesAllowOnlyTheRightsTheyWereOpenedWith,
+                            DeleteKeyRefusesKeysThatHaveSubkeys, HandlesAreIndependentAndCloseOnlyOnce,
+                            HandlesToADeletedKeyReportItDeleted, AnEmptySubkeyOpensTheBaseAgain,
+                            PathsAreTakenBelowThePredefinedRoot);
+
+}  // namespace vantrell::contract
