@@ -13,6 +13,8 @@ struct AppPathRow {
   std::string executable;  // empty when the entry has no default value
   bool hasDependencyFolder = false;
   std::string dependencyFolder;
+
+  bool operator==(const AppPathRow&) const = default;
 };
 
 // Appends one row per App Paths subkey, in registry order. An entry that cannot be

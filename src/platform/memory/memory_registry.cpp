@@ -173,16 +173,20 @@ RegStatus MemoryRegistryApi::ResolveTarget(CallKind kind, RegKey base, const cha
   return (*baseNode)->deleted ? reg::kKeyDeleted : reg::kSuccess;
 }
 
-RegStatus MemoryRegistryApi::OpenKeyEx(RegKey base, const char* subKey, std::uint32_t access, RegKey* result) {
+RegStatus MemoryRegistryApi::ResolveExistingTarget(CallKind kind, RegKey base, const char* subKey, Node** target) {
   Node* baseNode = nullptr;
   std::vector<std::string> components;
-  if (const RegStatus status = ResolveTarget(CallKind::OpenKey, base, subKey, &baseNode, components);
-      status != reg::kSuccess) {
+  if (const RegStatus status = ResolveTarget(kind, base, subKey, &baseNode, components); status != reg::kSuccess) {
     return status;
   }
-  Node* target = FindPath(baseNode, components);
-  if (target == nullptr) {
-    return reg::kFileNotFound;
+  *target = FindPath(baseNode, components);
+  return *target != nullptr ? reg::kSuccess : reg::kFileNotFound;
+}
+
+RegStatus MemoryRegistryApi::OpenKeyEx(RegKey base, const char* subKey, std::uint32_t access, RegKey* result) {
+  Node* target = nullptr;
+  if (const RegStatus status = ResolveExistingTarget(CallKind::OpenKey, base, subKey, &target); status != reg::kSuccess) {
+    return status;
   }
   if (!Permits(target->allowedAccess, access)) {
     return reg::kAccessDenied;
@@ -311,15 +315,9 @@ RegStatus MemoryRegistryApi::SetValueEx(RegKey key, const char* valueName, std::
 }
 
 RegStatus MemoryRegistryApi::DeleteKey(RegKey base, const char* subKey) {
-  Node* baseNode = nullptr;
-  std::vector<std::string> components;
-  if (const RegStatus status = ResolveTarget(CallKind::DeleteKey, base, subKey, &baseNode, components);
-      status != reg::kSuccess) {
+  Node* target = nullptr;
+  if (const RegStatus status = ResolveExistingTarget(CallKind::DeleteKey, base, subKey, &target); status != reg::kSuccess) {
     return status;
-  }
-  Node* target = FindPath(baseNode, components);
-  if (target == nullptr) {
-    return reg::kFileNotFound;
   }
   if (target->parent == nullptr || !target->children.empty() || !Permits(target->allowedAccess, reg::kDelete)) {
     return reg::kAccessDenied;
@@ -340,17 +338,14 @@ RegStatus MemoryRegistryApi::CloseKey(RegKey key) {
   if (node == nullptr) {
     return reg::kInvalidHandle;
   }
-  handles_.erase(key);  // closing a predefined root is accepted and changes nothing
+  // A handle to a deleted key still closes; closing a predefined root changes nothing.
+  handles_.erase(key);
   return reg::kSuccess;
 }
 
 RegStatus MemoryRegistryApi::FlushKey(RegKey key) {
-  std::uint32_t access = 0;
-  Node* node = Resolve(key, &access);
-  if (const auto injected = Record(CallKind::FlushKey, node ? node->path : "")) {
-    return *injected;
-  }
-  return node == nullptr ? reg::kInvalidHandle : reg::kSuccess;
+  Node* node = nullptr;
+  return ResolveHandle(CallKind::FlushKey, key, 0, &node);
 }
 
 MemoryRegistryApi::Node* MemoryRegistryApi::SeedPath(RegKey root, const std::string& path) {

@@ -114,6 +114,8 @@ class MemoryRegistryApi : public RegistryApi {
   // Logs the call; anything but kSuccess is the call's answer.
   RegStatus ResolveTarget(CallKind kind, RegKey base, const char* subKey, Node** baseNode,
                           std::vector<std::string>& components);
+  // The same for open and delete, which need the key to exist.
+  RegStatus ResolveExistingTarget(CallKind kind, RegKey base, const char* subKey, Node** target);
 
   std::shared_ptr<Node> localMachine_;
   std::shared_ptr<Node> currentUser_;

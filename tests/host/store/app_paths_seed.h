@@ -1,0 +1,24 @@
+#pragma once
+// Paths of the App Paths key as the in-memory registry's seeding helpers and call log
+// spell them.
+#include <string>
+
+#include "platform/memory/memory_registry.h"
+
+namespace vantrell::test {
+
+inline const std::string kAppPaths = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths";
+
+inline std::string EntryPath(const std::string& name) { return kAppPaths + "\\" + name; }
+// The path as logged by MemoryRegistryApi::Calls().
+inline std::string LoggedPath(const std::string& belowLocalMachine) {
+  return "HKEY_LOCAL_MACHINE\\" + belowLocalMachine;
+}
+
+inline MemoryRegistryApi::StoredValue Sz(const std::string& text) {
+  std::vector<std::uint8_t> data(text.begin(), text.end());
+  data.push_back(0);
+  return {reg::kTypeSz, data};
+}
+
+}  // namespace vantrell::test

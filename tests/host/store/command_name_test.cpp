@@ -1,0 +1,52 @@
+#include "store/command_name.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrell {
+namespace {
+
+TEST(CommandName, NormalisesTheFieldAndGivesTheKeyName) {
+  struct Case {
+    std::string typed;
+    std::string field;
+    std::string key;
+  };
+  const Case cases[] = {
+      {"notepad2", "notepad2", "notepad2.exe"},
+      {"notepad2.exe", "notepad2", "notepad2.exe"},
+      {"my tool", "mytool", "mytool.exe"},
+      {"Tool.EXE", "Tool.EXE", "Tool.EXE.exe"},  // the containment test heeds letter case
+      {"tool.exe.EXE", "tool", "tool.exe"},      // the removal does not
+      {"My.Exe.exe", "My", "My.exe"},
+      {"a.e.exexe", "a.exe", "a.exe.exe"},       // one pass: the joined ".exe" stays
+      {"my tool.exe", "mytool", "mytool.exe"},
+      {"   ", "", ".exe"},
+      {".exe", "", ".exe"},
+      {"\tname", "\tname", "name.exe"},          // trimmed from the key only
+      {"\xE9t\xE9", "\xE9t\xE9", "\xE9t\xE9.exe"},  // ANSI letters above 127 are not trimmed
+  };
+  for (const auto& c : cases) {
+    std::string field = c.typed;
+    EXPECT_EQ(NormaliseCommandName(field), c.key) << c.typed;
+    EXPECT_EQ(field, c.field) << c.typed;
+  }
+}
+
+TEST(CommandName, RefusesKeyNamesThatCouldLeaveTheirOwnKey) {
+  struct Case {
+    std::string key;
+    bool safe;
+  };
+  const Case cases[] = {
+      {"notepad.exe", true},       {".exe", true},           {"my-tool_1.exe", true}, {"caf\xE9.exe", true},
+      {"a\\b.exe", false},         {"\\SOFTWARE.exe", false}, {"..\\x.exe", false},    {"..exe", false},
+      {"a/b.exe", false},          {"tab\there.exe", false}, {"nl\n.exe", false},     {"del\x7F.exe", false},
+      {std::string("n\0ul.exe", 8), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsSafeCommandKeyName(c.key), c.safe) << c.key;
+  }
+}
+
+}  // namespace
+}  // namespace vantrell

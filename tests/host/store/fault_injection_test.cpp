@@ -1,0 +1,105 @@
+// Every registry call of each command is made to fail in turn, with each of a few
+// statuses. Whatever fails, no key handle may stay open and no create, set or delete may
+// land outside the entry the command works on.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app_paths_seed.h"
+#include "platform/memory/key_names.h"
+#include "store/app_path_commands.h"
+#include "store/app_path_list.h"
+#include "store/registry.h"
+
+namespace vantrell {
+namespace {
+
+using test::EntryPath;
+using test::kAppPaths;
+using test::LoggedPath;
+using Kind = MemoryRegistryApi::CallKind;
+
+struct Scenario {
+  const char* name;
+  std::function<void(MemoryRegistryApi&)> seed;
+  std::function<void(RegistryApi&)> run;
+  const char* entry;  // the only key the command may change; null for a pure read
+};
+
+void SeedEntries(MemoryRegistryApi& api) {
+  api.SeedString(kHKeyLocalMachine, EntryPath("a.exe"), "", "C:\\a.exe");
+  api.SeedString(kHKeyLocalMachine, EntryPath("a.exe"), "Path", "C:\\A");
+  api.SeedString(kHKeyLocalMachine, EntryPath("notepad2.exe"), "", "C:\\old.exe");
+  api.SeedString(kHKeyLocalMachine, EntryPath("notepad2.exe"), "Path", "C:\\Old");
+  // An entry that shares its name with a key below the root, with levels of subkeys.
+  api.SeedString(kHKeyLocalMachine, EntryPath("SOFTWARE\\x\\y"), "v", "1");
+  api.SeedKey(kHKeyLocalMachine, EntryPath("SOFTWARE\\z"));
+}
+
+void CreateNotepad2(RegistryApi& api) {
+  std::string field = "notepad2 .exe";
+  CreateAppPathEntry(api, field, "C:\\new.exe", "C:\\New");
+}
+
+const Scenario kScenarios[] = {
+    {"load", SeedEntries, [](RegistryApi& api) { std::vector<AppPathRow> rows; LoadAppPathRows(api, rows); }, nullptr},
+    {"show entry", SeedEntries,
+     [](RegistryApi& api) {
+       const auto ignore = [](const std::string&) {};
+       ShowAppPathEntry(api, "a.exe", {ignore, ignore, ignore});
+     },
+     nullptr},
+    {"create over an entry", SeedEntries, CreateNotepad2, "notepad2.exe"},
+    {"create a new entry", [](MemoryRegistryApi& api) { api.SeedKey(kHKeyLocalMachine, kAppPaths); }, CreateNotepad2,
+     "notepad2.exe"},
+    {"delete a nested entry", SeedEntries, [](RegistryApi& api) { DeleteAppPathEntry(api, "SOFTWARE"); }, "SOFTWARE"},
+};
+
+void RunCatchingRegistryErrors(const Scenario& scenario, RegistryApi& api) {
+  try {
+    scenario.run(api);
+  } catch (const ERegistryException&) {
+    // ends the command; the error box would show it
+  }
+}
+
+void ExpectContained(const Scenario& scenario, const MemoryRegistryApi& api, const std::string& context) {
+  EXPECT_EQ(api.OpenHandleCount(), 0u) << context << ": open " << ::testing::PrintToString(api.OpenHandlePaths());
+  const std::string allowed = scenario.entry != nullptr ? LoggedPath(EntryPath(scenario.entry)) : "";
+  for (const auto& call : api.Calls()) {
+    if (MemoryRegistryApi::IsWrite(call.kind)) {
+      EXPECT_TRUE(!allowed.empty() && KeyPathIsWithin(call.keyPath, allowed)) << context << ": wrote " << call.keyPath;
+    }
+  }
+}
+
+TEST(FaultInjection, NoFailingCallLeaksAHandleOrWritesOutsideTheEntry) {
+  for (const auto& scenario : kScenarios) {
+    MemoryRegistryApi clean;
+    scenario.seed(clean);
+    RunCatchingRegistryErrors(scenario, clean);
+    ExpectContained(scenario, clean, std::string(scenario.name) + " without failures");
+    const auto calls = clean.Calls();
+    ASSERT_GT(calls.size(), 3u) << scenario.name;
+
+    for (std::size_t index = 0; index < calls.size(); ++index) {
+      // A close of a valid handle does not fail in practice, and a failed close would
+      // leave the handle open whatever the caller did.
+      if (calls[index].kind == Kind::CloseKey || calls[index].kind == Kind::FlushKey) {
+        continue;
+      }
+      for (RegStatus status : {reg::kFileNotFound, reg::kAccessDenied, reg::kMoreData}) {
+        MemoryRegistryApi api;
+        scenario.seed(api);
+        api.FailCallAt(index, status);
+        RunCatchingRegistryErrors(scenario, api);
+        ExpectContained(scenario, api,
+                        std::string(scenario.name) + ", call " + std::to_string(index) + " failing with " +
+                            std::to_string(status));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantrell

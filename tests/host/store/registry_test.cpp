@@ -1,0 +1,309 @@
+#include "store/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "app_paths_seed.h"
+#include "platform/memory/memory_registry.h"
+#include "store/app_paths.h"
+
+namespace vantrell {
+namespace {
+
+using test::EntryPath;
+using test::kAppPaths;
+using test::LoggedPath;
+using Kind = MemoryRegistryApi::CallKind;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+class TRegistryTest : public ::testing::Test {
+ protected:
+  TRegistryTest() { api_.SeedKey(kHKeyLocalMachine, kAppPaths); }
+
+  std::size_t CountCalls(Kind kind) const {
+    return static_cast<std::size_t>(std::count_if(api_.Calls().begin(), api_.Calls().end(),
+                                                  [&](const auto& call) { return call.kind == kind; }));
+  }
+  // A registry object on HKEY_LOCAL_MACHINE with the entry's key open.
+  std::unique_ptr<TRegistry> OpenEntry(const std::string& name) {
+    auto registry = std::make_unique<TRegistry>(api_);
+    registry->SetRootKey(kHKeyLocalMachine);
+    EXPECT_TRUE(registry->OpenKey(AppPathEntryKeyPath(name), false));
+    return registry;
+  }
+  std::string RaisedMessage(const std::function<void()>& action) {
+    try {
+      action();
+    } catch (const ERegistryException& e) {
+      return e.Message();
+    }
+    return "(nothing raised)";
+  }
+
+  MemoryRegistryApi api_;
+};
+
+TEST_F(TRegistryTest, ANewObjectOpensNothingAndStartsOnTheCurrentUser) {
+  TRegistry registry(api_);
+  EXPECT_EQ(registry.CurrentKey(), 0u);
+  EXPECT_EQ(registry.RootKey(), kHKeyCurrentUser);
+  EXPECT_TRUE(registry.LazyWrite());
+  EXPECT_EQ(registry.CurrentPath(), "");
+  EXPECT_EQ(registry.Access(), 0xF003Fu);
+  EXPECT_TRUE(api_.Calls().empty());
+}
+
+TEST_F(TRegistryTest, ChangingTheRootClosesTheCurrentKeyAndKeepingItDoesNot) {
+  TRegistry registry(api_);
+  registry.SetRootKey(kHKeyLocalMachine);
+  ASSERT_TRUE(registry.OpenKey(kAppPathsKeyPath, false));
+  registry.SetRootKey(kHKeyLocalMachine);
+  EXPECT_NE(registry.CurrentKey(), 0u);
+  registry.SetRootKey(kHKeyCurrentUser);
+  EXPECT_EQ(registry.CurrentKey(), 0u);
+  EXPECT_EQ(registry.CurrentPath(), "");
+  EXPECT_EQ(api_.OpenHandleCount(), 0u);
+}
+
+TEST_F(TRegistryTest, RelativePathsResolveBelowTheCurrentKeyAbsoluteOnesBelowTheRoot) {
+  api_.SeedString(kHKeyLocalMachine, EntryPath("notepad.exe"), "", "C:\\Windows\\notepad.exe");
+  api_.SeedString(kHKeyLocalMachine, "notepad.exe", "", "directly below the root");
+  TRegistry registry(api_);
+  registry.SetRootKey(kHKeyLocalMachine);
+
+  ASSERT_TRUE(registry.OpenKey(kAppPathsKeyPath, false));
+  EXPECT_EQ(registry.CurrentPath(), kAppPaths + "\\");
+  ASSERT_TRUE(registry.OpenKey("notepad.exe", false));
+  EXPECT_EQ(registry.CurrentPath(), kAppPaths + "\\\\notepad.exe");
+  EXPECT_EQ(registry.ReadString(""), "C:\\Windows\\notepad.exe");
+
+  ASSERT_TRUE(registry.OpenKey(AppPathEntryKeyPath("notepad.exe"), false));
+  EXPECT_EQ(registry.ReadString(""), "C:\\Windows\\notepad.exe");
+
+  registry.CloseKey();
+  ASSERT_TRUE(registry.OpenKey("notepad.exe", false));
+  EXPECT_EQ(registry.CurrentPath(), "notepad.exe");
+  EXPECT_EQ(registry.ReadString(""), "directly below the root");
+  EXPECT_EQ(api_.OpenHandleCount(), 1u);
+}
+
+TEST_F(TRegistryTest, KeyExistsLooksBelowTheRootWhenNoKeyIsOpen) {
+  api_.SeedKey(kHKeyLocalMachine, EntryPath("notepad.exe"));
+  TRegistry registry(api_);
+  registry.SetRootKey(kHKeyLocalMachine);
+  EXPECT_FALSE(registry.KeyExists("notepad.exe"));
+  ASSERT_TRUE(registry.OpenKey(kAppPathsKeyPath, false));
+  const RegKey current = registry.CurrentKey();
+  EXPECT_TRUE(registry.KeyExists("notepad.exe"));
+  EXPECT_TRUE(registry.KeyExists(AppPathEntryKeyPath("NOTEPAD.EXE")));
+  EXPECT_EQ(registry.CurrentKey(), current);
+  EXPECT_EQ(api_.OpenHandleCount(), 1u);
+}
+
+TEST_F(TRegistryTest, KeyExistsNeedsOnlyReadRightsWhileOpenKeyNeedsFullAccess) {
+  api_.DenyAccess(kHKeyLocalMachine, EntryPath("locked.exe"), 0x20009);
+  TRegistry registry(api_);
+  registry.SetRootKey(kHKeyLocalMachine);
+  ASSERT_TRUE(registry.OpenKey(kAppPathsKeyPath, false));
+  const std::string pathBefore = registry.CurrentPath();
+  EXPECT_TRUE(registry.KeyExists("locked.exe"));
+  EXPECT_FALSE(registry.OpenKey("locked.exe", false));
+  EXPECT_FALSE(registry.OpenKey("missing.exe", false));
+  EXPECT_EQ(registry.CurrentPath(), pathBefore);
+  EXPECT_NE(registry.CurrentKey(), 0u);
+}
+
+TEST_F(TRegistryTest, MayCreateWithAnEmptyPathOnlyOpensTheBase) {
+  TRegistry registry(api_);
+  registry.SetRootKey(kHKeyLocalMachine);
+  ASSERT_TRUE(registry.OpenKey("", true));
+  EXPECT_NE(registry.CurrentKey(), 0u);
+  EXPECT_EQ(CountCalls(Kind::CreateKey), 0u);
+
+  ASSERT_TRUE(registry.OpenKey("\\Made\\Along\\The\\Way", true));
+  EXPECT_TRUE(api_.HasKey(kHKeyLocalMachine, "Made\\Along\\The\\Way"));
+  EXPECT_EQ(registry.CurrentPath(), "Made\\Along\\The\\Way");
+  EXPECT_EQ(api_.OpenHandleCount(), 1u);
+}
+
+TEST_F(TRegistryTest, CreateKeyLeavesTheCurrentKeyAndClosesTheNewOne) {
+  TRegistry registry(api_);
+  registry.SetRootKey(kHKeyLocalMachine);
+  ASSERT_TRUE(registry.OpenKey(kAppPathsKeyPath, false));
+  const RegKey current = registry.CurrentKey();
+  EXPECT_TRUE(registry.CreateKey("tool.exe\\sub"));
+  EXPECT_TRUE(api_.HasKey(kHKeyLocalMachine, EntryPath("tool.exe\\sub")));
+  EXPECT_EQ(registry.CurrentKey(), current);
+  EXPECT_EQ(api_.OpenHandleCount(), 1u);
+}
+
+TEST_F(TRegistryTest, CreateKeyFailureNamesThePathAsPassed) {
+  api_.DenyAccess(kHKeyLocalMachine, "Locked", 0);
+  TRegistry registry(api_);
+  registry.SetRootKey(kHKeyLocalMachine);
+  EXPECT_EQ(RaisedMessage([&] { registry.CreateKey("\\Locked\\New"); }), "Failed to create key \\Locked\\New");
+  EXPECT_EQ(api_.OpenHandleCount(), 0u);
+}
+
+TEST_F(TRegistryTest, ReadStringGivesTheTextUpToItsFirstNulAndEmptyForNothing) {
+  struct Case {
+    const char* name;
+    std::uint32_t type;
+    Bytes data;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"sz", reg::kTypeSz, BytesOf(std::string("C:\\tool.exe", 12)), "C:\\tool.exe"},
+      {"zero bytes", reg::kTypeSz, {}, ""},
+      {"nul inside", reg::kTypeSz, BytesOf(std::string("ab\0cd", 6)), "ab"},
+      {"no nul at all", reg::kTypeSz, BytesOf("abc"), "abc"},
+      {"expand", reg::kTypeExpandSz, BytesOf(std::string("%ProgramFiles%\\x.exe", 21)), "%ProgramFiles%\\x.exe"},
+      {"empty dword", reg::kTypeDword, {}, ""},  // nothing to read, so no type check
+  };
+  for (const auto& c : cases) {
+    api_.SeedValue(kHKeyLocalMachine, EntryPath("e.exe"), c.name, c.type, c.data);
+  }
+  auto registry = OpenEntry("e.exe");
+  for (const auto& c : cases) {
+    EXPECT_EQ(registry->ReadString(c.name), c.expected) << c.name;
+  }
+  EXPECT_EQ(registry->ReadString("missing"), "");
+  EXPECT_TRUE(registry->ValueExists("SZ"));
+  EXPECT_FALSE(registry->ValueExists("missing"));
+
+  TRegistry closed(api_);
+  EXPECT_EQ(closed.ReadString("sz"), "");
+  EXPECT_FALSE(closed.ValueExists("sz"));
+}
+
+TEST_F(TRegistryTest, ReadStringRefusesValuesThatAreNotText) {
+  struct Case {
+    std::uint32_t type;
+    Bytes data;
+  };
+  const Case cases[] = {{reg::kTypeDword, {1, 0, 0, 0}}, {reg::kTypeBinary, {1}}, {reg::kTypeMultiSz, {'a', 0, 0}}};
+  for (const auto& c : cases) {
+    api_.SeedValue(kHKeyLocalMachine, EntryPath("e.exe"), "Path", c.type, c.data);
+    api_.SeedValue(kHKeyLocalMachine, EntryPath("e.exe"), "", c.type, c.data);
+    auto registry = OpenEntry("e.exe");
+    EXPECT_EQ(RaisedMessage([&] { registry->ReadString("Path"); }), "Invalid data type for 'Path'") << c.type;
+    EXPECT_EQ(RaisedMessage([&] { registry->ReadString(""); }), "Invalid data type for ''") << c.type;
+  }
+}
+
+TEST_F(TRegistryTest, ReadStringReportsASecondQueryThatFails) {
+  api_.SeedString(kHKeyLocalMachine, EntryPath("e.exe"), "Path", "C:\\Tools");
+  auto registry = OpenEntry("e.exe");
+  api_.FailCallAt(api_.Calls().size() + 1, reg::kMoreData);  // the value grew between the two queries
+  EXPECT_EQ(RaisedMessage([&] { registry->ReadString("Path"); }), "Failed to get data for 'Path'");
+}
+
+TEST_F(TRegistryTest, WriteStringStoresTheTextWithItsNul) {
+  auto registry = OpenEntry("");
+  registry->WriteString("", "C:\\x.exe");
+  registry->WriteString("Path", "");
+  EXPECT_EQ(api_.FindValue(kHKeyLocalMachine, kAppPaths, "")->data, BytesOf(std::string("C:\\x.exe", 9)));
+  const auto empty = api_.FindValue(kHKeyLocalMachine, kAppPaths, "Path");
+  EXPECT_EQ(empty->type, reg::kTypeSz);
+  EXPECT_EQ(empty->data, Bytes{0});
+}
+
+TEST_F(TRegistryTest, WriteStringFailureNamesTheValue) {
+  auto registry = OpenEntry("");
+  api_.FailNextCall(Kind::SetValue, LoggedPath(kAppPaths), reg::kAccessDenied);
+  EXPECT_EQ(RaisedMessage([&] { registry->WriteString("Path", "C:\\"); }), "Failed to set data for 'Path'");
+  TRegistry closed(api_);
+  EXPECT_EQ(RaisedMessage([&] { closed.WriteString("", "x"); }), "Failed to set data for ''");
+}
+
+TEST_F(TRegistryTest, GetKeyNamesListsInRegistryOrderAndEmptyWithoutKeys) {
+  for (const char* name : {"zip.exe", "Alpha.exe", "beta.exe"}) {
+    api_.SeedKey(kHKeyLocalMachine, EntryPath(name));
+  }
+  api_.SeedKey(kHKeyLocalMachine, EntryPath("beta.exe\\not listed"));
+  std::vector<std::string> names{"stale"};
+  TRegistry registry(api_);
+  registry.GetKeyNames(names);
+  EXPECT_TRUE(names.empty());
+
+  registry.SetRootKey(kHKeyLocalMachine);
+  ASSERT_TRUE(registry.OpenKey(kAppPathsKeyPath, false));
+  registry.GetKeyNames(names);
+  EXPECT_EQ(names, (std::vector<std::string>{"Alpha.exe", "beta.exe", "zip.exe"}));
+
+  ASSERT_TRUE(registry.OpenKey("Alpha.exe", false));
+  registry.GetKeyNames(names);
+  EXPECT_TRUE(names.empty());
+}
+
+TEST_F(TRegistryTest, GetKeyNamesRetriesANameThatGrewAndSkipsOneThatFails) {
+  for (const char* name : {"a.exe", "b.exe", "c.exe"}) {
+    api_.SeedKey(kHKeyLocalMachine, EntryPath(name));
+  }
+  struct Case {
+    RegStatus status;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {{reg::kMoreData, {"a.exe", "b.exe", "c.exe"}}, {reg::kAccessDenied, {"a.exe", "c.exe"}}};
+  for (const auto& c : cases) {
+    TRegistry registry(api_);
+    registry.SetRootKey(kHKeyLocalMachine);
+    ASSERT_TRUE(registry.OpenKey(kAppPathsKeyPath, false));
+    api_.FailCallAt(api_.Calls().size() + 2, c.status);  // after QueryInfoKey and the first name
+    std::vector<std::string> names;
+    registry.GetKeyNames(names);
+    EXPECT_EQ(names, c.expected) << c.status;
+  }
+}
+
+TEST_F(TRegistryTest, DeleteKeyRemovesEveryLevelDeepestAndLastFirst) {
+  for (const char* path : {"tree.exe\\b\\c\\d", "tree.exe\\e"}) {
+    api_.SeedKey(kHKeyLocalMachine, EntryPath(path));
+  }
+  api_.SeedString(kHKeyLocalMachine, EntryPath("tree.exe\\b\\c"), "v", "x");
+  api_.SeedKey(kHKeyLocalMachine, EntryPath("tree.exe2"));
+  TRegistry registry(api_);
+  registry.SetRootKey(kHKeyLocalMachine);
+  ASSERT_TRUE(registry.OpenKey(kAppPathsKeyPath, false));
+  EXPECT_TRUE(registry.DeleteKey("tree.exe"));
+
+  std::vector<std::string> deleted;
+  for (const auto& call : api_.Calls()) {
+    if (call.kind == Kind::DeleteKey) {
+      deleted.push_back(call.keyPath.substr(LoggedPath(EntryPath("tree.exe")).size()));
+    }
+  }
+  EXPECT_EQ(deleted, (std::vector<std::string>{"\\e", "\\b\\c\\d", "\\b\\c", "\\b", ""}));
+  EXPECT_EQ(api_.SubKeyNames(kHKeyLocalMachine, kAppPaths), std::vector<std::string>{"tree.exe2"});
+  EXPECT_EQ(api_.OpenHandleCount(), 1u);
+  EXPECT_FALSE(registry.DeleteKey("tree.exe"));
+}
+
+TEST_F(TRegistryTest, DeleteKeyReportsFalseWhenAProtectedSubkeyStays) {
+  api_.SeedKey(kHKeyLocalMachine, EntryPath("tree.exe\\other"));
+  api_.DenyAccess(kHKeyLocalMachine, EntryPath("tree.exe\\protected"), reg::kKeyAllAccess & ~reg::kDelete);
+  TRegistry registry(api_);
+  registry.SetRootKey(kHKeyLocalMachine);
+  ASSERT_TRUE(registry.OpenKey(kAppPathsKeyPath, false));
+  EXPECT_FALSE(registry.DeleteKey("tree.exe"));
+  EXPECT_EQ(api_.SubKeyNames(kHKeyLocalMachine, EntryPath("tree.exe")), std::vector<std::string>{"protected"});
+}
+
+TEST_F(TRegistryTest, ReleasingTheObjectClosesItsKey) {
+  {
+    TRegistry registry(api_);
+    registry.SetRootKey(kHKeyLocalMachine);
+    ASSERT_TRUE(registry.OpenKey(kAppPathsKeyPath, false));
+    EXPECT_EQ(api_.OpenHandleCount(), 1u);
+  }
+  EXPECT_EQ(api_.OpenHandleCount(), 0u);
+  EXPECT_EQ(CountCalls(Kind::FlushKey), 0u);  // lazy write: closing never flushes
+}
+
+}  // namespace
+}  // namespace vantrell
