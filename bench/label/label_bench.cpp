@@ -1,0 +1,105 @@
+// Paints of the main title's shadow, a label 73 pixels high and as wide as a 1920 or a
+// 3840-pixel screen: the text mask (a stand-in for the platform's text drawing, copied in),
+// four blur passes, the background copied in and the shadow composited over it. Reports the
+// cost ratio of the two widths and the allocations made after each label's first paint.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "graphics/effect_label_shadow.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++g_allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kTitleHeight = 73;
+constexpr int kBlurPasses = 4;
+
+// A band of letter-like strokes in the middle of the strip, as a 40-pixel bold title gives.
+std::vector<std::uint8_t> MakeMask(int width) {
+  std::vector<std::uint8_t> mask(std::size_t(width) * kTitleHeight * 4, 0);
+  const int text_width = 180, left = (width - text_width) / 2;
+  for (int y = 18; y < 58; ++y) {
+    for (int x = left; x < left + text_width; ++x) {
+      if ((x / 5 + y / 9) % 3 != 0) std::memset(&mask[(std::size_t(y) * width + x) * 4], 255, 3);
+    }
+  }
+  return mask;
+}
+
+void BM_TitlePaint(benchmark::State& state) {
+  const int width = int(state.range(0));
+  const std::vector<std::uint8_t> mask = MakeMask(width);
+  const std::vector<std::uint8_t> background(mask.size(), 0xD0);
+  std::vector<std::uint8_t> work(mask.size());
+  const vantrell::BgraView view{work.data(), width, kTitleHeight, std::ptrdiff_t(width) * 4};
+  vantrell::ShadowBlur blur;
+
+  auto paint = [&] {
+    std::memcpy(work.data(), mask.data(), mask.size());
+    blur.Build(view, kBlurPasses);
+    std::memcpy(work.data(), background.data(), background.size());
+    vantrell::CompositeOverBackground(view, blur, {0, 0, 0});
+    benchmark::DoNotOptimize(work.data());
+  };
+  paint();  // the first paint sizes the buffer
+  const long before = g_allocations.load();
+  for (auto _ : state) paint();
+  state.counters["allocs_after_first"] = double(g_allocations.load() - before);
+  state.SetItemsProcessed(state.iterations() * width * kTitleHeight);
+}
+BENCHMARK(BM_TitlePaint)->Arg(1920)->Arg(3840)->Unit(benchmark::kMicrosecond);
+
+// Prints the usual table, then the ratio of the two widths.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      const auto it = run.counters.find("allocs_after_first");
+      if (it != run.counters.end()) allocations_ += long(it->second.value);
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const double narrow = times_["BM_TitlePaint/1920"], wide = times_["BM_TitlePaint/3840"];
+    if (narrow > 0 && wide > 0) {
+      std::printf("title paint 3840 / 1920: %.2f (target at most 2.2)\n", wide / narrow);
+    }
+    std::printf("allocations after the first paint: %ld (target 0)\n", allocations_);
+  }
+
+ private:
+  std::map<std::string, double> times_;
+  long allocations_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
