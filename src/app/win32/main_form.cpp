@@ -1,0 +1,79 @@
+#include "app/win32/main_form.h"
+
+#include <vector>
+
+#include "app/main_window_layout.h"
+#include "store/app_path_list.h"
+
+namespace vantrell {
+
+TForm1::TForm1(RegistryApi& registry) : registry_(registry) {
+  RegisterHandler("FormCreate", [this](Control& sender) { FormCreate(sender); });
+  RegisterHandler("lv1Click", [this](Control& sender) { lv1Click(sender); });
+  RegisterHandler("lv1DblClick", [this](Control& sender) { lv1DblClick(sender); });
+  RegisterHandler("lv1KeyDown", [this](Control& sender) { lv1KeyDown(sender); });
+  RegisterHandler("lv1KeyUp", [this](Control& sender) { lv1KeyUp(sender); });
+}
+
+void TForm1::Create() { CreateFromResource("FORM1"); }
+
+void TForm1::FormCreate(Control&) {
+  Control& image2 = Get<Control>("image2");
+  Control& lbl2 = Get<Control>("lbl2");
+  MainWindowPlacement designed{edt2().GetBounds(), edt3().GetBounds(), image2.GetBounds(), lbl2.GetBounds()};
+  MainWindowPlacement placed = PlaceMainWindowControls(Width(), edt1().GetBounds(), designed);
+  edt2().SetLeft(placed.edt2.left);
+  edt3().SetWidth(placed.edt3.width);
+  edt3().SetLeft(placed.edt3.left);
+  edt2().SetWidth(placed.edt2.width);
+  image2.SetLeft(placed.image2.left);
+  lbl2.SetLeft(placed.lbl2.left);
+  LoadValuesAndKeys();
+  SetStatusText("Ready " + std::to_string(lv1().Rows().size()) + " Application Paths Found");
+}
+
+namespace {
+
+std::vector<ListRow> ListRowsOf(std::vector<AppPathRow>& entries) {
+  std::vector<ListRow> rows;
+  rows.reserve(entries.size());
+  for (AppPathRow& entry : entries) {
+    ListRow row{std::move(entry.name), {std::move(entry.executable)}};
+    if (entry.hasDependencyFolder) row.subItems.push_back(std::move(entry.dependencyFolder));
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace
+
+void TForm1::LoadValuesAndKeys() {
+  lv1().Clear();
+  std::vector<AppPathRow> entries;
+  try {
+    LoadAppPathRows(registry_, entries);
+  } catch (...) {
+    // The rows read before the failing value stay; the error goes on to the error box.
+    lv1().SetRows(ListRowsOf(entries));
+    throw;
+  }
+  lv1().SetRows(ListRowsOf(entries));
+}
+
+void TForm1::SetTheLineFocuse() {
+  const ListRow* selected = lv1().Selected();
+  if (!selected) return;  // nothing selected: the fields keep what they hold
+  ShowAppPathEntry(registry_, selected->caption,
+                   {[this](const std::string& text) { edt1().SetText(text); },
+                    [this](const std::string& text) { edt2().SetText(text); },
+                    [this](const std::string& text) { edt3().SetText(text); }});
+}
+
+void TForm1::lv1Click(Control&) { SetTheLineFocuse(); }
+void TForm1::lv1DblClick(Control&) { SetTheLineFocuse(); }
+void TForm1::lv1KeyDown(Control&) { SetTheLineFocuse(); }
+void TForm1::lv1KeyUp(Control&) { SetTheLineFocuse(); }
+
+void TForm1::SetStatusText(const std::string& text) { stsbr1().SetSimpleText(text); }
+
+}  // namespace vantrell

@@ -1,0 +1,46 @@
+#pragma once
+// TForm1: the main window. Its controls come from its window definition; its behaviour is
+// the handlers wired there by name.
+#include <string>
+
+#include "platform/registry_api.h"
+#include "ui/win32/edit.h"
+#include "ui/win32/form.h"
+#include "ui/win32/image.h"
+#include "ui/win32/list_view.h"
+#include "ui/win32/status_bar.h"
+
+namespace vantrell {
+
+class TForm1 : public Form {
+ public:
+  // Every command reaches the registry through `registry`.
+  explicit TForm1(RegistryApi& registry);
+
+  // Builds the window from its definition resource and runs FormCreate.
+  void Create();
+
+  void FormCreate(Control& sender);
+  // Replaces all rows with the App Path entries now in the registry.
+  void LoadValuesAndKeys();
+  // Fills the three fields from the registry entry of the selected row.
+  void SetTheLineFocuse();
+
+  void lv1Click(Control& sender);
+  void lv1DblClick(Control& sender);
+  void lv1KeyDown(Control& sender);
+  void lv1KeyUp(Control& sender);
+
+  Edit& edt1() const { return Get<Edit>("edt1"); }
+  Edit& edt2() const { return Get<Edit>("edt2"); }
+  Edit& edt3() const { return Get<Edit>("edt3"); }
+  ListView& lv1() const { return Get<ListView>("lv1"); }
+  StatusBar& stsbr1() const { return Get<StatusBar>("stsbr1"); }
+
+  void SetStatusText(const std::string& text);
+
+ private:
+  RegistryApi& registry_;
+};
+
+}  // namespace vantrell

@@ -1,0 +1,55 @@
+#include "app/win32/program.h"
+
+#include <ole2.h>
+
+#include <memory>
+
+#include "app/win32/main_form.h"
+#include "controls/win32/kit_controls.h"
+#include "platform/win32/win32_registry.h"
+#include "ui/win32/application.h"
+
+namespace vantrell {
+
+namespace {
+
+// The directory field makes a folder of the user's choice the working directory: never
+// let a DLL be found there (or beside any other untrusted path).
+void RestrictDllSearch() {
+  SetDllDirectoryA("");
+  HMODULE kernel = GetModuleHandleA("kernel32.dll");
+  using SetDefaultDllDirectoriesFn = BOOL(WINAPI*)(DWORD);
+  if (auto set = reinterpret_cast<SetDefaultDllDirectoriesFn>(
+          reinterpret_cast<void*>(GetProcAddress(kernel, "SetDefaultDllDirectories")))) {
+    set(LOAD_LIBRARY_SEARCH_SYSTEM32);
+  }
+}
+
+}  // namespace
+
+int RunProgram(HINSTANCE instance) {
+  RestrictDllSearch();
+  // The GUI thread is an apartment-threaded COM apartment for the program's life.
+  OleInitialize(nullptr);
+  Application& application = Application::Instance();
+  application.Initialize(instance);
+  application.SetMainFormOnTaskBar(true);
+  application.SetTitle("Vantrell");
+  RegisterKitControls();
+
+  Win32RegistryApi registry;
+  int status = 0;
+  try {
+    auto& main = static_cast<TForm1&>(application.AddForm(std::make_unique<TForm1>(registry)));
+    main.Create();
+    application.Run();
+  } catch (...) {
+    application.HandleException(std::current_exception());
+    status = 1;
+  }
+  application.DestroyForms();
+  OleUninitialize();
+  return status;
+}
+
+}  // namespace vantrell

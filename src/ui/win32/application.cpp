@@ -1,0 +1,118 @@
+#include "ui/win32/application.h"
+
+#include "platform/exception.h"
+#include "ui/win32/form.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr char kApplicationWindowClass[] = "VantrellApplication";
+constexpr int kHandPointCursorResource = 32761;
+
+}  // namespace
+
+Application& Application::Instance() {
+  static Application application;
+  return application;
+}
+
+void Application::Initialize(HINSTANCE module) { module_ = module; }
+
+HWND Application::Handle() {
+  if (!handle_) {
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = module_;
+    windowClass.lpszClassName = kApplicationWindowClass;
+    RegisterClassExA(&windowClass);
+    handle_ = CreateWindowExA(WS_EX_TOOLWINDOW, kApplicationWindowClass, title_.c_str(), WS_POPUP, 0, 0, 0, 0,
+                              nullptr, nullptr, module_, nullptr);
+  }
+  return handle_;
+}
+
+Form& Application::AddForm(std::unique_ptr<Form> form) {
+  forms_.push_back(std::move(form));
+  return *forms_.back();
+}
+
+void Application::DestroyForms() {
+  while (!forms_.empty()) forms_.pop_back();
+  if (handle_) {
+    DestroyWindow(handle_);
+    handle_ = nullptr;
+  }
+}
+
+void Application::DispatchOne(MSG& message) {
+  // Tab and the arrow keys move between the controls of the active form.
+  HWND active = GetActiveWindow();
+  if (active && IsDialogMessageA(active, &message)) return;
+  TranslateMessage(&message);
+  DispatchMessageA(&message);
+}
+
+bool Application::ProcessMessage() {
+  MSG message;
+  BOOL got = GetMessageA(&message, nullptr, 0, 0);
+  if (got == 0 || got == -1) {
+    PostQuitMessage(0);
+    return false;
+  }
+  DispatchOne(message);
+  return true;
+}
+
+void Application::ProcessMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    DispatchOne(message);
+  }
+}
+
+void Application::Run() {
+  if (Form* main = MainForm()) main->Show();
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchOne(message);
+}
+
+void Application::HandleException(std::exception_ptr error) {
+  std::string text;
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    text = e.what();
+  } catch (...) {
+    text = "Unknown error";
+  }
+  if (errorBox_) {
+    errorBox_(text);
+  } else {
+    MessageBoxA(GetActiveWindow(), text.c_str(), title_.c_str(), MB_ICONSTOP | MB_OK);
+  }
+}
+
+HCURSOR Application::CursorHandle(int cursor) {
+  auto found = cursors_.find(cursor);
+  if (found != cursors_.end()) return found->second;
+  HCURSOR handle = nullptr;
+  switch (cursor) {
+    case crHandPoint:
+      handle = LoadCursorA(module_, MAKEINTRESOURCEA(kHandPointCursorResource));
+      break;
+    case crIBeam:
+      handle = LoadCursorA(nullptr, IDC_IBEAM);
+      break;
+  }
+  if (!handle) handle = LoadCursorA(nullptr, IDC_ARROW);
+  cursors_[cursor] = handle;
+  return handle;
+}
+
+}  // namespace vantrell

@@ -1,0 +1,69 @@
+#pragma once
+// The application object: module handle, title, the hidden window that owns dialogs, the
+// forms, the message loop, cursors and the one place where a command's unhandled error is
+// shown.
+#include <windows.h>
+
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vantrell {
+
+class Form;
+
+class Application {
+ public:
+  static Application& Instance();
+
+  void Initialize(HINSTANCE module);
+  HINSTANCE ModuleHandle() const { return module_; }
+  // The hidden top-level window that owns dialogs; never shown, not in the task bar.
+  HWND Handle();
+
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& title) { title_ = title; }
+  // With it on, the main form stands in the task bar itself.
+  bool MainFormOnTaskBar() const { return mainFormOnTaskBar_; }
+  void SetMainFormOnTaskBar(bool on) { mainFormOnTaskBar_ = on; }
+
+  // Takes ownership; the first form added is the main form.
+  Form& AddForm(std::unique_ptr<Form> form);
+  Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+  // Destroys every form, newest first.
+  void DestroyForms();
+
+  // Runs the message loop until the main form closes.
+  void Run();
+  // Gets and dispatches one message; false once WM_QUIT arrived (it is posted again).
+  bool ProcessMessage();
+  // Dispatches everything waiting, then returns.
+  void ProcessMessages();
+  void Terminate() { PostQuitMessage(0); }
+
+  // Shows an error that ended a command: through the error box the program installs,
+  // or a plain message box until then.
+  void HandleException(std::exception_ptr error);
+  using ErrorBox = std::function<void(const std::string& message)>;
+  void SetErrorBox(ErrorBox box) { errorBox_ = std::move(box); }
+
+  // Cursor numbers to cursors: crDefault is the arrow; crHandPoint the program's own hand.
+  HCURSOR CursorHandle(int cursor);
+
+ private:
+  Application() = default;
+  void DispatchOne(MSG& message);
+
+  HINSTANCE module_ = nullptr;
+  HWND handle_ = nullptr;
+  std::string title_;
+  bool mainFormOnTaskBar_ = false;
+  std::vector<std::unique_ptr<Form>> forms_;
+  ErrorBox errorBox_;
+  std::map<int, HCURSOR> cursors_;
+};
+
+}  // namespace vantrell

@@ -1,0 +1,35 @@
+#include "ui/win32/colors.h"
+
+namespace vantrell {
+
+COLORREF ColorToRgb(TColor color) {
+  if (color & kSystemColorFlag) return GetSysColor(static_cast<int>(color & 0xFF));
+  return color & 0xFFFFFF;
+}
+
+std::optional<TColor> ColorFromName(std::string_view name) {
+  struct Named {
+    std::string_view name;
+    TColor color;
+  };
+  static constexpr Named kNames[] = {
+      {"clBlack", clBlack},
+      {"clWhite", clWhite},
+      {"clBlue", clBlue},
+      {"clRed", 0x0000FF},
+      {"clGreen", 0x008000},
+      {"clBtnFace", clBtnFace},
+      {"clWindow", clWindow},
+      {"clWindowText", clWindowText},
+      {"clGradientInactiveCaption", clGradientInactiveCaption},
+      {"clBtnHighlight", clBtnHighlight},
+      {"clBtnShadow", clBtnShadow},
+      {"clGrayText", clGrayText},
+  };
+  for (const Named& named : kNames) {
+    if (named.name == name) return named.color;
+  }
+  return std::nullopt;
+}
+
+}  // namespace vantrell

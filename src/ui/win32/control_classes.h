@@ -1,0 +1,18 @@
+#pragma once
+// The classes that window definitions may name, each with the function that makes one.
+#include <functional>
+#include <string>
+
+namespace vantrell {
+
+class Component;
+class Control;
+
+using ControlFactory = std::function<Control*(Component* owner)>;
+
+// A later registration of the same name replaces the earlier one.
+void RegisterControlClass(const std::string& className, ControlFactory factory);
+// Null for a class nobody registered.
+Control* CreateControlOfClass(const std::string& className, Component* owner);
+
+}  // namespace vantrell

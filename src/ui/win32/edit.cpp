@@ -1,0 +1,97 @@
+#include "ui/win32/edit.h"
+
+#include "ui/property_values.h"
+#include "ui/win32/form.h"
+
+namespace vantrell {
+
+Edit::Edit(Component* owner) : WinControl(owner) { SetColor(clWindow); }
+
+void Edit::FillCreateParams(CreateParams& params) {
+  WinControl::FillCreateParams(params);
+  params.className = "EDIT";
+  params.style |= WS_TABSTOP | ES_AUTOHSCROLL;
+  if (readOnly_) params.style |= ES_READONLY;
+  params.exStyle |= WS_EX_CLIENTEDGE;
+}
+
+void Edit::HandleCreated() { SendMessageA(handle_, EM_LIMITTEXT, static_cast<WPARAM>(maxLength_), 0); }
+
+std::string Edit::Text() {
+  if (!handle_) return Caption();
+  int length = GetWindowTextLengthA(handle_);
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  GetWindowTextA(handle_, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+void Edit::SetText(const std::string& text) {
+  if (handle_) {
+    // The window keeps the text; a limit applies to typing only.
+    SetWindowTextA(handle_, text.c_str());
+  } else {
+    SetCaption(text);
+    if (OnChange && !Loading()) OnChange(*this);
+  }
+}
+
+void Edit::SetMaxLength(int length) {
+  maxLength_ = length;
+  if (handle_) SendMessageA(handle_, EM_LIMITTEXT, static_cast<WPARAM>(length), 0);
+}
+
+void Edit::SetReadOnly(bool readOnly) {
+  readOnly_ = readOnly;
+  if (handle_) SendMessageA(handle_, EM_SETREADONLY, readOnly, 0);
+}
+
+void Edit::SelectAll() {
+  if (handle_) SendMessageA(handle_, EM_SETSEL, 0, -1);
+}
+
+bool Edit::HandleCommand(WORD code) {
+  if (code == EN_CHANGE) {
+    if (OnChange && !Loading()) OnChange(*this);
+    return true;
+  }
+  return false;
+}
+
+void Edit::ColorChanged() {
+  if (brush_) DeleteObject(brush_);
+  brush_ = nullptr;
+  Invalidate();
+}
+
+HBRUSH Edit::HandleControlColor(HDC dc) {
+  // A read-only edit is drawn like any other field here, in its own colour.
+  if (!brush_ || brushColor_ != Color()) {
+    if (brush_) DeleteObject(brush_);
+    brushColor_ = Color();
+    brush_ = CreateSolidBrush(ColorToRgb(Color()));
+  }
+  SetTextColor(dc, ColorToRgb(GetFont().Color()));
+  SetBkColor(dc, ColorToRgb(Color()));
+  return brush_;
+}
+
+bool Edit::SetProperty(const DefProperty& property) {
+  const std::string& name = property.name;
+  if (name == "MaxLength") {
+    maxLength_ = IntegerValue(property);
+  } else if (name == "ReadOnly") {
+    readOnly_ = BooleanValue(property);
+  } else if (name == "AutoSelect") {
+    autoSelect_ = BooleanValue(property);
+  } else if (name == "AutoSize") {
+    // Heights are given in the definitions.
+  } else if (name == "OnChange") {
+    if (Form* form = ParentForm()) OnChange = form->Handler(IdentifierValue(property), property.line);
+  } else {
+    return WinControl::SetProperty(property);
+  }
+  return true;
+}
+
+}  // namespace vantrell

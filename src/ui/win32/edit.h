@@ -1,0 +1,41 @@
+#pragma once
+// Edit: the platform's single-line edit field.
+#include "ui/win32/win_control.h"
+
+namespace vantrell {
+
+class Edit : public WinControl {
+ public:
+  explicit Edit(Component* owner);
+
+  // The text as the user sees it (read from the window once it exists).
+  std::string Text();
+  void SetText(const std::string& text);
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int length);
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool readOnly);
+  bool AutoSelect() const { return autoSelect_; }
+  void SelectAll();
+
+  Event OnChange;
+
+  bool SetProperty(const DefProperty& property) override;
+
+ protected:
+  void FillCreateParams(CreateParams& params) override;
+  void HandleCreated() override;
+  bool HandleCommand(WORD code) override;
+  HBRUSH HandleControlColor(HDC dc) override;
+  void ColorChanged() override;
+
+ private:
+  int maxLength_ = 0;
+  bool readOnly_ = false;
+  bool autoSelect_ = true;
+  bool settingText_ = false;
+  HBRUSH brush_ = nullptr;
+  TColor brushColor_ = 0;
+};
+
+}  // namespace vantrell

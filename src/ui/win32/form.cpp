@@ -1,0 +1,242 @@
+#include "ui/win32/form.h"
+
+#include "ui/property_values.h"
+#include "ui/win32/application.h"
+#include "ui/win32/control_classes.h"
+#include "ui/win32/window_disabler.h"
+
+namespace vantrell {
+
+Form::Form(Component* owner) : WinControl(owner) {
+  SetVisible(false);
+  SetParentFont(false);
+}
+
+Form::~Form() = default;
+
+std::string LoadTextResource(const std::string& name) {
+  HINSTANCE module = Application::Instance().ModuleHandle();
+  HRSRC resource = FindResourceA(module, name.c_str(), MAKEINTRESOURCEA(10) /* RT_RCDATA */);
+  HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;
+  const void* data = loaded ? LockResource(loaded) : nullptr;
+  if (!data) throw Exception("Resource " + name + " not found");
+  return std::string(static_cast<const char*>(data), SizeofResource(module, resource));
+}
+
+void Form::CreateFromResource(const std::string& resourceName) {
+  CreateFromDefinition(ParseDefinition(LoadTextResource(resourceName)));
+}
+
+void Form::ApplyProperties(Component& component, const DefObject& definition) {
+  for (const DefProperty& property : definition.properties) {
+    if (!component.SetProperty(property)) {
+      throw EDefinitionError(property.line, "unknown property " + property.name + " of " + definition.className);
+    }
+  }
+}
+
+void Form::LoadChildren(WinControl& parent, const DefObject& definition) {
+  for (const DefObject& childDefinition : definition.children) {
+    Control* child = CreateControlOfClass(childDefinition.className, this);
+    if (!child) throw EDefinitionError(childDefinition.line, "unknown class " + childDefinition.className);
+    child->SetName(childDefinition.name);
+    child->SetLoading(true);
+    child->SetParent(&parent);
+    ApplyProperties(*child, childDefinition);
+    if (auto* windowed = dynamic_cast<WinControl*>(child)) LoadChildren(*windowed, childDefinition);
+  }
+}
+
+void Form::CreateFromDefinition(const DefObject& definition) {
+  SetName(definition.name);
+  SetLoading(true);
+  ApplyProperties(*this, definition);
+  LoadChildren(*this, definition);
+  // Every control now exists: size the aligned ones for the designed client area, then let
+  // each finish its set-up (anchor rules are taken at these sizes).
+  SetLoading(false);
+  for (Component* component : Components()) component->SetLoading(false);
+  AlignControls();
+  Loaded();
+  for (Component* component : Components()) component->Loaded();
+  CreateHandle();
+  hints_.Attach(*this);
+  // An error in the creation handler is shown; the window still opens.
+  try {
+    RaiseEvent(OnCreate);
+  } catch (...) {
+    Application::Instance().HandleException(std::current_exception());
+  }
+}
+
+void Form::RegisterHandler(const std::string& name, Event handler) { handlers_[name] = std::move(handler); }
+
+Event Form::Handler(const std::string& name, int line) const {
+  auto found = handlers_.find(name);
+  if (found == handlers_.end()) throw EDefinitionError(line, "unknown event handler " + name);
+  return found->second;
+}
+
+int Form::ClientWidth() { return ClientBounds().width; }
+int Form::ClientHeight() { return ClientBounds().height; }
+
+Bounds Form::ClientBounds() {
+  if (HandleAllocated()) return WinControl::ClientBounds();
+  return {0, 0, clientWidth_, clientHeight_};
+}
+
+void Form::FillCreateParams(CreateParams& params) {
+  Application& application = Application::Instance();
+  switch (borderStyle_) {
+    case BorderStyle::Sizeable:
+      params.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+      break;
+    case BorderStyle::Dialog:
+      params.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_CLIPCHILDREN;
+      params.exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+      break;
+    case BorderStyle::Single:
+      params.style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+      break;
+  }
+  params.exStyle |= WS_EX_CONTROLPARENT;
+  bool isMain = application.MainForm() == this || application.MainForm() == nullptr;
+  if (isMain && application.MainFormOnTaskBar()) {
+    params.exStyle |= WS_EX_APPWINDOW;
+  } else if (Form* main = application.MainForm(); main && main != this && main->HandleAllocated()) {
+    params.parent = main->Handle();  // owner: stays above the main window, no task-bar button
+  } else {
+    params.parent = application.Handle();
+  }
+  RECT frame{0, 0, clientWidth_, clientHeight_};
+  AdjustWindowRectEx(&frame, params.style, FALSE, params.exStyle);
+  bounds_.width = frame.right - frame.left;
+  bounds_.height = frame.bottom - frame.top;
+}
+
+void Form::CentreOnScreen() {
+  int left = (GetSystemMetrics(SM_CXSCREEN) - Width()) / 2;
+  int top = (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2;
+  SetBounds({left, top, Width(), Height()});
+}
+
+void Form::Show() {
+  CreateHandle();
+  if (position_ == FormPosition::ScreenCenter && windowState_ == WindowState::Normal) CentreOnScreen();
+  SetVisible(true);
+  if (GetFocus() == nullptr || GetAncestor(GetFocus(), GA_ROOT) != Handle()) {
+    if (HWND first = GetNextDlgTabItem(Handle(), nullptr, FALSE)) ::SetFocus(first);
+  }
+}
+
+void Form::Hide() { SetVisible(false); }
+
+void Form::VisibleChanged() {
+  if (!HandleAllocated()) return;
+  if (!Visible()) {
+    ShowWindow(handle_, SW_HIDE);
+  } else {
+    ShowWindow(handle_, windowState_ == WindowState::Maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    SetForegroundWindow(handle_);
+  }
+}
+
+void Form::BoundsChanged() {
+  if (HandleAllocated()) {
+    SetWindowPos(handle_, nullptr, Left(), Top(), Width(), Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+int Form::ShowModal() {
+  HWND previous = GetActiveWindow();
+  modalResult_ = mrNone;
+  modal_ = true;
+  {
+    ThreadWindowsDisabler disabled(Handle());
+    try {
+      Show();
+      Application& application = Application::Instance();
+      while (modalResult_ == mrNone && application.ProcessMessage()) {
+      }
+    } catch (...) {
+      modal_ = false;
+      Hide();
+      throw;
+    }
+    if (modalResult_ == mrNone) modalResult_ = mrCancel;  // the loop ended by WM_QUIT
+  }
+  // Enabled again before hiding, so activation goes back to the window that had it.
+  Hide();
+  modal_ = false;
+  if (previous && IsWindow(previous)) SetActiveWindow(previous);
+  return modalResult_;
+}
+
+void Form::Close() {
+  if (modal_) {
+    modalResult_ = mrCancel;
+  } else if (Application::Instance().MainForm() == this) {
+    Hide();
+    PostQuitMessage(0);
+  } else {
+    Hide();
+  }
+}
+
+LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CLOSE:
+      Close();
+      return 0;
+    case WM_COMMAND:
+      if (lParam == 0 && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+        DialogKey(LOWORD(wParam));
+        return 0;
+      }
+      break;
+    case WM_WINDOWPOSCHANGED: {
+      RECT window;
+      GetWindowRect(handle_, &window);
+      bounds_ = {window.left, window.top, window.right - window.left, window.bottom - window.top};
+      break;
+    }
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(handle_, focus)) savedFocus_ = focus;
+      } else if (savedFocus_ && IsWindow(savedFocus_) && IsChild(handle_, savedFocus_)) {
+        ::SetFocus(savedFocus_);
+        return 0;
+      }
+      break;
+  }
+  return WinControl::HandleMessage(message, wParam, lParam);
+}
+
+bool Form::SetProperty(const DefProperty& property) {
+  static const std::pair<std::string_view, WindowState> kStates[] = {{"wsNormal", WindowState::Normal},
+                                                                     {"wsMaximized", WindowState::Maximized}};
+  static const std::pair<std::string_view, BorderStyle> kBorders[] = {
+      {"bsSizeable", BorderStyle::Sizeable}, {"bsDialog", BorderStyle::Dialog}, {"bsSingle", BorderStyle::Single}};
+  static const std::pair<std::string_view, FormPosition> kPositions[] = {
+      {"poDesigned", FormPosition::Designed}, {"poScreenCenter", FormPosition::ScreenCenter}};
+  const std::string& name = property.name;
+  if (name == "ClientWidth") {
+    clientWidth_ = IntegerValue(property);
+  } else if (name == "ClientHeight") {
+    clientHeight_ = IntegerValue(property);
+  } else if (name == "WindowState") {
+    windowState_ = EnumValue(property, kStates);
+  } else if (name == "BorderStyle") {
+    borderStyle_ = EnumValue(property, kBorders);
+  } else if (name == "Position") {
+    position_ = EnumValue(property, kPositions);
+  } else if (name == "OnCreate") {
+    OnCreate = Handler(IdentifierValue(property), property.line);
+  } else {
+    return WinControl::SetProperty(property);
+  }
+  return true;
+}
+
+}  // namespace vantrell

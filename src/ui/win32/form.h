@@ -1,0 +1,83 @@
+#pragma once
+// Form: a top-level window built from its window definition, with its event handlers
+// wired by name, shown normally or modally.
+#include <windows.h>
+
+#include <map>
+#include <string>
+
+#include "ui/form_definition.h"
+#include "ui/win32/hints.h"
+#include "ui/win32/win_control.h"
+
+namespace vantrell {
+
+enum class WindowState { Normal, Maximized };
+enum class BorderStyle { Sizeable, Dialog, Single };
+enum class FormPosition { Designed, ScreenCenter };
+
+inline constexpr int mrNone = 0;
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+
+class Form : public WinControl {
+ public:
+  explicit Form(Component* owner = nullptr);
+  ~Form() override;
+
+  // Reads the window definition stored as RCDATA resource `resourceName`, makes every
+  // control, creates the (hidden) window and runs OnCreate.
+  void CreateFromResource(const std::string& resourceName);
+  void CreateFromDefinition(const DefObject& definition);
+
+  void Show();
+  void Hide();
+  int ShowModal();
+  void Close();
+  bool Modal() const { return modal_; }
+  int ModalResult() const { return modalResult_; }
+  void SetModalResult(int result) { modalResult_ = result; }
+
+  int ClientWidth();
+  int ClientHeight();
+  WindowState GetWindowState() const { return windowState_; }
+  Hints& GetHints() { return hints_; }
+
+  // The handler of that name; a definition naming an unknown one is at fault.
+  Event Handler(const std::string& name, int line) const;
+
+  Bounds ClientBounds() override;
+  bool SetProperty(const DefProperty& property) override;
+
+  Event OnCreate;
+
+ protected:
+  void RegisterHandler(const std::string& name, Event handler);
+  void FillCreateParams(CreateParams& params) override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // Enter and Esc as the dialog manager reports them (IDOK, IDCANCEL).
+  virtual void DialogKey(WORD /*id*/) {}
+  void VisibleChanged() override;
+  void BoundsChanged() override;
+
+ private:
+  void LoadChildren(WinControl& parent, const DefObject& definition);
+  void ApplyProperties(Component& component, const DefObject& definition);
+  void CentreOnScreen();
+
+  std::map<std::string, Event> handlers_;
+  int clientWidth_ = 0;
+  int clientHeight_ = 0;
+  WindowState windowState_ = WindowState::Normal;
+  BorderStyle borderStyle_ = BorderStyle::Sizeable;
+  FormPosition position_ = FormPosition::Designed;
+  bool modal_ = false;
+  int modalResult_ = mrNone;
+  HWND savedFocus_ = nullptr;
+  Hints hints_;
+};
+
+// The text of an RCDATA resource of the program.
+std::string LoadTextResource(const std::string& name);
+
+}  // namespace vantrell

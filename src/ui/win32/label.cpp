@@ -1,0 +1,148 @@
+#include "ui/win32/label.h"
+
+#include "ui/property_values.h"
+#include "ui/win32/gdi.h"
+#include "ui/win32/win_control.h"
+
+namespace vantrell {
+
+Label::Label(Component* owner) : Control(owner) {}
+
+void Label::SetAlignment(TextAlignment alignment) {
+  if (alignment == alignment_) return;
+  alignment_ = alignment;
+  Invalidate();
+}
+
+void Label::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  AdjustBounds();
+}
+
+void Label::SetWordWrap(bool wordWrap) {
+  if (wordWrap == wordWrap_) return;
+  wordWrap_ = wordWrap;
+  AdjustBounds();
+  Invalidate();
+}
+
+void Label::SetTransparent(bool transparent) {
+  if (transparent == transparent_) return;
+  transparent_ = transparent;
+  Invalidate();
+}
+
+UINT Label::DrawTextFlags() const {
+  UINT flags = DT_EXPANDTABS;
+  if (wordWrap_) flags |= DT_WORDBREAK;
+  if (!showAccelChar_) flags |= DT_NOPREFIX;
+  switch (alignment_) {
+    case TextAlignment::Left:
+      flags |= DT_LEFT;
+      break;
+    case TextAlignment::Right:
+      flags |= DT_RIGHT;
+      break;
+    case TextAlignment::Center:
+      flags |= DT_CENTER;
+      break;
+  }
+  return flags;
+}
+
+std::string Label::DrawnCaption(UINT flags) const {
+  std::string text = Caption();
+  if ((flags & DT_CALCRECT) && (text.empty() || (showAccelChar_ && text == "&"))) text += ' ';
+  return text;
+}
+
+void Label::DoDrawText(HDC dc, RECT& rect, UINT flags) {
+  std::string text = DrawnCaption(flags);
+  SelectedObject font(dc, GetFont().Handle());
+  SetBkMode(dc, TRANSPARENT);
+  if (!Enabled() && !(flags & DT_CALCRECT)) {
+    // The platform's engraved look: highlight one pixel down-right, shadow in place.
+    RECT shifted = rect;
+    OffsetRect(&shifted, 1, 1);
+    SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
+    DrawTextA(dc, text.c_str(), -1, &shifted, flags);
+    SetTextColor(dc, GetSysColor(COLOR_BTNSHADOW));
+    DrawTextA(dc, text.c_str(), -1, &rect, flags);
+    return;
+  }
+  SetTextColor(dc, ColorToRgb(GetFont().Color()));
+  DrawTextA(dc, text.c_str(), -1, &rect, flags);
+}
+
+void Label::AdjustBounds() {
+  if (!autoSize_ || Loading()) return;
+  HDC screen = GetDC(nullptr);
+  RECT rect{0, 0, wordWrap_ ? Width() : 0, 0};
+  DoDrawText(screen, rect, DrawTextFlags() | DT_CALCRECT);
+  ReleaseDC(nullptr, screen);
+  int left = Left();
+  // A right-aligned label keeps its right edge, a centred one its centre.
+  if (alignment_ == TextAlignment::Right) left = Left() + Width() - rect.right;
+  if (alignment_ == TextAlignment::Center) left = Left() + (Width() - rect.right) / 2;
+  SetBounds({left, Top(), rect.right, rect.bottom});
+}
+
+void Label::Paint(HDC dc) {
+  RECT client{0, 0, Width(), Height()};
+  if (!transparent_) {
+    HBRUSH brush = CreateSolidBrush(ColorToRgb(Color()));
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+  }
+  UINT flags = DrawTextFlags();
+  if (layout_ != TextLayout::Top) {
+    RECT measured = client;
+    DoDrawText(dc, measured, flags | DT_CALCRECT);
+    int offset = Height() - (measured.bottom - measured.top);
+    client.top += layout_ == TextLayout::Center ? offset / 2 : offset;
+  }
+  DoDrawText(dc, client, flags);
+}
+
+void Label::CaptionChanged() {
+  AdjustBounds();
+  Invalidate();
+}
+
+void Label::FontChanged() {
+  AdjustBounds();
+  Invalidate();
+}
+
+void Label::Loaded() {
+  Control::Loaded();
+  AdjustBounds();
+}
+
+bool Label::SetProperty(const DefProperty& property) {
+  static const std::pair<std::string_view, TextAlignment> kAlignments[] = {
+      {"taLeftJustify", TextAlignment::Left},
+      {"taRightJustify", TextAlignment::Right},
+      {"taCenter", TextAlignment::Center}};
+  static const std::pair<std::string_view, TextLayout> kLayouts[] = {
+      {"tlTop", TextLayout::Top}, {"tlCenter", TextLayout::Center}, {"tlBottom", TextLayout::Bottom}};
+  const std::string& name = property.name;
+  if (name == "Alignment") {
+    alignment_ = EnumValue(property, kAlignments);
+  } else if (name == "Layout") {
+    layout_ = EnumValue(property, kLayouts);
+  } else if (name == "AutoSize") {
+    autoSize_ = BooleanValue(property);
+  } else if (name == "WordWrap") {
+    wordWrap_ = BooleanValue(property);
+  } else if (name == "Transparent") {
+    transparent_ = BooleanValue(property);
+  } else if (name == "ShowAccelChar") {
+    showAccelChar_ = BooleanValue(property);
+  } else {
+    return Control::SetProperty(property);
+  }
+  return true;
+}
+
+}  // namespace vantrell

@@ -1,0 +1,167 @@
+#include "ui/win32/list_view.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+
+#include "ui/property_values.h"
+
+namespace vantrell {
+
+ListView::ListView(Component* owner) : WinControl(owner) { SetColor(clWindow); }
+
+void ListView::FillCreateParams(CreateParams& params) {
+  WinControl::FillCreateParams(params);
+  params.className = WC_LISTVIEWA;
+  params.style |= WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS;
+  if (!multiSelect_) params.style |= LVS_SINGLESEL;
+  if (!readOnly_) params.style |= LVS_EDITLABELS;
+  params.exStyle |= WS_EX_CLIENTEDGE;
+}
+
+void ListView::HandleCreated() {
+  DWORD extended = 0;
+  if (gridLines_) extended |= LVS_EX_GRIDLINES;
+  if (rowSelect_) extended |= LVS_EX_FULLROWSELECT;
+  SendMessageA(handle_, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    LVCOLUMNA column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+    column.pszText = columns_[i].caption.data();
+    column.cx = columns_[i].size.width;
+    column.iSubItem = static_cast<int>(i);
+    SendMessageA(handle_, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
+  }
+  SendMessageA(handle_, LVM_SETITEMCOUNT, rows_.size(), 0);
+  SizeColumnsToClient();
+}
+
+void ListView::SizeColumnsToClient() {
+  if (!handle_) return;
+  int width = ClientBounds().width;
+  if (width == lastClientWidth_) return;  // moved, not resized
+  lastClientWidth_ = width;
+  std::vector<ColumnSpec> specs;
+  for (const ListColumn& column : columns_) specs.push_back(column.size);
+  std::vector<int> widths = SizeColumns(width, specs);
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    columns_[i].size.width = widths[i];
+    SendMessageA(handle_, LVM_SETCOLUMNWIDTH, i, MAKELPARAM(widths[i], 0));
+  }
+}
+
+void ListView::Resized() { SizeColumnsToClient(); }
+
+void ListView::Clear() { SetRows({}); }
+
+void ListView::SetRows(std::vector<ListRow> rows) {
+  rows_ = std::move(rows);
+  if (!handle_) return;
+  // After a rebuild no row is selected.
+  LVITEMA cleared{};
+  cleared.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessageA(handle_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&cleared));
+  SendMessageA(handle_, LVM_SETITEMCOUNT, rows_.size(), 0);
+  InvalidateRect(handle_, nullptr, TRUE);
+}
+
+int ListView::SelectedIndex() {
+  if (!handle_) return -1;
+  int index = static_cast<int>(SendMessageA(handle_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+  return index >= 0 && index < static_cast<int>(rows_.size()) ? index : -1;
+}
+
+const ListRow* ListView::Selected() {
+  int index = SelectedIndex();
+  return index < 0 ? nullptr : &rows_[static_cast<std::size_t>(index)];
+}
+
+void ListView::Select(int index) {
+  LVITEMA item{};
+  item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  item.state = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessageA(Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+}
+
+bool ListView::HandleNotify(NMHDR* header, LRESULT& result) {
+  switch (header->code) {
+    case LVN_GETDISPINFOA: {
+      LVITEMA& item = reinterpret_cast<NMLVDISPINFOA*>(header)->item;
+      if ((item.mask & LVIF_TEXT) && item.iItem >= 0 && item.iItem < static_cast<int>(rows_.size()) &&
+          item.cchTextMax > 0) {
+        const ListRow& row = rows_[static_cast<std::size_t>(item.iItem)];
+        const std::string* text = nullptr;
+        if (item.iSubItem == 0) {
+          text = &row.caption;
+        } else if (static_cast<std::size_t>(item.iSubItem) <= row.subItems.size()) {
+          text = &row.subItems[static_cast<std::size_t>(item.iSubItem - 1)];
+        }
+        std::size_t length = text ? std::min(text->size(), static_cast<std::size_t>(item.cchTextMax - 1)) : 0;
+        if (text) std::memcpy(item.pszText, text->data(), length);
+        item.pszText[length] = '\0';
+      }
+      result = 0;
+      return true;
+    }
+    case NM_CLICK:
+      RaiseEvent(OnClick);
+      return true;
+    case NM_DBLCLK:
+      RaiseEvent(OnDblClick);
+      return true;
+    case LVN_BEGINLABELEDITA:
+      result = readOnly_ ? TRUE : FALSE;
+      return true;
+  }
+  return false;
+}
+
+void ListView::ReadColumns(const DefProperty& property) {
+  if (property.value.kind != DefValue::Kind::Collection) {
+    throw EDefinitionError(property.line, "Columns: a collection expected");
+  }
+  columns_.clear();
+  for (const std::vector<DefProperty>& item : property.value.collection) {
+    ListColumn column;
+    column.size.autoSize = false;
+    column.size.width = 50;
+    for (const DefProperty& p : item) {
+      if (p.name == "Caption") {
+        column.caption = StringValue(p);
+      } else if (p.name == "AutoSize") {
+        column.size.autoSize = BooleanValue(p);
+      } else if (p.name == "MinWidth") {
+        column.size.minWidth = IntegerValue(p);
+      } else if (p.name == "MaxWidth") {
+        column.size.maxWidth = IntegerValue(p);
+      } else if (p.name == "Width") {
+        column.size.width = IntegerValue(p);
+      } else {
+        throw EDefinitionError(p.line, "unknown column property " + p.name);
+      }
+    }
+    columns_.push_back(column);
+  }
+}
+
+bool ListView::SetProperty(const DefProperty& property) {
+  const std::string& name = property.name;
+  if (name == "Columns") {
+    ReadColumns(property);
+  } else if (name == "GridLines") {
+    gridLines_ = BooleanValue(property);
+  } else if (name == "RowSelect") {
+    rowSelect_ = BooleanValue(property);
+  } else if (name == "MultiSelect") {
+    multiSelect_ = BooleanValue(property);
+  } else if (name == "ReadOnly") {
+    readOnly_ = BooleanValue(property);
+  } else if (name == "ViewStyle") {
+    if (!property.value.IsIdentifier("vsReport")) throw EDefinitionError(property.line, "only vsReport is shown");
+  } else {
+    return WinControl::SetProperty(property);
+  }
+  return true;
+}
+
+}  // namespace vantrell

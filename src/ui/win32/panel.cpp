@@ -1,0 +1,82 @@
+#include "ui/win32/panel.h"
+
+#include "ui/property_values.h"
+
+namespace vantrell {
+
+Panel::Panel(Component* owner) : WinControl(owner) {}
+
+void Panel::FillCreateParams(CreateParams& params) {
+  WinControl::FillCreateParams(params);
+  params.style |= WS_CLIPCHILDREN;
+  params.exStyle |= WS_EX_CONTROLPARENT;
+}
+
+int Panel::BevelInset() const {
+  return ((bevelOuter_ != Bevel::None) + (bevelInner_ != Bevel::None)) * bevelWidth_;
+}
+
+Bounds Panel::AlignArea() {
+  Bounds client = ClientBounds();
+  int inset = BevelInset();
+  return {client.left + inset, client.top + inset, client.width - 2 * inset, client.height - 2 * inset};
+}
+
+namespace {
+
+// One bevel ring of `width` pixels: light top-left and dark bottom-right when raised.
+void DrawBevel(HDC dc, RECT& rect, Bevel bevel, int width) {
+  if (bevel == Bevel::None) return;
+  COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+  COLORREF dark = GetSysColor(COLOR_BTNSHADOW);
+  if (bevel == Bevel::Lowered) std::swap(light, dark);
+  for (int i = 0; i < width; ++i) {
+    HBRUSH topLeft = CreateSolidBrush(light);
+    HBRUSH bottomRight = CreateSolidBrush(dark);
+    RECT top{rect.left, rect.top, rect.right, rect.top + 1};
+    RECT left{rect.left, rect.top, rect.left + 1, rect.bottom};
+    RECT bottom{rect.left, rect.bottom - 1, rect.right, rect.bottom};
+    RECT right{rect.right - 1, rect.top, rect.right, rect.bottom};
+    FillRect(dc, &top, topLeft);
+    FillRect(dc, &left, topLeft);
+    FillRect(dc, &bottom, bottomRight);
+    FillRect(dc, &right, bottomRight);
+    DeleteObject(topLeft);
+    DeleteObject(bottomRight);
+    InflateRect(&rect, -1, -1);
+  }
+}
+
+}  // namespace
+
+void Panel::PaintBackground(HDC dc, const RECT& client) {
+  WinControl::PaintBackground(dc, client);
+  RECT rect = client;
+  DrawBevel(dc, rect, bevelOuter_, bevelWidth_);
+  DrawBevel(dc, rect, bevelInner_, bevelWidth_);
+  if (!Caption().empty()) {
+    SelectObject(dc, GetFont().Handle());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ColorToRgb(GetFont().Color()));
+    DrawTextA(dc, Caption().c_str(), -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  }
+}
+
+bool Panel::SetProperty(const DefProperty& property) {
+  static const std::pair<std::string_view, Bevel> kBevels[] = {
+      {"bvNone", Bevel::None}, {"bvLowered", Bevel::Lowered}, {"bvRaised", Bevel::Raised}};
+  if (property.name == "BevelOuter") {
+    bevelOuter_ = EnumValue(property, kBevels);
+  } else if (property.name == "BevelInner") {
+    bevelInner_ = EnumValue(property, kBevels);
+  } else if (property.name == "BevelWidth") {
+    bevelWidth_ = IntegerValue(property);
+  } else if (property.name == "AutoSize") {
+    // The bottom strip sizes itself to its contents; its designed height already does.
+  } else {
+    return WinControl::SetProperty(property);
+  }
+  return true;
+}
+
+}  // namespace vantrell

@@ -1,0 +1,39 @@
+#include "ui/win32/status_bar.h"
+
+#include <commctrl.h>
+
+#include "ui/property_values.h"
+
+namespace vantrell {
+
+StatusBar::StatusBar(Component* owner) : WinControl(owner) {}
+
+void StatusBar::FillCreateParams(CreateParams& params) {
+  WinControl::FillCreateParams(params);
+  params.className = STATUSCLASSNAMEA;
+  // Placed by our own alignment, not by the control itself.
+  params.style |= CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER | SBARS_SIZEGRIP;
+}
+
+void StatusBar::HandleCreated() {
+  SendMessageA(handle_, SB_SIMPLE, TRUE, 0);
+  CaptionChanged();
+}
+
+void StatusBar::CaptionChanged() {
+  if (handle_) SendMessageA(handle_, SB_SETTEXTA, 255 /* the simple part */, reinterpret_cast<LPARAM>(Caption().c_str()));
+}
+
+bool StatusBar::SetProperty(const DefProperty& property) {
+  if (property.name == "SimplePanel") {
+    if (!BooleanValue(property)) throw EDefinitionError(property.line, "only the simple panel is shown");
+    return true;
+  }
+  if (property.name == "SimpleText") {
+    SetCaption(StringValue(property));
+    return true;
+  }
+  return WinControl::SetProperty(property);
+}
+
+}  // namespace vantrell

@@ -1,0 +1,27 @@
+#pragma once
+// The GUI side of a Wine test: the application object set up once per process, message
+// pumping without sleeps, and the errors that reached the error box.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace vantrell::test {
+
+// Initialises the application (module, title, control classes) once; records what the
+// error box would show instead of showing it, until a test installs the real one.
+void EnsureGuiApplication();
+
+// Dispatches every waiting message, repeatedly, until nothing is left.
+void PumpMessages();
+
+// Messages that reached the error box since the last call.
+std::vector<std::string> TakeErrorBoxMessages();
+
+// A point in `window`'s client area, sent as a left click (down and up) through the
+// posted-message path the list view reads.
+void ClickAt(HWND window, int x, int y);
+// A key pressed and released in `window`.
+void PressKey(HWND window, WORD key);
+
+}  // namespace vantrell::test

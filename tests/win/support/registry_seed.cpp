@@ -1,0 +1,73 @@
+#include "win/support/registry_seed.h"
+
+#include <stdexcept>
+
+namespace vantrell::test {
+
+namespace {
+
+std::string Below(const std::string& relativePath) { return std::string(kAppPathsSubKey) + "\\" + relativePath; }
+
+HKEY CreateOrThrow(const std::string& path) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+      ERROR_SUCCESS) {
+    throw std::runtime_error("cannot create " + path);
+  }
+  return key;
+}
+
+void DeleteTree(HKEY base, const char* path) {
+  HKEY key;
+  if (RegOpenKeyExA(base, path, 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS) {
+    char name[512];
+    for (;;) {
+      DWORD length = sizeof name;
+      if (RegEnumKeyExA(key, 0, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+      DeleteTree(key, name);
+    }
+    RegCloseKey(key);
+  }
+  RegDeleteKeyA(base, path);
+}
+
+}  // namespace
+
+void ClearAppPaths() {
+  HKEY key = CreateOrThrow(kAppPathsSubKey);
+  char name[512];
+  for (;;) {
+    DWORD length = sizeof name;
+    if (RegEnumKeyExA(key, 0, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    DeleteTree(key, name);
+  }
+  RegCloseKey(key);
+}
+
+void SeedKey(const std::string& relativePath) { RegCloseKey(CreateOrThrow(Below(relativePath))); }
+
+void SeedValue(const std::string& relativePath, const char* valueName, DWORD type, const void* data, DWORD size) {
+  HKEY key = CreateOrThrow(Below(relativePath));
+  RegSetValueExA(key, valueName, 0, type, static_cast<const BYTE*>(data), size);
+  RegCloseKey(key);
+}
+
+void SeedString(const std::string& relativePath, const char* valueName, const std::string& text, DWORD type) {
+  SeedValue(relativePath, valueName, type, text.c_str(), static_cast<DWORD>(text.size() + 1));
+}
+
+bool EntryExists(const std::string& relativePath) {
+  HKEY key;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, Below(relativePath).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  RegCloseKey(key);
+  return true;
+}
+
+void DeleteEntry(const std::string& name) {
+  HKEY key;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kAppPathsSubKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return;
+  DeleteTree(key, name.c_str());
+  RegCloseKey(key);
+}
+
+}  // namespace vantrell::test

@@ -1,0 +1,21 @@
+#pragma once
+// Setting up the real registry of the throwaway test prefix.
+#include <windows.h>
+
+#include <string>
+
+namespace vantrell::test {
+
+inline constexpr char kAppPathsSubKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths";
+
+// Removes every entry below App Paths (the key itself stays).
+void ClearAppPaths();
+// Creates App Paths\name (and missing keys along the way).
+void SeedKey(const std::string& relativePath);
+void SeedValue(const std::string& relativePath, const char* valueName, DWORD type, const void* data, DWORD size);
+void SeedString(const std::string& relativePath, const char* valueName, const std::string& text,
+                DWORD type = REG_SZ);
+bool EntryExists(const std::string& relativePath);
+void DeleteEntry(const std::string& name);
+
+}  // namespace vantrell::test
