@@ -201,9 +201,14 @@ std::string WritePictureData(const std::string& form_text, std::string_view obje
     replace_from = replace_to = lines[where.properties_end].begin;
     indent = Indent(lines[where.header].text) + 2;
   }
-  std::string replacement = FormatBlock(block, indent, newline);
-  if (replace_to == form_text.size() && form_text.back() != '\n') replacement.resize(replacement.size() - newline.size());
-  return form_text.substr(0, replace_from) + replacement + form_text.substr(replace_to);
+  const std::string replacement = FormatBlock(block, indent, newline);
+  // A definition that ends without a line break keeps ending without one.
+  const bool keep_unterminated = replace_to == form_text.size() && form_text.back() != '\n';
+  const size_t length = replacement.size() - (keep_unterminated ? newline.size() : 0);
+  std::string out = form_text.substr(0, replace_from);
+  out.append(replacement, 0, length);
+  out.append(form_text, replace_to);
+  return out;
 }
 
 FormReport UpdateForms(const std::string& forms_folder, const std::string& art_folder, bool check_only) {
