@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace vantrell::art {
@@ -39,7 +40,7 @@ Shape Segment(Point from, Point to, double width) {
 
 Shape Stroke(const std::vector<Point>& points, double width) {
   return [=](Point p) {
-    double best = SegmentDistance(p, points.front(), points.front());
+    double best = SegmentDistance(p, points.front(), points.front());  // a lone point is a dot
     for (size_t i = 1; i < points.size(); ++i) best = std::min(best, SegmentDistance(p, points[i - 1], points[i]));
     return best - width / 2;
   };
@@ -85,7 +86,7 @@ Shape Union(Shape a, Shape b) {
 
 Shape Union(const std::vector<Shape>& shapes) {
   return [=](Point p) {
-    double best = shapes.front()(p);
+    double best = std::numeric_limits<double>::infinity();
     for (const Shape& s : shapes) best = std::min(best, s(p));
     return best;
   };
