@@ -1,5 +1,5 @@
-# GoogleTest: the distribution's library on the host, its shipped sources in the cross build.
-if(WIN32)
+# GoogleTest: the distribution's library natively, the sources Debian ships in the cross build.
+if(CMAKE_CROSSCOMPILING)
   set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)

@@ -1,7 +1,7 @@
 #include "ui/win32/component.h"
 
 #include <algorithm>
-#include <strings.h>
+#include <cctype>
 
 namespace vantrell {
 
@@ -24,7 +24,11 @@ Component::~Component() {
 Component* Component::FindComponent(std::string_view name) const {
   for (Component* component : components_) {
     const std::string& own = component->name_;
-    if (own.size() == name.size() && strncasecmp(own.data(), name.data(), own.size()) == 0) return component;
+    if (std::equal(own.begin(), own.end(), name.begin(), name.end(), [](unsigned char a, unsigned char b) {
+          return std::tolower(a) == std::tolower(b);
+        })) {
+      return component;
+    }
   }
   return nullptr;
 }
