@@ -4,9 +4,10 @@ JOBS ?= $(shell nproc)
 HOST := build/host
 WIN := build/win64
 
-.PHONY: run test host win64 test-host test-win screenshot bench fuzz clean
+.PHONY: run test host configure-win64 win64 test-host test-win screenshot bench fuzz clean
 
-run: win64
+run: configure-win64
+	cmake --build $(WIN) --target vantrell -j $(JOBS)
 	scripts/install-deps wine
 	scripts/run
 
@@ -17,10 +18,12 @@ host:
 	cmake -S . -B $(HOST) -DCMAKE_BUILD_TYPE=Debug -DVANTRELL_SANITIZE=ON >/dev/null
 	cmake --build $(HOST) -j $(JOBS)
 
-win64:
+configure-win64:
 	scripts/install-deps win
 	cmake -S . -B $(WIN) -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
+
+win64: configure-win64
 	cmake --build $(WIN) -j $(JOBS)
 
 test-host: host
@@ -30,7 +33,8 @@ test-win: win64
 	scripts/install-deps wine xvfb
 	scripts/wine-session ctest --test-dir $(WIN) --output-on-failure
 
-screenshot: win64
+screenshot: configure-win64
+	cmake --build $(WIN) --target vantrell -j $(JOBS)
 	scripts/install-deps wine xvfb screenshot
 	scripts/screenshot
 
