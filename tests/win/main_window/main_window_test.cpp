@@ -4,6 +4,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/win32/main_form.h"
@@ -199,6 +200,29 @@ TEST_F(MainWindowTest, OpensMaximisedWithColumnsSharingTheListWidth) {
   EXPECT_NEAR(fraction, (outerWidth / 2) / 1157.0, 1.0 / pnl4.Width());
   Control& pnl2 = form.Get<Control>("pnl2");
   EXPECT_EQ(pnl2.Width() - form.edt3().GetBounds().Right(), 1159 - (outerWidth - 20));
+}
+
+TEST_F(MainWindowTest, PicturesAndFieldsShowTheirHintsAsTooltips) {
+  TForm1& form = Open();
+  HWND tooltip = form.GetHints().Handle();
+  ASSERT_NE(tooltip, nullptr);
+  std::vector<std::string> texts;
+  int count = static_cast<int>(SendMessageA(tooltip, TTM_GETTOOLCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    char text[256] = {};
+    TTTOOLINFOA tool{};
+    tool.cbSize = TTTOOLINFOA_V1_SIZE;
+    tool.lpszText = text;
+    SendMessageA(tooltip, TTM_ENUMTOOLSA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tool));
+    texts.push_back(text);
+  }
+  for (const char* hint : {"Exit Vantrell", "About Vantrell", "Clear Fields to Enter a New Application Path",
+                           "Delete Selected Application Path", "Refresh List", "Apply as a new Application Path",
+                           "Enter Command Name (no spaces, no \"exe\")", "Browse and select executable file",
+                           "Browse to a dependancy folder (optional)"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), hint), texts.end()) << hint;
+  }
+  EXPECT_EQ(texts.size(), 9u);  // the captions under the pictures have none
 }
 
 }  // namespace
