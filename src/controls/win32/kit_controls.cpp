@@ -6,20 +6,11 @@
 
 namespace vantrell {
 
-namespace {
-
-template <typename T>
-void Register(const char* className) {
-  RegisterControlClass(className, [](Component* owner) -> Control* { return new T(owner); });
-}
-
-}  // namespace
-
 void RegisterKitControls() {
   RegisterStandardControls();
-  Register<Edit>("TvEdit");
-  Register<Edit>("TvFilenameEdit");
-  Register<Edit>("TvDirectoryEdit");
+  RegisterControlClassOf<Edit>("TvEdit");
+  RegisterControlClassOf<Edit>("TvFilenameEdit");
+  RegisterControlClassOf<Edit>("TvDirectoryEdit");
   // Until the effect label exists, its titles are plain kit labels.
   RegisterControlClass("TvLabelFX", [](Component* owner) { return CreateControlOfClass("TvLabel", owner); });
 }

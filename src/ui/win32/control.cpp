@@ -163,15 +163,21 @@ Event* EventSlot(Control& control, const std::string& name) {
   return nullptr;
 }
 
+// A set of named flags, such as [akLeft, akTop], or-ed together.
+template <typename Flag, std::size_t N>
+unsigned FlagsValue(const DefProperty& property, const std::pair<std::string_view, Flag> (&names)[N]) {
+  unsigned flags = 0;
+  for (const std::string& item : SetValue(property)) {
+    DefProperty one{property.name, {DefValue::Kind::Identifier, 0, item, {}, {}, {}}, property.line};
+    flags |= EnumValue(one, names);
+  }
+  return flags;
+}
+
 AnchorSet AnchorsValue(const DefProperty& property) {
   static const std::pair<std::string_view, Anchor> kNames[] = {
       {"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}};
-  AnchorSet anchors = 0;
-  for (const std::string& item : SetValue(property)) {
-    DefProperty one{property.name, {DefValue::Kind::Identifier, 0, item, {}, {}, {}}, property.line};
-    anchors |= EnumValue(one, kNames);
-  }
-  return anchors;
+  return FlagsValue(property, kNames);
 }
 
 TColor ColorValue(const DefProperty& property) {
@@ -183,12 +189,7 @@ TColor ColorValue(const DefProperty& property) {
 unsigned FontStyleValue(const DefProperty& property) {
   static const std::pair<std::string_view, FontStyle> kNames[] = {
       {"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}};
-  unsigned style = 0;
-  for (const std::string& item : SetValue(property)) {
-    DefProperty one{property.name, {DefValue::Kind::Identifier, 0, item, {}, {}, {}}, property.line};
-    style |= EnumValue(one, kNames);
-  }
-  return style;
+  return FlagsValue(property, kNames);
 }
 
 }  // namespace

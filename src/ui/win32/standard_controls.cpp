@@ -10,30 +10,21 @@
 
 namespace vantrell {
 
-namespace {
-
-template <typename T>
-void Register(const char* className) {
-  RegisterControlClass(className, [](Component* owner) -> Control* { return new T(owner); });
-}
-
-}  // namespace
-
 void RegisterStandardControls() {
   // Unskinned kit panels, labels, lists and status bars are the plain platform controls.
-  Register<Panel>("TPanel");
-  Register<Panel>("TvPanel");
-  Register<Label>("TLabel");
+  RegisterControlClassOf<Panel>("TPanel");
+  RegisterControlClassOf<Panel>("TvPanel");
+  RegisterControlClassOf<Label>("TLabel");
   // The kit's labels are transparent from the start.
   RegisterControlClass("TvLabel", [](Component* owner) -> Control* {
     auto* label = new Label(owner);
     label->SetTransparent(true);
     return label;
   });
-  Register<Image>("TImage");
-  Register<ListView>("TvListView");
-  Register<StatusBar>("TvStatusBar");
-  Register<Edit>("TEdit");
+  RegisterControlClassOf<Image>("TImage");
+  RegisterControlClassOf<ListView>("TvListView");
+  RegisterControlClassOf<StatusBar>("TvStatusBar");
+  RegisterControlClassOf<Edit>("TEdit");
 }
 
 }  // namespace vantrell

@@ -17,15 +17,21 @@ HKEY CreateOrThrow(const std::string& path) {
   return key;
 }
 
+void DeleteTree(HKEY base, const char* path);
+
+void DeleteSubKeys(HKEY key) {
+  char name[512];
+  for (;;) {
+    DWORD length = sizeof name;
+    if (RegEnumKeyExA(key, 0, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    DeleteTree(key, name);
+  }
+}
+
 void DeleteTree(HKEY base, const char* path) {
   HKEY key;
   if (RegOpenKeyExA(base, path, 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS) {
-    char name[512];
-    for (;;) {
-      DWORD length = sizeof name;
-      if (RegEnumKeyExA(key, 0, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-      DeleteTree(key, name);
-    }
+    DeleteSubKeys(key);
     RegCloseKey(key);
   }
   RegDeleteKeyA(base, path);
@@ -35,12 +41,7 @@ void DeleteTree(HKEY base, const char* path) {
 
 void ClearAppPaths() {
   HKEY key = CreateOrThrow(kAppPathsSubKey);
-  char name[512];
-  for (;;) {
-    DWORD length = sizeof name;
-    if (RegEnumKeyExA(key, 0, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-    DeleteTree(key, name);
-  }
+  DeleteSubKeys(key);
   RegCloseKey(key);
 }
 
