@@ -38,12 +38,13 @@ void RegisterOwnWindowClass(WNDPROC procedure) {
 WinControl::WinControl(Component* owner) : Control(owner) {}
 
 WinControl::~WinControl() {
-  // Children go with their owner; here only the window itself.
-  for (Control* child : children_) {
-    // A child owned elsewhere must not point at a parent that is gone.
-    child->SetParent(nullptr);
-    if (child == hovered_) hovered_ = nullptr;
-  }
+  // Children go with their owner; here only the window itself. A child that outlives
+  // this control must not point at a parent that is gone.
+  hovered_ = nullptr;
+  pressed_ = nullptr;
+  std::vector<Control*> children = std::move(children_);
+  children_.clear();
+  for (Control* child : children) child->SetParent(nullptr);
   if (handle_) DestroyWindow(handle_);
 }
 
