@@ -1,0 +1,13 @@
+#pragma once
+// A decoded picture read back as 8-bit RGBA, top-down: the colour table applied to palette
+// and grey stores, A from the alpha plane (255 where there is none).
+#include <cstdint>
+#include <vector>
+
+namespace vantrell {
+
+class TPngPicture;
+
+std::vector<std::uint8_t> PictureToRgba(const TPngPicture& picture);
+
+}  // namespace vantrell

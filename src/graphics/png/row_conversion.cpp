@@ -1,0 +1,115 @@
+#include "graphics/png/row_conversion.h"
+
+#include <cstring>
+
+#include "graphics/png/packed_samples.h"
+#include "graphics/png/pixel_format.h"
+
+namespace vantrell {
+
+namespace {
+
+// Each format puts raw pixel k at store column x. kCopies: the store packs its samples as
+// the raw row does, so a whole progressive row is one copy.
+
+template <unsigned kBits>
+struct PackedFormat {
+  static constexpr bool kCopies = true;
+  static void Put(const std::uint8_t* raw, std::uint32_t k, std::uint32_t x, const RowTarget& t) {
+    PutPackedSample<kBits>(t.store, x, GetPackedSample<kBits>(raw, k));
+  }
+};
+
+// Two-bit samples held as four-bit pixels; grey levels are widened (s * 5 repeats the two
+// bits) so that the 16-step grey ramp shows them at 0, 85, 170 and 255.
+template <bool kWidenGrey>
+struct TwoBitFormat {
+  static constexpr bool kCopies = false;
+  static void Put(const std::uint8_t* raw, std::uint32_t k, std::uint32_t x, const RowTarget& t) {
+    std::uint8_t sample = GetPackedSample<2>(raw, k);
+    PutPackedSample<4>(t.store, x, kWidenGrey ? static_cast<std::uint8_t>(sample * 5) : sample);
+  }
+};
+
+struct Grey16Format {
+  static constexpr bool kCopies = false;
+  static void Put(const std::uint8_t* raw, std::uint32_t k, std::uint32_t x, const RowTarget& t) {
+    t.store[x] = raw[2 * k];
+  }
+};
+
+template <unsigned kBytes>
+struct GreyAlphaFormat {
+  static constexpr bool kCopies = false;
+  static void Put(const std::uint8_t* raw, std::uint32_t k, std::uint32_t x, const RowTarget& t) {
+    const std::uint8_t* p = raw + static_cast<std::size_t>(k) * 2 * kBytes;
+    t.store[x] = p[0];
+    t.alpha[x] = p[kBytes];
+  }
+};
+
+// Red, green, blue (and alpha) samples of kBytes each, stored as blue, green, red bytes.
+template <unsigned kBytes, bool kAlpha, bool kGamma>
+struct ColourFormat {
+  static constexpr bool kCopies = false;
+  static constexpr unsigned kPixelBytes = (kAlpha ? 4 : 3) * kBytes;
+  static std::uint8_t Level(std::uint8_t sample, const RowTarget& t) { return kGamma ? t.gamma[sample] : sample; }
+  static void Put(const std::uint8_t* raw, std::uint32_t k, std::uint32_t x, const RowTarget& t) {
+    const std::uint8_t* p = raw + static_cast<std::size_t>(k) * kPixelBytes;
+    std::uint8_t* out = t.store + static_cast<std::size_t>(x) * 3;
+    out[0] = Level(p[2 * kBytes], t);
+    out[1] = Level(p[kBytes], t);
+    out[2] = Level(p[0], t);
+    if constexpr (kAlpha) t.alpha[x] = p[3 * kBytes];
+  }
+};
+
+template <class Format>
+void ConvertProgressive(const std::uint8_t* raw, const RowTarget& t) {
+  if constexpr (Format::kCopies) {
+    std::memcpy(t.store, raw, t.rawRowSize);
+  } else {
+    for (std::uint32_t k = 0; k < t.count; ++k) Format::Put(raw, k, k, t);
+  }
+}
+
+template <class Format>
+void ConvertInterlaced(const std::uint8_t* raw, const RowTarget& t) {
+  std::uint32_t x = t.startColumn;
+  for (std::uint32_t k = 0; k < t.count; ++k, x += t.columnStep) Format::Put(raw, k, x, t);
+}
+
+template <class Format>
+RowRoutine Pick(bool interlaced) {
+  return interlaced ? &ConvertInterlaced<Format> : &ConvertProgressive<Format>;
+}
+
+template <unsigned kBytes, bool kAlpha>
+RowRoutine PickColour(bool interlaced, bool gammaIsIdentity) {
+  return gammaIsIdentity ? Pick<ColourFormat<kBytes, kAlpha, false>>(interlaced)
+                         : Pick<ColourFormat<kBytes, kAlpha, true>>(interlaced);
+}
+
+}  // namespace
+
+RowRoutine SelectRowRoutine(std::uint8_t colourType, std::uint8_t bitDepth, bool interlaced, bool gammaIsIdentity) {
+  if (!IsAllowedPixelFormat(colourType, bitDepth)) return nullptr;
+  bool wide = bitDepth == 16;
+  switch (colourType) {
+    case kGreyscale:
+    case kPalette:
+      switch (bitDepth) {
+        case 1: return Pick<PackedFormat<1>>(interlaced);
+        case 2: return colourType == kGreyscale ? Pick<TwoBitFormat<true>>(interlaced)
+                                                : Pick<TwoBitFormat<false>>(interlaced);
+        case 4: return Pick<PackedFormat<4>>(interlaced);
+        case 8: return Pick<PackedFormat<8>>(interlaced);
+        default: return Pick<Grey16Format>(interlaced);
+      }
+    case kGreyscaleAlpha: return wide ? Pick<GreyAlphaFormat<2>>(interlaced) : Pick<GreyAlphaFormat<1>>(interlaced);
+    case kRgb: return wide ? PickColour<2, false>(interlaced, gammaIsIdentity) : PickColour<1, false>(interlaced, gammaIsIdentity);
+    default: return wide ? PickColour<2, true>(interlaced, gammaIsIdentity) : PickColour<1, true>(interlaced, gammaIsIdentity);
+  }
+}
+
+}  // namespace vantrell

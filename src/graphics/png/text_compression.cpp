@@ -1,0 +1,73 @@
+#include "graphics/png/text_compression.h"
+
+#include <zlib.h>
+
+#include <new>
+
+#include "graphics/png/png_errors.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr std::size_t kPiece = 16384;
+
+// zlib counts in 32-bit units; feed it at most this much at once.
+constexpr std::size_t kLargestFeed = 1u << 30;
+
+uInt Feed(std::size_t left) { return static_cast<uInt>(left < kLargestFeed ? left : kLargestFeed); }
+
+}  // namespace
+
+std::optional<std::string> InflateText(const std::uint8_t* data, std::size_t size) {
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return std::nullopt;
+  std::string text;
+  std::size_t left = size;
+  z.next_in = const_cast<Bytef*>(data);
+  int result = Z_OK;
+  char piece[kPiece];
+  while (result == Z_OK) {
+    if (z.avail_in == 0) {
+      if (left == 0) break;  // the stream is incomplete: no more input will come
+      z.avail_in = Feed(left);
+      left -= z.avail_in;
+    }
+    z.next_out = reinterpret_cast<Bytef*>(piece);
+    z.avail_out = kPiece;
+    result = inflate(&z, Z_NO_FLUSH);
+    try {
+      text.append(piece, kPiece - z.avail_out);
+    } catch (const std::bad_alloc&) {
+      result = Z_MEM_ERROR;
+    }
+  }
+  inflateEnd(&z);
+  // Z_NEED_DICT and every error end here as well as an unfinished stream.
+  if (result != Z_STREAM_END) return std::nullopt;
+  return text;
+}
+
+std::string DeflateText(const std::string& text, int level) {
+  z_stream z{};
+  if (deflateInit(&z, level) != Z_OK) throw EPngOutMemory();
+  std::string packed;
+  std::size_t left = text.size();
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  char piece[kPiece];
+  int result = Z_OK;
+  while (result != Z_STREAM_END) {
+    if (z.avail_in == 0) {
+      z.avail_in = Feed(left);
+      left -= z.avail_in;
+    }
+    z.next_out = reinterpret_cast<Bytef*>(piece);
+    z.avail_out = kPiece;
+    result = deflate(&z, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+    packed.append(piece, kPiece - z.avail_out);
+  }
+  deflateEnd(&z);
+  return packed;
+}
+
+}  // namespace vantrell

@@ -1,0 +1,70 @@
+#include "graphics/png/unfilter.h"
+
+#include "graphics/png/filter_math.h"
+#include "graphics/png/unfilter_simd.h"
+
+namespace vantrell {
+
+namespace {
+
+template <std::size_t kStep>
+void UnfilterSub(std::uint8_t* raw, std::size_t size) {
+  for (std::size_t i = kStep; i < size; ++i) raw[i] = static_cast<std::uint8_t>(raw[i] + raw[i - kStep]);
+}
+
+void UnfilterUp(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i) raw[i] = static_cast<std::uint8_t>(raw[i] + above[i]);
+}
+
+template <std::size_t kStep>
+void UnfilterAverage(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
+  std::size_t first = size < kStep ? size : kStep;
+  for (std::size_t i = 0; i < first; ++i) raw[i] = static_cast<std::uint8_t>(raw[i] + (above[i] >> 1));
+  for (std::size_t i = kStep; i < size; ++i) {
+    raw[i] = static_cast<std::uint8_t>(raw[i] + ((raw[i - kStep] + above[i]) >> 1));
+  }
+}
+
+template <std::size_t kStep>
+void UnfilterPaeth(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
+  std::size_t first = size < kStep ? size : kStep;
+  // With nothing to the left the predictor is the byte above.
+  for (std::size_t i = 0; i < first; ++i) raw[i] = static_cast<std::uint8_t>(raw[i] + above[i]);
+  for (std::size_t i = kStep; i < size; ++i) {
+    raw[i] = static_cast<std::uint8_t>(raw[i] + PaethPredictor(raw[i - kStep], above[i], above[i - kStep]));
+  }
+}
+
+template <std::size_t kStep>
+void Unfilter(std::uint8_t* row, const std::uint8_t* previous, std::size_t size) {
+  std::uint8_t* raw = row + 1;
+  const std::uint8_t* above = previous + 1;
+  switch (row[0]) {
+    case kSub:
+      if (!UnfilterSubSimd(kStep, raw, size)) UnfilterSub<kStep>(raw, size);
+      break;
+    case kUp: UnfilterUp(raw, above, size); break;
+    case kAverage:
+      if (!UnfilterAverageSimd(kStep, raw, above, size)) UnfilterAverage<kStep>(raw, above, size);
+      break;
+    case kPaeth:
+      if (!UnfilterPaethSimd(kStep, raw, above, size)) UnfilterPaeth<kStep>(raw, above, size);
+      break;
+    default: break;  // None, and unknown types, which are no error
+  }
+}
+
+}  // namespace
+
+UnfilterRoutine SelectUnfilter(std::size_t step) {
+  switch (step) {
+    case 2: return &Unfilter<2>;
+    case 3: return &Unfilter<3>;
+    case 4: return &Unfilter<4>;
+    case 6: return &Unfilter<6>;
+    case 8: return &Unfilter<8>;
+    default: return &Unfilter<1>;
+  }
+}
+
+}  // namespace vantrell

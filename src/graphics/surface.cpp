@@ -1,0 +1,46 @@
+#include "graphics/surface.h"
+
+#include <cstdlib>
+#include <limits>
+#include <new>
+
+#include "graphics/surface_memory.h"
+
+namespace vantrell {
+
+namespace {
+
+SurfaceFactory& InstalledFactory() {
+  static SurfaceFactory factory = &CreateMemorySurface;
+  return factory;
+}
+
+}  // namespace
+
+std::size_t BitmapStride(std::uint32_t width, unsigned bitsPerPixel) {
+  std::uint64_t bits = static_cast<std::uint64_t>(width) * bitsPerPixel;
+  return static_cast<std::size_t>((bits + 31) / 32 * 4);
+}
+
+PixelSurface::PixelSurface(const BitmapInfoHeader& header)
+    : width_(header.width < 0 ? 0 : header.width),
+      height_(header.height < 0 ? -header.height : header.height),
+      bitsPerPixel_(header.bitCount),
+      bottomUp_(header.height > 0),
+      stride_(BitmapStride(static_cast<std::uint32_t>(width_), header.bitCount)) {}
+
+std::size_t PixelSurface::RequiredBytes() const {
+  std::size_t limit = static_cast<std::size_t>(std::numeric_limits<std::ptrdiff_t>::max());
+  if (height_ != 0 && stride_ > limit / static_cast<std::size_t>(height_)) throw std::bad_alloc();
+  return ByteCount();
+}
+
+std::unique_ptr<PixelSurface> CreateSurface(const BitmapDescription& description) {
+  return InstalledFactory()(description);
+}
+
+void SetSurfaceFactory(SurfaceFactory factory) {
+  InstalledFactory() = factory ? factory : &CreateMemorySurface;
+}
+
+}  // namespace vantrell

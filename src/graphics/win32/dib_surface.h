@@ -1,0 +1,29 @@
+#pragma once
+// The Win32 pixel surface: a device-independent bitmap section made from the bitmap
+// description, so that GDI can select and blit the very bytes the decoder wrote.
+#include <windows.h>
+
+#include "graphics/surface.h"
+
+namespace vantrell {
+
+class DibSurface : public PixelSurface {
+ public:
+  explicit DibSurface(const BitmapDescription& description);
+  ~DibSurface() override;
+
+  HBITMAP Handle() const { return bitmap_; }
+
+ private:
+  HBITMAP bitmap_ = nullptr;
+};
+
+std::unique_ptr<PixelSurface> CreateDibSurface(const BitmapDescription& description);
+
+// Makes every surface created from now on a DIB section; called once at start-up.
+void UseDibSurfaces();
+
+// The section behind a surface made by CreateDibSurface, or null for any other surface.
+HBITMAP SurfaceBitmap(const PixelSurface& surface);
+
+}  // namespace vantrell
