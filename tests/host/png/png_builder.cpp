@@ -136,7 +136,7 @@ PngBuilder& PngBuilder::Chunk(const std::string& type, const Bytes& data) {
   bytes_.insert(bytes_.end(), type.begin(), type.end());
   bytes_.insert(bytes_.end(), data.begin(), data.end());
   uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type.data()), 4);
-  crc = crc32(crc, data.data(), static_cast<uInt>(data.size()));
+  if (!data.empty()) crc = crc32(crc, data.data(), static_cast<uInt>(data.size()));
   Bytes check = BigEndian32(static_cast<std::uint32_t>(crc));
   bytes_.insert(bytes_.end(), check.begin(), check.end());
   return *this;

@@ -1,0 +1,129 @@
+// Our pixel store, read back as RGBA, against libpng's decoding of the same bytes: every
+// colour type, bit depth and interlace method, with and without tRNS and gAMA, at widths that
+// leave partial bytes and partial Adam7 passes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "graphics/png/chunk_ihdr.h"
+#include "graphics/png/chunk_trns.h"
+#include "graphics/png/decode_tool/rgba_image.h"
+#include "graphics/png/packed_samples.h"
+#include "host/png/libpng_reader.h"
+#include "host/png/png_test_util.h"
+
+namespace vantrell::test {
+namespace {
+
+struct Format {
+  std::uint8_t colourType;
+  std::uint8_t bitDepth;
+};
+
+constexpr Format kFormats[] = {{0, 1}, {0, 2}, {0, 4}, {0, 8}, {0, 16}, {3, 1}, {3, 2}, {3, 4},
+                               {3, 8}, {2, 8}, {2, 16}, {4, 8}, {4, 16}, {6, 8}, {6, 16}};
+
+std::vector<ExtraChunk> ChunksFor(const Format& format, bool transparency, std::uint32_t gamma, unsigned seed) {
+  std::vector<ExtraChunk> chunks;
+  std::mt19937 random(seed);
+  if (gamma != 0) chunks.push_back({"gAMA", BigEndian32(gamma)});
+  if (format.colourType == 3) {
+    Bytes palette(3u << format.bitDepth);
+    for (std::uint8_t& b : palette) b = static_cast<std::uint8_t>(random());
+    chunks.push_back({"PLTE", palette});
+  }
+  if (transparency && format.colourType == 3) {
+    chunks.push_back({"tRNS", format.bitDepth == 1 ? Bytes{0, 128} : Bytes{0, 128, 255}});
+  } else if (transparency) {
+    // Key samples within the bit depth, big-endian.
+    Bytes trns;
+    unsigned mask = (1u << format.bitDepth) - 1;
+    for (int i = 0; i < (format.colourType == 0 ? 1 : 3); ++i) {
+      unsigned sample = random() & mask;
+      trns.push_back(static_cast<std::uint8_t>(sample >> 8));
+      trns.push_back(static_cast<std::uint8_t>(sample));
+    }
+    chunks.push_back({"tRNS", trns});
+  }
+  return chunks;
+}
+
+// The gamma rule: 255 * (i / 255) ^ (1 / (gamma / 100000 * 2.2)), to nearest, ties to even.
+Bytes GammaTable(std::uint32_t gamma) {
+  Bytes table(256);
+  for (int i = 0; i < 256; ++i) {
+    double exponent = gamma == 0 ? 1.0 : 1.0 / (gamma / 100000.0 * 2.2);
+    table[i] = static_cast<std::uint8_t>(std::nearbyint(255.0 * std::pow(i / 255.0, exponent)));
+  }
+  return table;
+}
+
+void ExpectSameAsLibpng(const Bytes& png, std::uint32_t gamma, const std::string& what) {
+  LibpngImage expected = ReadWithLibpng(png);
+  ASSERT_EQ(expected.error, "") << what;
+  Bytes table = GammaTable(gamma);
+  for (std::size_t i = 0; i < expected.rgba.size(); ++i) {
+    if (i % 4 != 3) expected.rgba[i] = table[expected.rgba[i]];
+  }
+  TPngPicture picture;
+  ASSERT_EQ(LoadError(picture, png), "") << what;
+  ASSERT_EQ(picture.Width(), expected.width);
+  Bytes ours = PictureToRgba(picture);
+  // libpng's palette expansion applies tRNS; ours keeps it as the table the drawing uses.
+  if (const auto* trns = picture.Chunks().ItemOfClass<TPngChunktRNS>(); trns && picture.Header().ColourType() == 3) {
+    const TPngChunkIHDR& header = picture.Header();
+    for (std::uint32_t y = 0; y < header.Height(); ++y) {
+      for (std::uint32_t x = 0; x < header.Width(); ++x) {
+        std::uint8_t index = GetStoredSample(header.StoreRow(y), x, header.StoredBitsPerPixel());
+        ours[(static_cast<std::size_t>(y) * header.Width() + x) * 4 + 3] = trns->AlphaTable()[index];
+      }
+    }
+  }
+  ASSERT_EQ(ours.size(), expected.rgba.size()) << what;
+  std::size_t differences = 0;
+  for (std::size_t i = 0; i < ours.size(); ++i) differences += ours[i] != expected.rgba[i] ? 1 : 0;
+  EXPECT_EQ(differences, 0u) << what;
+}
+
+TEST(PngOracle, EveryFormatDecodesAsLibpngDecodesIt) {
+  int images = 0;
+  for (const Format& format : kFormats) {
+    for (std::uint32_t width : {1u, 3u, 7u, 33u}) {
+      for (bool interlaced : {false, true}) {
+        for (int variant = 0; variant < 3; ++variant) {
+          bool transparency = variant == 1 && format.colourType <= 3;
+          std::uint32_t gamma = variant == 2 ? 50000 : 0;
+          unsigned seed = width * 100 + format.colourType * 10 + format.bitDepth + variant;
+          RawImage image = RandomImage(width, 9, format.bitDepth, format.colourType, seed);
+          Bytes png = EncodeTestPng(image, interlaced, ChunksFor(format, transparency, gamma, seed));
+          std::string what = "type " + std::to_string(format.colourType) + " depth " +
+                             std::to_string(format.bitDepth) + " width " + std::to_string(width) +
+                             (interlaced ? " Adam7" : "") + (transparency ? " tRNS" : "") + (gamma ? " gAMA" : "");
+          ExpectSameAsLibpng(png, gamma, what);
+          ++images;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(images, 15 * 4 * 2 * 3);
+}
+
+TEST(PngOracle, SavedPicturesDecodeInLibpngToThePixelsWeHeld) {
+  for (const Format& format : kFormats) {
+    for (bool interlaced : {false, true}) {
+      RawImage image = RandomImage(13, 10, format.bitDepth, format.colourType, 77 + format.bitDepth);
+      TPngPicture picture;
+      ASSERT_EQ(LoadError(picture, EncodeTestPng(image, interlaced, ChunksFor(format, false, 0, 5))), "");
+      picture.SetFilters(kFilterNone | kFilterSub | kFilterUp | kFilterAverage | kFilterPaeth);
+      Bytes saved = SavedBytes(picture);
+      LibpngImage decoded = ReadWithLibpng(saved);
+      ASSERT_EQ(decoded.error, "");
+      EXPECT_EQ(decoded.rgba, PictureToRgba(picture))
+          << int(format.colourType) << "/" << int(format.bitDepth) << (interlaced ? " Adam7" : "");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantrell::test
