@@ -1,0 +1,87 @@
+#include "load_target.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "graphics/png/byte_order.h"
+#include "graphics/png/chunk_gama.h"
+#include "graphics/png/chunk_ihdr.h"
+#include "graphics/png/memory_stream.h"
+#include "graphics/png/picture.h"
+#include "graphics/png/png_errors.h"
+
+namespace vantrell::fuzz {
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, const std::exception* error = nullptr) {
+  std::fprintf(stderr, "png fuzz: %s%s%s\n", what, error ? ": " : "", error ? error->what() : "");
+  std::abort();
+}
+
+// The pixel store and alpha plane every IHDR chunk of the input would make.
+std::uint64_t DeclaredStoreBytes(const std::uint8_t* data, std::size_t size) {
+  std::uint64_t total = 0;
+  for (std::size_t at = 8; at + 8 <= size;) {
+    std::uint32_t length = ReadBigEndian32(data + at);
+    if (std::memcmp(data + at + 4, "IHDR", 4) == 0 && at + 8 + 13 <= size) {
+      std::uint64_t width = ReadBigEndian32(data + at + 8);
+      std::uint64_t height = ReadBigEndian32(data + at + 12);
+      if (width <= 65535 && height <= 65535) total += width * height * 4 + height * 4;
+    }
+    at += static_cast<std::size_t>(length) + 12;
+    if (length > size) break;
+  }
+  return total;
+}
+
+std::vector<std::uint8_t> Pixels(const TPngPicture& picture) {
+  std::vector<std::uint8_t> pixels;
+  const TPngChunkIHDR& header = picture.Header();
+  for (std::uint32_t y = 0; y < header.Height(); ++y) {
+    for (std::uint32_t x = 0; x < header.Width(); ++x) {
+      std::uint32_t colour = picture.GetPixel(static_cast<int>(x), static_cast<int>(y));
+      pixels.insert(pixels.end(), {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
+                                   static_cast<std::uint8_t>(colour >> 16)});
+    }
+  }
+  return pixels;
+}
+
+}  // namespace
+
+int LoadOneInput(const std::uint8_t* data, std::size_t size) {
+  if (DeclaredStoreBytes(data, size) > kLargestStores) return -1;
+  TPngPicture picture;
+  try {
+    MemoryStream stream(data, size);
+    picture.LoadFromStream(stream);
+  } catch (const std::exception& error) {
+    if (!PngErrorClassName(error)) Fail("not a PNG error", &error);
+    return 0;
+  }
+  // What loaded must save, and what it saved must load again with the same pixels (exactly
+  // so without gamma, where the inverse table is not one-to-one).
+  MemoryStream saved;
+  TPngPicture reloaded;
+  try {
+    picture.SaveToStream(saved);
+    saved.Seek(0);
+    reloaded.LoadFromStream(saved);
+  } catch (const std::exception& error) {
+    Fail("a saved picture does not load", &error);
+  }
+  bool exact = picture.Chunks().ItemOfClass<TPngChunkgAMA>() == nullptr;
+  std::vector<std::uint8_t> before = Pixels(picture);
+  if (exact && before != Pixels(reloaded)) Fail("saving changed the pixels");
+  picture.TransparencyMode();
+  picture.KeyColour();
+  picture.SetPixel(0, 0, 0x123456);
+  TPngPicture copy;
+  copy.Assign(&picture);
+  return 0;
+}
+
+}  // namespace vantrell::fuzz
