@@ -30,6 +30,8 @@ class GdiObject {
     if (handle_) DeleteObject(handle_);
     handle_ = handle;
   }
+  // Hands the handle over to a new owner.
+  Handle Release() { return std::exchange(handle_, nullptr); }
 
  private:
   Handle handle_ = nullptr;

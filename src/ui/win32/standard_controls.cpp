@@ -1,5 +1,6 @@
 #include "ui/win32/standard_controls.h"
 
+#include "ui/win32/bitmap_graphic.h"
 #include "ui/win32/control_classes.h"
 #include "ui/win32/edit.h"
 #include "ui/win32/image.h"
@@ -25,6 +26,8 @@ void RegisterStandardControls() {
   RegisterControlClassOf<ListView>("TvListView");
   RegisterControlClassOf<StatusBar>("TvStatusBar");
   RegisterControlClassOf<Edit>("TEdit");
+  // Pictures stored as bitmaps in window definitions.
+  RegisterBitmapPictureClass();
 }
 
 }  // namespace vantrell

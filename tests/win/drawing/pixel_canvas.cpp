@@ -1,0 +1,105 @@
+#include "win/drawing/pixel_canvas.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace vantrell::test {
+
+namespace {
+
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(value >> (8 * i)));
+}
+void Put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
+  out.push_back(std::uint8_t(value));
+  out.push_back(std::uint8_t(value >> 8));
+}
+
+}  // namespace
+
+PixelCanvas::PixelCanvas(int width, int height, COLORREF fill) : width_(width), height_(height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  dc_ = CreateCompatibleDC(nullptr);
+  bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!dc_ || !bitmap_) throw std::runtime_error("no canvas");
+  bits_ = static_cast<std::uint32_t*>(bits);
+  previous_ = SelectObject(dc_, bitmap_);
+  Fill(fill);
+}
+
+PixelCanvas::~PixelCanvas() {
+  SelectObject(dc_, previous_);
+  DeleteObject(bitmap_);
+  DeleteDC(dc_);
+}
+
+void PixelCanvas::Fill(COLORREF colour) {
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) SetPixelAt(x, y, colour);
+  }
+}
+
+COLORREF PixelCanvas::Pixel(int x, int y) const {
+  GdiFlush();
+  std::uint32_t bgr = bits_[std::size_t(y) * width_ + x];
+  return RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
+}
+
+void PixelCanvas::SetPixelAt(int x, int y, COLORREF colour) {
+  GdiFlush();
+  bits_[std::size_t(y) * width_ + x] = std::uint32_t(GetRValue(colour)) << 16 |
+                                       std::uint32_t(GetGValue(colour)) << 8 | GetBValue(colour);
+}
+
+int PixelCanvas::Count(const RECT& area, const std::function<bool(COLORREF)>& test) const {
+  int count = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) count += test(Pixel(x, y)) ? 1 : 0;
+  }
+  return count;
+}
+
+std::vector<std::uint8_t> BitmapFile(int width, int height, const std::function<COLORREF(int, int)>& colour) {
+  const int stride = (width * 3 + 3) / 4 * 4;
+  std::vector<std::uint8_t> file{'B', 'M'};
+  Put32(file, std::uint32_t(54 + stride * height));
+  Put32(file, 0);
+  Put32(file, 54);
+  Put32(file, 40);
+  Put32(file, std::uint32_t(width));
+  Put32(file, std::uint32_t(height));
+  Put16(file, 1);
+  Put16(file, 24);
+  for (int i = 0; i < 6; ++i) Put32(file, 0);
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = 0; x < width; ++x) {
+      COLORREF c = colour(x, y);
+      file.insert(file.end(), {GetBValue(c), GetGValue(c), GetRValue(c)});
+    }
+    file.resize(file.size() + std::size_t(stride - width * 3), 0);
+  }
+  return file;
+}
+
+std::vector<std::uint8_t> PictureData(const std::string& className, const std::vector<std::uint8_t>& own) {
+  std::vector<std::uint8_t> data{std::uint8_t(className.size())};
+  data.insert(data.end(), className.begin(), className.end());
+  data.insert(data.end(), own.begin(), own.end());
+  return data;
+}
+
+std::vector<std::uint8_t> WithLength(const std::vector<std::uint8_t>& file) {
+  std::vector<std::uint8_t> data;
+  Put32(data, std::uint32_t(file.size()));
+  data.insert(data.end(), file.begin(), file.end());
+  return data;
+}
+
+}  // namespace vantrell::test
