@@ -1,5 +1,7 @@
 #include "ui/win32/colors.h"
 
+#include "ui/property_values.h"
+
 namespace vantrell {
 
 COLORREF ColorToRgb(TColor color) {
@@ -13,6 +15,7 @@ std::optional<TColor> ColorFromName(std::string_view name) {
     TColor color;
   };
   static constexpr Named kNames[] = {
+      {"clNone", clNone},
       {"clBlack", clBlack},
       {"clWhite", clWhite},
       {"clBlue", clBlue},
@@ -30,6 +33,12 @@ std::optional<TColor> ColorFromName(std::string_view name) {
     if (named.name == name) return named.color;
   }
   return std::nullopt;
+}
+
+TColor ColorValue(const DefProperty& property) {
+  if (property.value.kind == DefValue::Kind::Integer) return static_cast<TColor>(property.value.integer);
+  if (auto color = ColorFromName(IdentifierValue(property))) return *color;
+  throw EDefinitionError(property.line, "unknown colour " + property.value.text);
 }
 
 }  // namespace vantrell

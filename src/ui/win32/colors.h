@@ -7,11 +7,15 @@
 #include <optional>
 #include <string_view>
 
+#include "ui/form_definition.h"
+
 namespace vantrell {
 
 using TColor = std::uint32_t;
 
 inline constexpr TColor kSystemColorFlag = 0xFF000000u;
+// "No colour": nothing is drawn in it.
+inline constexpr TColor clNone = 0x1FFFFFFF;
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clBlue = 0xFF0000;
@@ -28,5 +32,7 @@ COLORREF ColorToRgb(TColor color);
 
 // clXxx names of window definitions; nothing for an unknown name.
 std::optional<TColor> ColorFromName(std::string_view name);
+// A colour property of a window definition: a number or a clXxx name.
+TColor ColorValue(const DefProperty& property);
 
 }  // namespace vantrell

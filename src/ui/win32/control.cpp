@@ -167,10 +167,7 @@ Event* EventSlot(Control& control, const std::string& name) {
 template <typename Flag, std::size_t N>
 unsigned FlagsValue(const DefProperty& property, const std::pair<std::string_view, Flag> (&names)[N]) {
   unsigned flags = 0;
-  for (const std::string& item : SetValue(property)) {
-    DefProperty one{property.name, {DefValue::Kind::Identifier, 0, item, {}, {}, {}}, property.line};
-    flags |= EnumValue(one, names);
-  }
+  for (const Flag flag : EnumSetValue(property, names)) flags |= flag;
   return flags;
 }
 
@@ -178,12 +175,6 @@ AnchorSet AnchorsValue(const DefProperty& property) {
   static const std::pair<std::string_view, Anchor> kNames[] = {
       {"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}};
   return FlagsValue(property, kNames);
-}
-
-TColor ColorValue(const DefProperty& property) {
-  if (property.value.kind == DefValue::Kind::Integer) return static_cast<TColor>(property.value.integer);
-  if (auto color = ColorFromName(IdentifierValue(property))) return *color;
-  throw EDefinitionError(property.line, "unknown colour " + property.value.text);
 }
 
 unsigned FontStyleValue(const DefProperty& property) {

@@ -1,0 +1,169 @@
+#include "controls/win32/effect_label.h"
+
+#include "ui/property_values.h"
+#include "ui/win32/gdi.h"
+
+namespace vantrell {
+
+static_assert(clNone == kClNone, "the label pipeline and the layer agree on clNone");
+
+namespace {
+
+TextRect ToTextRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+RECT ToRect(const TextRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+}  // namespace
+
+TvCustomLabel::TvCustomLabel(Component* owner) : Label(owner) { SetTransparent(true); }
+
+bool TvLabel::SetProperty(const DefProperty& property) {
+  if (property.name != "UseSkinColor") return TvCustomLabel::SetProperty(property);
+  useSkinColor_ = BooleanValue(property);
+  return true;
+}
+
+void TvShadow::SetMode(TvShadowMode mode) {
+  if (mode == settings_.mode) return;
+  settings_.mode = mode;
+  label_.Invalidate();
+}
+
+void TvShadow::SetColor(TColor color) {
+  if (color == settings_.color) return;
+  settings_.color = color;
+  StoreComponents();
+  label_.Invalidate();
+}
+
+void TvShadow::SetBlurCount(int count) {
+  if (count == settings_.blur_count) return;
+  settings_.blur_count = count;
+  label_.Invalidate();
+}
+
+void TvShadow::SetDistance(int distance) {
+  if (distance == settings_.distance) return;
+  settings_.distance = distance;
+  label_.Invalidate();
+}
+
+void TvShadow::StoreComponents() { components_ = ColourComponents(ColorToRgb(settings_.color)); }
+
+bool TvShadow::SetProperty(std::string_view name, const DefProperty& property) {
+  static const std::pair<std::string_view, TvShadowMode> kModes[] = {
+      {"smNone", TvShadowMode::smNone}, {"smCustom", TvShadowMode::smCustom}, {"smSkin1", TvShadowMode::smSkin1}};
+  if (name == "Mode") {
+    SetMode(EnumValue(property, kModes));
+  } else if (name == "Color") {
+    SetColor(ColorValue(property));
+  } else if (name == "BlurCount") {
+    SetBlurCount(IntegerValue(property));
+  } else if (name == "Distance") {
+    SetDistance(IntegerValue(property));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void TvKind::SetKindType(TvKindType type) {
+  if (type == kindType_) return;
+  kindType_ = type;
+  label_.Invalidate();
+}
+
+void TvKind::SetColor(TColor color) {
+  if (color == color_) return;
+  color_ = color;
+  label_.Invalidate();
+}
+
+bool TvKind::SetProperty(std::string_view name, const DefProperty& property) {
+  static const std::pair<std::string_view, TvKindType> kTypes[] = {
+      {"ktStandard", TvKindType::ktStandard}, {"ktCustom", TvKindType::ktCustom}, {"ktSkin", TvKindType::ktSkin}};
+  if (name == "KindType") {
+    SetKindType(EnumValue(property, kTypes));
+  } else if (name == "Color") {
+    SetColor(ColorValue(property));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+TvLabelFX::TvLabelFX(Component* owner) : TvCustomLabel(owner) { shadow_.StoreComponents(); }
+
+bool TvLabelFX::SetProperty(const DefProperty& property) {
+  if (std::string_view name = SubPropertyName(property.name, "Shadow"); !name.empty()) {
+    return shadow_.SetProperty(name, property);
+  }
+  if (std::string_view name = SubPropertyName(property.name, "Kind"); !name.empty()) {
+    return kind_.SetProperty(name, property);
+  }
+  return TvCustomLabel::SetProperty(property);
+}
+
+COLORREF TvLabelFX::TextColour() const {
+  return ColorToRgb(LabelTextColour(kind_.KindType(), Color(), kind_.Color()));
+}
+
+void TvLabelFX::DrawCaption(HDC dc, RECT& rect, UINT flags, COLORREF colour) {
+  SelectedObject font(dc, GetFont().Handle());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, colour);
+  if (flags & DT_CALCRECT) {
+    const std::string text = DrawnCaption(flags);
+    DrawTextA(dc, text.c_str(), -1, &rect, flags);
+  } else {
+    // Painting draws the caption itself: no copy, so no allocation per paint.
+    DrawTextA(dc, Caption().c_str(), -1, &rect, flags);
+  }
+}
+
+void TvLabelFX::DoDrawText(HDC dc, RECT& rect, UINT flags) {
+  const bool measuring = (flags & DT_CALCRECT) != 0;
+  const ShadowSettings& shadow = shadow_.Settings();
+  const LabelPaint paint = ChooseLabelPaint(shadow, Enabled(), measuring);
+  if (paint != LabelPaint::kPlain && shadow.mode == TvShadowMode::smSkin1) shadow_.StoreComponents();
+  switch (paint) {
+    case LabelPaint::kPlain:
+    case LabelPaint::kEngraved:
+      // The platform label's drawing: the Font colour, or the engraved look when disabled.
+      Label::DoDrawText(dc, rect, flags);
+      return;
+    case LabelPaint::kTextOnly:
+      DrawCaption(dc, rect, flags, TextColour());
+      if (measuring && CastsShadow(shadow)) {
+        insets_ = MeasuredInsets(shadow.distance, shadow.blur_count);
+        rect = ToRect(EnlargeForShadow(ToTextRect(rect), insets_));
+      }
+      return;
+    case LabelPaint::kShadowed:
+      PaintShadowed(dc, rect, flags);
+      return;
+  }
+}
+
+void TvLabelFX::PaintShadowed(HDC dc, const RECT& rect, UINT flags) {
+  const TextRect r = ToTextRect(rect);
+  const int width = WorkWidth(r), height = WorkHeight(r);
+  if (width == 0 || height == 0) return;  // nothing of it could show
+  const ShadowSettings& shadow = shadow_.Settings();
+
+  work_.ResizeAndClear(width, height);
+  RECT mask = ToRect(MaskArea(r, insets_, shadow.distance));
+  DrawCaption(work_.Dc(), mask, flags, RGB(255, 255, 255));
+  blur_.Build(work_.Pixels(), shadow.blur_count);
+  if (Transparent()) {
+    BitBlt(work_.Dc(), 0, 0, width, height, dc, 0, 0, SRCCOPY);
+    CompositeOverBackground(work_.Pixels(), blur_, shadow_.Components());
+  } else {
+    CompositeOverColour(work_.Pixels(), blur_, shadow_.Components(), ColourComponents(ColorToRgb(Color())));
+  }
+  BitBlt(dc, 0, 0, width, height, work_.Dc(), 0, 0, SRCCOPY);
+
+  RECT text = ToRect(TextArea(r, insets_));
+  DrawCaption(dc, text, flags, TextColour());
+}
+
+}  // namespace vantrell
