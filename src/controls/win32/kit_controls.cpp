@@ -1,5 +1,6 @@
 #include "controls/win32/kit_controls.h"
 
+#include "controls/win32/effect_label.h"
 #include "ui/win32/control_classes.h"
 #include "ui/win32/edit.h"
 #include "ui/win32/standard_controls.h"
@@ -11,8 +12,8 @@ void RegisterKitControls() {
   RegisterControlClassOf<Edit>("TvEdit");
   RegisterControlClassOf<Edit>("TvFilenameEdit");
   RegisterControlClassOf<Edit>("TvDirectoryEdit");
-  // Until the effect label exists, its titles are plain kit labels.
-  RegisterControlClass("TvLabelFX", [](Component* owner) { return CreateControlOfClass("TvLabel", owner); });
+  RegisterControlClassOf<TvLabel>("TvLabel");
+  RegisterControlClassOf<TvLabelFX>("TvLabelFX");
 }
 
 }  // namespace vantrell
