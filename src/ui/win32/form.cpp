@@ -77,6 +77,11 @@ Event Form::Handler(const std::string& name, int line) const {
   return found->second;
 }
 
+void Form::SetClientSize(int width, int height) {
+  clientWidth_ = width;
+  clientHeight_ = height;
+}
+
 int Form::ClientWidth() { return ClientBounds().width; }
 int Form::ClientHeight() { return ClientBounds().height; }
 
@@ -124,7 +129,8 @@ void Form::Show() {
   CreateHandle();
   if (position_ == FormPosition::ScreenCenter && windowState_ == WindowState::Normal) CentreOnScreen();
   SetVisible(true);
-  if (GetFocus() == nullptr || GetAncestor(GetFocus(), GA_ROOT) != Handle()) {
+  // Activation leaves the focus on the form itself: give it to the first control instead.
+  if (!IsChild(Handle(), GetFocus())) {
     if (HWND first = GetNextDlgTabItem(Handle(), nullptr, FALSE)) ::SetFocus(first);
   }
 }

@@ -40,6 +40,10 @@ class Form : public WinControl {
 
   int ClientWidth();
   int ClientHeight();
+  // For forms built in code rather than from a definition; take effect when the window is made.
+  void SetClientSize(int width, int height);
+  void SetBorderStyle(BorderStyle style) { borderStyle_ = style; }
+  void SetPosition(FormPosition position) { position_ = position; }
   WindowState GetWindowState() const { return windowState_; }
   Hints& GetHints() { return hints_; }
 

@@ -64,6 +64,8 @@ class WinControl : public Control {
   virtual bool HandleCommand(WORD /*code*/) { return false; }
   virtual bool HandleNotify(NMHDR* /*header*/, LRESULT& /*result*/) { return false; }
   virtual HBRUSH HandleControlColor(HDC /*dc*/) { return nullptr; }
+  // An owner-drawn control draws itself; true when it did.
+  virtual bool HandleDrawItem(const DRAWITEMSTRUCT& /*item*/) { return false; }
 
   // Our own windows paint their background, then every windowless child, off-screen.
   virtual void PaintBackground(HDC dc, const RECT& client);

@@ -1,0 +1,153 @@
+#include "app/win32/message_dialog.h"
+
+#include <cstring>
+
+#include "platform/exception.h"
+#include "ui/win32/application.h"
+#include "ui/win32/bit_btn.h"
+#include "ui/win32/gdi.h"
+
+namespace vantrell {
+
+namespace {
+
+// Word-wrapped, tabs expanded; the text is shown exactly as given (an ampersand is no prefix).
+constexpr UINT kMessageTextFlags = DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX;
+
+FontAttributes MessageFont() {
+  NONCLIENTMETRICSA metrics{};
+  metrics.cbSize = sizeof metrics;
+  FontAttributes font;
+  if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return font;
+  const LOGFONTA& message = metrics.lfMessageFont;
+  font.name = message.lfFaceName;
+  font.height = message.lfHeight;
+  font.style = (message.lfWeight >= FW_BOLD ? fsBold : 0u) | (message.lfItalic ? fsItalic : 0u) |
+               (message.lfUnderline ? fsUnderline : 0u) | (message.lfStrikeOut ? fsStrikeOut : 0u);
+  font.charset = message.lfCharSet;
+  return font;
+}
+
+int SingleLineWidth(HDC dc, const std::string& text) {
+  RECT rect{0, 0, 0, 0};
+  DrawTextA(dc, text.c_str(), -1, &rect, DT_CALCRECT | DT_LEFT | DT_SINGLELINE);
+  return rect.right;
+}
+
+// The buttons have the focus, so Ctrl+C arrives at them.
+class DialogButton : public BitBtn {
+ public:
+  explicit DialogButton(MessageDialog& dialog) : BitBtn(&dialog), dialog_(dialog) {}
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (dialog_.HandleCopyKey(message, wParam)) return 0;
+    return BitBtn::HandleMessage(message, wParam, lParam);
+  }
+
+ private:
+  MessageDialog& dialog_;
+};
+
+// Closes the clipboard however the copy ends.
+struct OpenedClipboard {
+  ~OpenedClipboard() { CloseClipboard(); }
+};
+
+}  // namespace
+
+MessageDialog::MessageDialog(const std::string& message, MessageDialogType type, MessageDialogButtons buttons)
+    : message_(message), icon_(LoadIconA(nullptr, MAKEINTRESOURCEA(MessageDialogIconId(type)))) {
+  SetCaption(std::string(MessageDialogCaption(type)));
+  SetBorderStyle(BorderStyle::Dialog);
+  SetPosition(FormPosition::ScreenCenter);
+  SetFont(MessageFont());
+
+  WindowDc screen(nullptr);
+  SelectedObject font(screen.Get(), GetFont().Handle());
+  SIZE sample{};
+  GetTextExtentPoint32A(screen.Get(), kAverageCharSample.data(), static_cast<int>(kAverageCharSample.size()),
+                        &sample);
+  std::vector<int> captionWidths;
+  for (MessageDialogButton button : buttons.InOrder()) {
+    buttonCaptions_.emplace_back(MessageDialogButtonCaption(button));
+    captionWidths.push_back(SingleLineWidth(screen.Get(), buttonCaptions_.back()));
+  }
+  MessageDialogMetrics metrics = MessageDialogMetricsFor(AverageCharWidth(sample.cx), sample.cy, captionWidths);
+  RECT text{0, 0, MessageTextWrapWidth(GetSystemMetrics(SM_CXSCREEN)), 0};
+  DrawTextA(screen.Get(), message_.c_str(), -1, &text, kMessageTextFlags | DT_CALCRECT);
+  layout_ = LayoutMessageDialog(metrics, text.right, text.bottom, static_cast<int>(captionWidths.size()),
+                                icon_ != nullptr);
+  SetClientSize(layout_.clientWidth, layout_.clientHeight);
+  AddButtons(buttons);
+}
+
+void MessageDialog::AddButtons(MessageDialogButtons buttons) {
+  std::vector<MessageDialogButton> order = buttons.InOrder();
+  for (std::size_t index = 0; index < order.size(); ++index) {
+    auto* button = new DialogButton(*this);  // owned by the dialog
+    button->SetParent(this);
+    button->SetBounds(layout_.buttons[index]);
+    button->SetCaption(buttonCaptions_[index]);
+    button->SetModalResult(static_cast<int>(order[index]));
+    button->SetDefault(order[index] == buttons.DefaultButton());
+    button->SetCancel(order[index] == buttons.CancelButton());
+    button->SetTabOrder(static_cast<int>(index));
+  }
+}
+
+void MessageDialog::FillCreateParams(CreateParams& params) {
+  Form::FillCreateParams(params);
+  params.parent = Application::Instance().Handle();
+  params.exStyle &= ~static_cast<DWORD>(WS_EX_APPWINDOW);
+}
+
+void MessageDialog::PaintBackground(HDC dc, const RECT& client) {
+  Form::PaintBackground(dc, client);
+  if (icon_ && layout_.icon) {
+    DrawIconEx(dc, layout_.icon->left, layout_.icon->top, icon_, kMessageIconSize, kMessageIconSize, 0, nullptr,
+               DI_NORMAL);
+  }
+  SelectedObject font(dc, GetFont().Handle());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, ColorToRgb(GetFont().Color()));
+  RECT text{layout_.text.left, layout_.text.top, layout_.text.Right(), layout_.text.Bottom()};
+  DrawTextA(dc, message_.c_str(), -1, &text, kMessageTextFlags | DT_LEFT);
+}
+
+bool MessageDialog::HandleCopyKey(UINT message, WPARAM key) {
+  if (message != WM_KEYDOWN || key != 'C') return false;
+  if (GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_MENU) < 0) return false;
+  CopyToClipboard();
+  return true;
+}
+
+void MessageDialog::CopyToClipboard() {
+  MessageBeep(0);
+  const std::string text = MessageDialogClipboardText(Caption(), message_, buttonCaptions_);
+  if (!OpenClipboard(Handle())) throw Exception(std::string(kCannotOpenClipboard));
+  OpenedClipboard opened;
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  if (!memory) return;
+  if (void* data = GlobalLock(memory)) {
+    std::memcpy(data, text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    if (SetClipboardData(CF_TEXT, memory)) return;  // the clipboard owns it now
+  }
+  GlobalFree(memory);
+}
+
+LRESULT MessageDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (HandleCopyKey(message, wParam)) return 0;
+  return Form::HandleMessage(message, wParam, lParam);
+}
+
+void MessageDialog::DialogKey(WORD id) { PressDialogButton(*this, id); }
+
+int MessageDlg(const std::string& message, MessageDialogType type, MessageDialogButtons buttons) {
+  MessageDialog dialog(message, type, buttons);
+  return dialog.ShowModal();
+}
+
+}  // namespace vantrell

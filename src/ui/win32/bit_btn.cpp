@@ -1,0 +1,163 @@
+#include "ui/win32/bit_btn.h"
+
+#include <algorithm>
+
+#include "ui/property_values.h"
+#include "ui/win32/application.h"
+#include "ui/win32/form.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr char kOkGlyphResource[] = "BBOK";
+// Between the glyph and the caption.
+constexpr int kGlyphSpacing = 4;
+
+}  // namespace
+
+BitBtn::BitBtn(Component* owner) : WinControl(owner) {}
+
+void BitBtn::SetKind(BitBtnKind kind) {
+  kind_ = kind;
+  if (kind == BitBtnKind::Ok) {
+    SetCaption("OK");
+    SetDefault(true);
+    modalResult_ = mrOk;
+    LoadGlyph(kOkGlyphResource);
+  }
+}
+
+void BitBtn::SetDefault(bool isDefault) {
+  default_ = isDefault;
+  Invalidate();
+}
+
+void BitBtn::LoadGlyph(const char* resourceName) {
+  // A program without the resource shows the caption alone.
+  glyph_.Reset(static_cast<HBITMAP>(
+      LoadImageA(Application::Instance().ModuleHandle(), resourceName, IMAGE_BITMAP, 0, 0, 0)));
+  glyphWidth_ = glyphHeight_ = glyphCount_ = 0;
+  if (!glyph_) return;
+  BITMAP info{};
+  GetObjectA(glyph_.Get(), sizeof info, &info);
+  glyphHeight_ = info.bmHeight;
+  // Square images side by side; the lower-left pixel gives the transparent colour.
+  glyphCount_ = info.bmHeight > 0 ? std::max(1L, info.bmWidth / info.bmHeight) : 1;
+  glyphWidth_ = info.bmWidth / glyphCount_;
+  MemoryDc memory(nullptr);
+  SelectedObject selected(memory.Get(), glyph_.Get());
+  glyphTransparent_ = GetPixel(memory.Get(), 0, info.bmHeight - 1);
+}
+
+void BitBtn::FillCreateParams(CreateParams& params) {
+  WinControl::FillCreateParams(params);
+  params.className = "BUTTON";
+  params.style |= WS_TABSTOP | BS_OWNERDRAW;
+}
+
+bool BitBtn::HandleCommand(WORD code) {
+  if (code != BN_CLICKED) return false;
+  Click();
+  return true;
+}
+
+void BitBtn::Click() {
+  if (modalResult_ != mrNone) {
+    if (Form* form = ParentForm()) form->SetModalResult(modalResult_);
+  }
+  WinControl::Click();
+}
+
+void BitBtn::DrawGlyph(HDC dc, int x, int y, bool disabled) const {
+  int image = disabled && glyphCount_ > 1 ? 1 : 0;
+  int sourceX = image * glyphWidth_;
+  MemoryDc source(dc);
+  SelectedObject sourceBitmap(source.Get(), glyph_.Get());
+  // A mask that is white where the glyph is transparent; then the usual invert-and-mask blit.
+  MemoryDc mask(dc);
+  GdiObject<HBITMAP> maskBitmap(CreateBitmap(glyphWidth_, glyphHeight_, 1, 1, nullptr));
+  SelectedObject maskSelected(mask.Get(), maskBitmap.Get());
+  SetBkColor(source.Get(), glyphTransparent_);
+  BitBlt(mask.Get(), 0, 0, glyphWidth_, glyphHeight_, source.Get(), sourceX, 0, SRCCOPY);
+  SetBkColor(dc, RGB(255, 255, 255));
+  SetTextColor(dc, RGB(0, 0, 0));
+  BitBlt(dc, x, y, glyphWidth_, glyphHeight_, source.Get(), sourceX, 0, SRCINVERT);
+  BitBlt(dc, x, y, glyphWidth_, glyphHeight_, mask.Get(), 0, 0, SRCAND);
+  BitBlt(dc, x, y, glyphWidth_, glyphHeight_, source.Get(), sourceX, 0, SRCINVERT);
+}
+
+bool BitBtn::HandleDrawItem(const DRAWITEMSTRUCT& item) {
+  HDC dc = item.hDC;
+  RECT rect = item.rcItem;
+  const bool pressed = item.itemState & ODS_SELECTED;
+  const bool focused = item.itemState & ODS_FOCUS;
+  const bool disabled = item.itemState & ODS_DISABLED;
+
+  FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
+  // The default button and the focused one wear the dark outer ring.
+  if (default_ || focused) {
+    FrameRect(dc, &rect, GetSysColorBrush(COLOR_WINDOWFRAME));
+    InflateRect(&rect, -1, -1);
+  }
+  DrawFrameControl(dc, &rect, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+  RECT content = rect;
+  InflateRect(&content, -2, -2);
+  if (pressed) OffsetRect(&content, 1, 1);
+
+  SelectedObject font(dc, GetFont().Handle());
+  RECT textSize{0, 0, 0, 0};
+  const std::string& caption = Caption();
+  if (!caption.empty()) DrawTextA(dc, caption.c_str(), -1, &textSize, DT_CALCRECT | DT_SINGLELINE);
+  const int glyphWidth = glyph_ ? glyphWidth_ : 0;
+  const int spacing = glyph_ && !caption.empty() ? kGlyphSpacing : 0;
+  // Glyph and caption side by side, centred together.
+  const int groupWidth = glyphWidth + spacing + textSize.right;
+  const int left = content.left + (content.right - content.left - groupWidth) / 2;
+  if (glyph_) {
+    DrawGlyph(dc, left, content.top + (content.bottom - content.top - glyphHeight_) / 2, disabled);
+  }
+  RECT textRect{left + glyphWidth + spacing, content.top, left + groupWidth, content.bottom};
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+  DrawTextA(dc, caption.c_str(), -1, &textRect, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+
+  if (focused) {
+    RECT focus = rect;
+    InflateRect(&focus, -3, -3);
+    DrawFocusRect(dc, &focus);
+  }
+  return true;
+}
+
+bool BitBtn::SetProperty(const DefProperty& property) {
+  static const std::pair<std::string_view, BitBtnKind> kKinds[] = {{"bkCustom", BitBtnKind::Custom},
+                                                                   {"bkOK", BitBtnKind::Ok}};
+  const std::string& name = property.name;
+  if (name == "Kind") {
+    SetKind(EnumValue(property, kKinds));
+  } else if (name == "ModalResult") {
+    modalResult_ = IntegerValue(property);
+  } else if (name == "Default") {
+    SetDefault(BooleanValue(property));
+  } else if (name == "Cancel") {
+    cancel_ = BooleanValue(property);
+  } else {
+    return WinControl::SetProperty(property);
+  }
+  return true;
+}
+
+bool PressDialogButton(const Component& owner, WORD id) {
+  for (Component* component : owner.Components()) {
+    auto* button = dynamic_cast<BitBtn*>(component);
+    if (!button || !button->Showing()) continue;
+    if ((id == IDOK && button->Default()) || (id == IDCANCEL && button->Cancel())) {
+      button->Click();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace vantrell
