@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "ui/form_definition.h"
 
@@ -23,6 +24,17 @@ T EnumValue(const DefProperty& property, const std::pair<std::string_view, T> (&
     if (text == name) return value;
   }
   throw EDefinitionError(property.line, "unknown value '" + name + "' for " + property.name);
+}
+
+// Every item of a set, such as [akLeft, akTop], looked up in a table of names.
+template <typename T, std::size_t N>
+std::vector<T> EnumSetValue(const DefProperty& property, const std::pair<std::string_view, T> (&names)[N]) {
+  std::vector<T> values;
+  for (const std::string& item : SetValue(property)) {
+    const DefProperty one{property.name, {DefValue::Kind::Identifier, 0, item, {}, {}, {}}, property.line};
+    values.push_back(EnumValue(one, names));
+  }
+  return values;
 }
 
 // The part of a dotted name after "prefix.", or empty when the name does not start so.

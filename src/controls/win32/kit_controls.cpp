@@ -1,18 +1,23 @@
 #include "controls/win32/kit_controls.h"
 
-#include "controls/win32/effect_label.h"
 #include "ui/win32/bit_btn.h"
+#include "controls/win32/directory_edit.h"
+#include "controls/win32/effect_label.h"
+#include "controls/win32/filename_edit.h"
+#include "controls/win32/glyph_bitmap.h"
+#include "ui/win32/application.h"
 #include "ui/win32/control_classes.h"
-#include "ui/win32/edit.h"
 #include "ui/win32/standard_controls.h"
 
 namespace vantrell {
 
 void RegisterKitControls() {
   RegisterStandardControls();
-  RegisterControlClassOf<Edit>("TvEdit");
-  RegisterControlClassOf<Edit>("TvFilenameEdit");
-  RegisterControlClassOf<Edit>("TvDirectoryEdit");
+  RegisterControlClassOf<TvEdit>("TvEdit");
+  RegisterControlClassOf<TvMaskEdit>("TvMaskEdit");
+  RegisterControlClassOf<TvFilenameEdit>("TvFilenameEdit");
+  RegisterControlClassOf<TvDirectoryEdit>("TvDirectoryEdit");
+  LoadDefaultGlyphs(Application::Instance().ModuleHandle());
   RegisterControlClassOf<BitBtn>("TvBitBtn");
   RegisterControlClassOf<TvLabel>("TvLabel");
   RegisterControlClassOf<TvLabelFX>("TvLabelFX");

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "ui/anchors.h"
 #include "ui/geometry.h"
@@ -19,6 +20,10 @@ class WinControl;
 class Form;
 
 using Event = std::function<void(Control& sender)>;
+
+// Applies one font attribute of a definition (`attribute` is what follows "Font.": Name,
+// Height, Style, Color, Charset); false for an attribute it does not know.
+bool ApplyFontProperty(FontAttributes& font, std::string_view attribute, const DefProperty& property);
 
 enum class Align { None, Top, Bottom, Left, Right, Client };
 

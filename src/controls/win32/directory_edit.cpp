@@ -1,0 +1,72 @@
+#include "controls/win32/directory_edit.h"
+
+#include <windows.h>
+
+#include "controls/directory_rules.h"
+#include "controls/win32/directory_exists.h"
+#include "ui/property_values.h"
+
+namespace vantrell {
+
+namespace {
+
+FolderPicker& InstalledFolderPicker() {
+  static FolderPicker picker;
+  return picker;
+}
+
+TSelectDirOpts SelectDirOptsValue(const DefProperty& property) {
+  static const std::pair<std::string_view, TSelectDirOpt> kNames[] = {
+      {"sdAllowCreate", sdAllowCreate}, {"sdPerformCreate", sdPerformCreate}, {"sdPrompt", sdPrompt}};
+  TSelectDirOpts options = 0;
+  for (const TSelectDirOpt option : EnumSetValue(property, kNames)) options |= option;
+  return options;
+}
+
+}  // namespace
+
+void SetFolderPicker(FolderPicker picker) { InstalledFolderPicker() = std::move(picker); }
+
+EInOutError::EInOutError(const std::string& path, unsigned long code)
+    : Exception("Cannot make " + path + " the working directory (I/O error " + std::to_string(code) + ")"),
+      code_(code) {}
+
+TvDirectoryEdit::TvDirectoryEdit(Component* owner) : TvFileDirEdit(owner) { SetGlyphName("BTN_OPENFOLDER"); }
+
+void TvDirectoryEdit::ButtonAction() {
+  TvFileDirEdit::ButtonAction();
+  const std::string text = Text();
+  const DirectoryBrowseStart start = DirectoryBrowseStartFor(text, initialDir_, noChangeDir_, &DirectoryExistsOnDisk);
+  if (start.changeWorkingDirectory && !SetCurrentDirectoryA(start.folder.c_str())) {
+    throw EInOutError(start.folder, GetLastError());
+  }
+  const FolderPicker& pick = InstalledFolderPicker();
+  if (!pick) throw Exception("No folder picker installed");
+  std::string directory = start.folder;
+  if (pick("", root_, directory, nullptr)) {
+    const DirectoryChoice choice = ApplyChosenDirectory(text, directory, multipleDirs_, &DirectoryExistsOnDisk);
+    SetText(choice.text);
+    if (choice.initialDir) initialDir_ = *choice.initialDir;
+  }
+  FocusIfPossible();
+}
+
+bool TvDirectoryEdit::SetProperty(const DefProperty& property) {
+  const std::string& name = property.name;
+  if (name == "InitialDir") {
+    initialDir_ = StringValue(property);
+  } else if (name == "DialogOptions") {
+    dialogOptions_ = SelectDirOptsValue(property);
+  } else if (name == "MultipleDirs") {
+    multipleDirs_ = BooleanValue(property);
+  } else if (name == "NoChangeDir") {
+    noChangeDir_ = BooleanValue(property);
+  } else if (name == "Root") {
+    root_ = StringValue(property);
+  } else {
+    return TvFileDirEdit::SetProperty(property);
+  }
+  return true;
+}
+
+}  // namespace vantrell

@@ -1,0 +1,66 @@
+#include "controls/win32/glyph_mode.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "controls/win32/combo_edit.h"
+#include "ui/property_values.h"
+
+namespace vantrell {
+
+TvGlyphMode::TvGlyphMode(TvCustomComboEdit& field) : field_(field) {}
+
+void TvGlyphMode::SetBlend(int blend) {
+  blend_ = std::clamp(blend, 0, 100);
+  field_.Button().SetWidth(Size().width + 2);
+  field_.Button().Invalidate();
+}
+
+void TvGlyphMode::SetGrayed(bool grayed) {
+  grayed_ = grayed;
+  field_.GlyphChanged();
+}
+
+void TvGlyphMode::SetUseDefaultGlyph(bool use) {
+  useDefaultGlyph_ = use;
+  if (use) field_.SelectGlyph();
+  field_.GlyphChanged();
+}
+
+void TvGlyphMode::SetGlyph(HBITMAP bitmap) {
+  glyph_ = GlyphBitmap::FromHandle(bitmap);
+  useDefaultGlyph_ = false;
+  field_.GlyphChanged();
+}
+
+const std::string& TvGlyphMode::Hint() const { return field_.Button().Hint(); }
+
+void TvGlyphMode::SetHint(const std::string& hint) { field_.Button().SetHint(hint); }
+
+const GlyphBitmap* TvGlyphMode::Current() const {
+  if (ChooseGlyphSource(useDefaultGlyph_, glyph_.Size()) == GlyphSource::CustomGlyph) return &glyph_;
+  return DefaultGlyph(field_.GlyphName());
+}
+
+BitmapSize TvGlyphMode::Size() const {
+  std::optional<BitmapSize> current;
+  if (const GlyphBitmap* defaultGlyph = DefaultGlyph(field_.GlyphName())) current = defaultGlyph->Size();
+  return GlyphSizeOf(useDefaultGlyph_, current, glyph_.Size());
+}
+
+bool TvGlyphMode::SetProperty(std::string_view attribute, const DefProperty& property) {
+  if (attribute == "Blend") {
+    SetBlend(IntegerValue(property));
+  } else if (attribute == "Grayed") {
+    SetGrayed(BooleanValue(property));
+  } else if (attribute == "UseDefaultGlyph") {
+    SetUseDefaultGlyph(BooleanValue(property));
+  } else if (attribute == "Hint") {
+    SetHint(StringValue(property));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vantrell
