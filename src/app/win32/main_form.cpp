@@ -13,6 +13,7 @@ TForm1::TForm1(RegistryApi& registry) : registry_(registry) {
   RegisterHandler("lv1DblClick", [this](Control& sender) { lv1DblClick(sender); });
   RegisterHandler("lv1KeyDown", [this](Control& sender) { lv1KeyDown(sender); });
   RegisterHandler("lv1KeyUp", [this](Control& sender) { lv1KeyUp(sender); });
+  RegisterCommandHandlers();
 }
 
 void TForm1::Create() { CreateFromResource("FORM1"); }

@@ -31,6 +31,21 @@ class TForm1 : public Form {
   void lv1KeyDown(Control& sender);
   void lv1KeyUp(Control& sender);
 
+  // The commands behind the pictures.
+  void image2Click(Control& sender);  // Create (or overwrite) the entry the fields describe
+  void image3Click(Control& sender);  // Clear Fields
+  void image4Click(Control& sender);  // Delete Selected
+  void image5Click(Control& sender);  // Refresh List
+  void image6Click(Control& sender);  // Exit
+  void image7Click(Control& sender);  // About
+  // Every picture's MouseEnter and MouseLeave: the picture (never its label) moves 2 pixels
+  // down and right while the pointer is over it.
+  void ImageButtonMouseEnter(Control& sender);
+  void ImageButtonMouseLeave(Control& sender);
+
+  // The About box that image7Click shows.
+  void SetAboutBox(Form& aboutBox) { aboutBox_ = &aboutBox; }
+
   Edit& edt1() const { return Get<Edit>("edt1"); }
   Edit& edt2() const { return Get<Edit>("edt2"); }
   Edit& edt3() const { return Get<Edit>("edt3"); }
@@ -40,7 +55,11 @@ class TForm1 : public Form {
   void SetStatusText(const std::string& text);
 
  private:
+  void RegisterCommandHandlers();
+  void ClearFields();
+
   RegistryApi& registry_;
+  Form* aboutBox_ = nullptr;
 };
 
 }  // namespace vantrell

@@ -1,0 +1,136 @@
+// The commands of the main window: Create, Delete, Clear Fields, Refresh List, Exit, About,
+// and the hover nudge of the pictures that run them.
+#include <string>
+
+#include "app/win32/main_form.h"
+#include "app/win32/message_dialog.h"
+#include "store/app_path_commands.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr MessageDialogButtons kOk{true, false};
+constexpr MessageDialogButtons kOkCancel{true, true};
+
+constexpr char kNameMissing[] = "Must Enter Application Name !";
+constexpr char kExecutableMissing[] = "Must Select Executable File !";
+// The name would reach outside its own key below App Paths.
+constexpr char kUnsafeName[] = "Application Name cannot contain \\ / .. or control characters !";
+constexpr char kSelectToDelete[] = "You Must Select Application Path to Delete";
+constexpr char kNoSuchName[] = "There is No Application Path with this Name !";
+
+constexpr char kAdded[] = "New Application Path Successfully Added";
+constexpr char kNothingAdded[] = "Could not open the App Paths Registry Key: nothing was added";
+constexpr char kDeleted[] = "Application Path was Deleted";
+constexpr char kNotDeleted[] = "Application Path could not be Deleted";
+constexpr char kCleared[] = "Fields are ready for to enter a new Application Path";
+constexpr char kReloaded[] = "List was reloaded and refreshed";
+
+constexpr const char* kImageButtons[] = {"image2", "image3", "image4", "image5", "image6", "image7"};
+constexpr int kHoverOffset = 2;
+
+}  // namespace
+
+void TForm1::RegisterCommandHandlers() {
+  RegisterHandler("image2Click", [this](Control& sender) { image2Click(sender); });
+  RegisterHandler("image3Click", [this](Control& sender) { image3Click(sender); });
+  RegisterHandler("image4Click", [this](Control& sender) { image4Click(sender); });
+  RegisterHandler("image5Click", [this](Control& sender) { image5Click(sender); });
+  RegisterHandler("image6Click", [this](Control& sender) { image6Click(sender); });
+  RegisterHandler("image7Click", [this](Control& sender) { image7Click(sender); });
+  // Each picture has handlers of its own name; they all do the same.
+  for (const char* image : kImageButtons) {
+    RegisterHandler(std::string(image) + "MouseEnter", [this](Control& sender) { ImageButtonMouseEnter(sender); });
+    RegisterHandler(std::string(image) + "MouseLeave", [this](Control& sender) { ImageButtonMouseLeave(sender); });
+  }
+}
+
+void TForm1::ClearFields() {
+  edt1().SetText("");
+  edt2().SetText("");
+  edt3().SetText("");
+}
+
+void TForm1::image2Click(Control&) {
+  // The checks look at the texts as typed, before the name is normalised.
+  if (edt1().Text().empty()) {
+    MessageDlg(kNameMissing, MessageDialogType::Information, kOk);
+    return;
+  }
+  if (edt2().Text().empty()) {
+    MessageDlg(kExecutableMissing, MessageDialogType::Information, kOk);
+    return;
+  }
+  std::string commandName = edt1().Text();
+  CreateOutcome outcome;
+  try {
+    outcome = CreateAppPathEntry(registry_, commandName, edt2().Text(), edt3().Text());
+  } catch (...) {
+    // A failed create or write ends the command with the name shown as normalised.
+    edt1().SetText(commandName);
+    throw;
+  }
+  if (outcome == CreateOutcome::UnsafeName) {
+    MessageDlg(kUnsafeName, MessageDialogType::Information, kOk);
+    return;
+  }
+  LoadValuesAndKeys();
+  ClearFields();
+  SetStatusText(outcome == CreateOutcome::Written ? kAdded : kNothingAdded);
+}
+
+void TForm1::image4Click(Control&) {
+  const ListRow* selected = lv1().Selected();
+  // With no row selected the field names nothing that could be deleted.
+  if (edt1().Text().empty() || !selected) {
+    MessageDlg(kSelectToDelete, MessageDialogType::Information, kOk);
+    return;
+  }
+  const std::string caption = selected->caption;
+  if (edt1().Text() != caption) {
+    MessageDlg(kNoSuchName, MessageDialogType::Error, kOk);
+    return;
+  }
+  if (MessageDlg("Delete Application Path " + caption + " ?", MessageDialogType::Confirmation, kOkCancel) ==
+      mrCancel) {
+    return;
+  }
+  DeleteOutcome outcome = DeleteAppPathEntry(registry_, caption);
+  if (outcome == DeleteOutcome::NotFound) {
+    MessageDlg("Could not Find " + caption + " Registry Key", MessageDialogType::Error, kOk);
+    return;
+  }
+  ClearFields();
+  LoadValuesAndKeys();
+  SetStatusText(outcome == DeleteOutcome::Deleted ? kDeleted : kNotDeleted);
+}
+
+void TForm1::image3Click(Control&) {
+  ClearFields();
+  edt1().SetFocus();
+  SetStatusText(kCleared);
+}
+
+void TForm1::image5Click(Control&) {
+  LoadValuesAndKeys();
+  SetStatusText(kReloaded);
+}
+
+void TForm1::image6Click(Control&) { Close(); }
+
+void TForm1::image7Click(Control&) {
+  if (aboutBox_) aboutBox_->ShowModal();
+}
+
+void TForm1::ImageButtonMouseEnter(Control& sender) {
+  sender.SetTop(sender.Top() + kHoverOffset);
+  sender.SetLeft(sender.Left() + kHoverOffset);
+}
+
+void TForm1::ImageButtonMouseLeave(Control& sender) {
+  sender.SetTop(sender.Top() - kHoverOffset);
+  sender.SetLeft(sender.Left() - kHoverOffset);
+}
+
+}  // namespace vantrell

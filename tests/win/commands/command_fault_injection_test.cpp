@@ -1,0 +1,122 @@
+// Create and Delete run through the window while each registry call they make fails in turn:
+// whatever fails, nothing is written outside the entry's own key, no key stays open, and the
+// status text never reports a success that did not happen.
+#include <functional>
+#include <optional>
+
+#include "platform/memory/key_names.h"
+#include "win/commands/command_window.h"
+#include "win/dialogs/dialog_replies.h"
+#include "win/support/gui_test.h"
+
+namespace vantrell {
+namespace {
+
+using test::Reply;
+
+void SeedEntries(MemoryRegistryApi& memory) {
+  memory.SeedString(kHKeyLocalMachine, test::MemoryEntryPath("a.exe"), "", "C:\\a.exe");
+  memory.SeedString(kHKeyLocalMachine, test::MemoryEntryPath("notepad2.exe"), "", "C:\\old.exe");
+  memory.SeedString(kHKeyLocalMachine, test::MemoryEntryPath("notepad2.exe"), "Path", "C:\\Old");
+  memory.SeedString(kHKeyLocalMachine, test::MemoryEntryPath("nested.exe\\sub\\deeper"), "v", "1");
+  memory.SeedKey(kHKeyLocalMachine, test::MemoryEntryPath("nested.exe\\other"));
+}
+
+class CommandFaultInjectionTest : public test::CommandWindowTest {
+ protected:
+  // Runs `command` on freshly seeded registries: once with nothing failing, then once for
+  // every call that run made, with that call failing. Closing a key is left out: a close
+  // that failed would leave the handle open whatever the caller did. Returns the number of
+  // failing runs.
+  int FailEachCall(RegStatus status, const std::string& entry, const std::function<void()>& prepare,
+                   const std::function<void()>& command,
+                   const std::function<void(const MemoryRegistryApi&)>& check) {
+    const std::vector<MemoryRegistryApi::Call> clean = Run(prepare, command, std::nullopt, status).Calls();
+    int runs = 0;
+    for (std::size_t failing = cleanStart_; failing < clean.size(); ++failing) {
+      const auto kind = clean[failing].kind;
+      if (kind == MemoryRegistryApi::CallKind::CloseKey || kind == MemoryRegistryApi::CallKind::FlushKey) continue;
+      SCOPED_TRACE("failing call " + std::to_string(failing) + " on " + clean[failing].keyPath + ", status " +
+                   std::to_string(status));
+      const std::size_t start = cleanStart_;
+      const MemoryRegistryApi& memory = Run(prepare, command, failing, status);
+      EXPECT_EQ(memory.OpenHandleCount(), 0u) << ::testing::PrintToString(memory.OpenHandlePaths());
+      const std::string allowed = test::LoggedEntryPath(entry);
+      for (std::size_t i = start; i < memory.Calls().size(); ++i) {
+        const auto& call = memory.Calls()[i];
+        if (MemoryRegistryApi::IsWrite(call.kind)) {
+          EXPECT_TRUE(KeyPathIsWithin(call.keyPath, allowed)) << call.keyPath;
+        }
+      }
+      check(memory);
+      ++runs;
+    }
+    return runs;
+  }
+
+ private:
+  const MemoryRegistryApi& Run(const std::function<void()>& prepare, const std::function<void()>& command,
+                               std::optional<std::size_t> failing, RegStatus status) {
+    auto seeded = std::make_unique<MemoryRegistryApi>();
+    SeedEntries(*seeded);
+    MemoryRegistryApi& memory = UseMemory(std::move(seeded));
+    prepare();
+    Form().SetStatusText("before");
+    cleanStart_ = memory.Calls().size();
+    if (failing) memory.FailCallAt(*failing, status);
+    command();
+    test::TakeErrorBoxMessages();
+    return memory;
+  }
+
+  std::size_t cleanStart_ = 0;  // where the command's own calls begin in the log
+};
+
+TEST_F(CommandFaultInjectionTest, Create) {
+  Open();
+  for (RegStatus status : {reg::kAccessDenied, reg::kFileNotFound}) {
+    int runs = FailEachCall(
+        status, "notepad2.exe", [&] { Fill("notepad2 .exe", "C:\\new.exe", "C:\\New"); },
+        [&] { ClickPicture("image2"); },
+        [&](const MemoryRegistryApi& memory) {
+          if (Status() != "New Application Path Successfully Added") return;
+          const std::string entry = test::MemoryEntryPath("notepad2.exe");
+          const auto executable = memory.FindValue(kHKeyLocalMachine, entry, "");
+          const auto folder = memory.FindValue(kHKeyLocalMachine, entry, "Path");
+          ASSERT_TRUE(executable && folder);
+          EXPECT_EQ(executable->data.size(), sizeof "C:\\new.exe");
+          EXPECT_EQ(folder->data.size(), sizeof "C:\\New");
+        });
+    EXPECT_GT(runs, 5);
+  }
+}
+
+TEST_F(CommandFaultInjectionTest, DeleteOfANestedEntry) {
+  Open();
+  for (RegStatus status : {reg::kAccessDenied, reg::kFileNotFound}) {
+    int runs = FailEachCall(
+        status, "nested.exe",
+        [&] {
+          Form().LoadValuesAndKeys();
+          ClickRow("nested.exe");
+        },
+        [&] {
+          test::DialogReplies replies(Reply::Enter);
+          ClickPicture("image4");
+          EXPECT_FALSE(replies.WatchdogFired());
+        },
+        [&](const MemoryRegistryApi& memory) {
+          const bool exists = memory.HasKey(kHKeyLocalMachine, test::MemoryEntryPath("nested.exe"));
+          // Neither text may be said of the other outcome.
+          if (Status() == "Application Path was Deleted") {
+            EXPECT_FALSE(exists);
+          } else if (Status() == "Application Path could not be Deleted") {
+            EXPECT_TRUE(exists);
+          }
+        });
+    EXPECT_GT(runs, 10);
+  }
+}
+
+}  // namespace
+}  // namespace vantrell
