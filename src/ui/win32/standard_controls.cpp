@@ -7,6 +7,7 @@
 #include "ui/win32/label.h"
 #include "ui/win32/list_view.h"
 #include "ui/win32/panel.h"
+#include "ui/win32/png_graphic.h"
 #include "ui/win32/status_bar.h"
 
 namespace vantrell {
@@ -26,8 +27,9 @@ void RegisterStandardControls() {
   RegisterControlClassOf<ListView>("TvListView");
   RegisterControlClassOf<StatusBar>("TvStatusBar");
   RegisterControlClassOf<Edit>("TEdit");
-  // Pictures stored as bitmaps in window definitions.
+  // The picture classes that window definitions store pictures as.
   RegisterBitmapPictureClass();
+  RegisterPngPictureClass();
 }
 
 }  // namespace vantrell

@@ -1,5 +1,6 @@
 #include "win/drawing/pixel_canvas.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -89,16 +90,17 @@ std::vector<std::uint8_t> BitmapFile(int width, int height, const std::function<
 }
 
 std::vector<std::uint8_t> PictureData(const std::string& className, const std::vector<std::uint8_t>& own) {
-  std::vector<std::uint8_t> data{std::uint8_t(className.size())};
-  data.insert(data.end(), className.begin(), className.end());
+  std::vector<std::uint8_t> data(1 + className.size());
+  data[0] = std::uint8_t(className.size());
+  std::copy(className.begin(), className.end(), data.begin() + 1);
   data.insert(data.end(), own.begin(), own.end());
   return data;
 }
 
 std::vector<std::uint8_t> WithLength(const std::vector<std::uint8_t>& file) {
-  std::vector<std::uint8_t> data;
-  Put32(data, std::uint32_t(file.size()));
-  data.insert(data.end(), file.begin(), file.end());
+  std::vector<std::uint8_t> data(4 + file.size());
+  for (int i = 0; i < 4; ++i) data[std::size_t(i)] = std::uint8_t(file.size() >> (8 * i));
+  std::copy(file.begin(), file.end(), data.begin() + 4);
   return data;
 }
 

@@ -1,0 +1,94 @@
+// The three ways a PNG picture draws itself.
+#include "graphics/png/chunk_ihdr.h"
+#include "graphics/png/chunk_plte.h"
+#include "graphics/png/chunk_trns.h"
+#include "graphics/png/png_errors.h"
+#include "ui/win32/gdi.h"
+#include "ui/win32/key_colour_draw.h"
+#include "ui/win32/png_graphic.h"
+
+namespace vantrell {
+
+namespace {
+
+const BITMAPINFO* Info(const BitmapDescription& description) {
+  return reinterpret_cast<const BITMAPINFO*>(&description);
+}
+
+}  // namespace
+
+void PngGraphic::DrawOpaque(HDC dc, const RECT& rect) const {
+  const TPngChunkIHDR& header = picture_.Header();
+  SetStretchBltMode(dc, COLORONCOLOR);
+  StretchDIBits(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, 0, 0, int(header.Width()),
+                int(header.Height()), header.Surface()->Bits(), Info(header.Description()), DIB_RGB_COLORS, SRCCOPY);
+}
+
+void PngGraphic::DrawKeyColour(HDC dc, const RECT& rect) const {
+  const TPngChunkIHDR& header = picture_.Header();
+  const BITMAPINFO* info = Info(header.Description());
+  GdiObject<HBITMAP> image(
+      CreateDIBitmap(dc, &info->bmiHeader, CBM_INIT, header.Surface()->Bits(), info, DIB_RGB_COLORS));
+  MemoryDc imageDc(dc);
+  SelectedObject selected(imageDc.Get(), image.Get());
+  DrawKeyColoured(dc, rect, imageDc.Get(), int(header.Width()), int(header.Height()), picture_.KeyColour());
+}
+
+PerPixelSource PngGraphic::PerPixelPixels() const {
+  const TPngChunkIHDR& header = picture_.Header();
+  const PixelSurface& surface = *header.Surface();
+  PerPixelSource source;
+  source.width = int(header.Width());
+  source.height = int(header.Height());
+  source.top_row = surface.Row(0);
+  source.stride = surface.BottomUp() ? -std::ptrdiff_t(surface.Stride()) : std::ptrdiff_t(surface.Stride());
+  source.bits_per_pixel = header.StoredBitsPerPixel();
+  source.alpha = header.AlphaPlane();
+  switch (header.ColourType()) {
+    case kGreyscaleAlpha:
+      source.store = PerPixelStore::kGrey8;
+      break;
+    case kPalette: {
+      source.store = PerPixelStore::kPalette;
+      source.colours = header.Description().colors;
+      const auto* palette = picture_.Chunks().ItemOfClass<TPngChunkPLTE>();
+      source.palette_count = palette ? palette->Count() : 0;  // no palette: every index is beyond it
+      const auto* transparency = picture_.Chunks().ItemOfClass<TPngChunktRNS>();
+      source.alpha_table = transparency->AlphaTable();
+      break;
+    }
+    default:
+      source.store = PerPixelStore::kRgb24;
+      break;
+  }
+  return source;
+}
+
+void PngGraphic::DrawPerPixel(HDC dc, const RECT& rect) const {
+  const std::optional<DestinationArea> area = NormalisedArea(rect.left, rect.top, rect.right, rect.bottom);
+  if (!area) return;
+  const PerPixelSource source = PerPixelPixels();
+
+  MemoryDc memory(nullptr);
+  if (!memory) throw EPngOutMemory();
+  BITMAPINFO description{};
+  description.bmiHeader.biSize = sizeof description.bmiHeader;
+  description.bmiHeader.biWidth = area->width;
+  description.bmiHeader.biHeight = -area->height;
+  description.bmiHeader.biPlanes = 1;
+  description.bmiHeader.biBitCount = 32;
+  description.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  GdiObject<HBITMAP> section(CreateDIBSection(memory.Get(), &description, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!section || !bits) throw EPngOutMemory();
+  SelectedObject selected(memory.Get(), section.Get());
+
+  // The background the picture is blended over.
+  BitBlt(memory.Get(), 0, 0, area->width, area->height, dc, area->left, area->top, SRCCOPY);
+  GdiFlush();
+  const BgraView pixels{static_cast<std::uint8_t*>(bits), area->width, area->height, std::ptrdiff_t(area->width) * 4};
+  if (!vantrell::DrawPerPixel(source, pixels)) throw EPngError(kPngNoSuchPaletteEntry);
+  BitBlt(dc, area->left, area->top, area->width, area->height, memory.Get(), 0, 0, SRCCOPY);
+}
+
+}  // namespace vantrell
