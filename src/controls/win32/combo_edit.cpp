@@ -136,6 +136,12 @@ LRESULT TvCustomComboEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
         if (wParam == VK_RETURN) return 0;  // never a line break
       }
       break;
+    case WM_SETTEXT: {
+      // A multi-line edit sends no EN_CHANGE for a text set by the program.
+      LRESULT result = TvMaskEdit::HandleMessage(message, wParam, lParam);
+      if (result && OnChange && !Loading()) OnChange(*this);
+      return result;
+    }
     case WM_PASTE:
     case WM_CUT:
       if (!directInput_ || readOnly_) return 0;

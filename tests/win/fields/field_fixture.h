@@ -1,0 +1,85 @@
+#pragma once
+// What the input-field tests share: the main window opened on the test prefix's registry, a
+// scratch folder on disk, real key presses (SendInput, so that modifier state is seen) and
+// reading the file-open dialog while it is open.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/win32/main_form.h"
+#include "controls/win32/directory_edit.h"
+#include "controls/win32/filename_edit.h"
+#include "platform/win32/win32_registry.h"
+#include "ui/geometry.h"
+
+namespace vantrell::test {
+
+// A folder below the temporary folder, removed with everything in it at the end.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  // The folder's path, without a trailing separator.
+  const std::string& Path() const { return path_; }
+  // Creates `relative` (and the folders on the way); returns its full path.
+  std::string MakeFolder(const std::string& relative) const;
+  // Creates an empty file `relative`; returns its full path.
+  std::string MakeFile(const std::string& relative) const;
+
+ private:
+  std::string path_;
+};
+
+// The main window of the program, shown, with the folder picker installed.
+class MainWindowFieldsTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  TForm1& Form() { return *form_; }
+  TvEdit& Edt1() { return form_->Get<TvEdit>("edt1"); }
+  TvFilenameEdit& Edt2() { return form_->Get<TvFilenameEdit>("edt2"); }
+  TvDirectoryEdit& Edt3() { return form_->Get<TvDirectoryEdit>("edt3"); }
+
+  // A left click on the field's browse button, as the mouse gives it.
+  void ClickButton(TvCustomComboEdit& field);
+  // Brings the window to the front and focuses `field`, so that real keys reach it.
+  void FocusField(WinControl& field);
+
+ private:
+  Win32RegistryApi registry_;
+  std::unique_ptr<TForm1> form_;
+  std::string workingDirectory_;
+};
+
+// Presses `key` with the modifier keys (VK_MENU, VK_SHIFT, VK_CONTROL) held, through the
+// system's input queue, and dispatches what follows.
+void PressKeys(std::initializer_list<WORD> modifiers, WORD key);
+// Types `text` on the keyboard.
+void TypeText(const std::string& text);
+
+// The open file dialog as the user sees it.
+struct FileDialogView {
+  std::string folder;    // the folder it shows
+  std::string fileName;  // the name box
+  std::string filter;    // the chosen entry of the file type list
+  int filterCount = 0;
+  Bounds bounds;
+};
+// Null-safe: an empty view for a window that is no file dialog.
+FileDialogView ReadFileDialog(HWND dialog);
+bool IsFileDialog(HWND window);
+// Types `path` into the name box and confirms.
+void ChooseInFileDialog(HWND dialog, const std::string& path);
+void CancelDialog(HWND dialog);
+
+// The bounds of the monitor nearest to `window` and of `window` itself, in screen pixels.
+Bounds MonitorBoundsOf(HWND window);
+Bounds WindowBoundsOf(HWND window);
+
+}  // namespace vantrell::test
