@@ -59,6 +59,13 @@ void PixelCanvas::SetPixelAt(int x, int y, COLORREF colour) {
                                        std::uint32_t(GetGValue(colour)) << 8 | GetBValue(colour);
 }
 
+void PixelCanvas::CopyFromWindow(HWND window) {
+  UpdateWindow(window);
+  HDC screen = GetDC(window);
+  BitBlt(dc_, 0, 0, width_, height_, screen, 0, 0, SRCCOPY);
+  ReleaseDC(window, screen);
+}
+
 int PixelCanvas::Count(const RECT& area, const std::function<bool(COLORREF)>& test) const {
   int count = 0;
   for (int y = area.top; y < area.bottom; ++y) {
@@ -102,6 +109,16 @@ std::vector<std::uint8_t> WithLength(const std::vector<std::uint8_t>& file) {
   for (int i = 0; i < 4; ++i) data[std::size_t(i)] = std::uint8_t(file.size() >> (8 * i));
   std::copy(file.begin(), file.end(), data.begin() + 4);
   return data;
+}
+
+std::string HexBlock(const std::vector<std::uint8_t>& bytes) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string text = "{";
+  for (std::uint8_t byte : bytes) {
+    text += kDigits[byte >> 4];
+    text += kDigits[byte & 15];
+  }
+  return text + "}";
 }
 
 }  // namespace vantrell::test

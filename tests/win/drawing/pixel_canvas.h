@@ -24,6 +24,8 @@ class PixelCanvas {
   // The pixel as 0x00BBGGRR, read from the section's memory.
   COLORREF Pixel(int x, int y) const;
   void SetPixelAt(int x, int y, COLORREF colour);
+  // The window's client area, as it is on the screen now, from its top-left corner.
+  void CopyFromWindow(HWND window);
   // How many pixels of the rectangle satisfy `test`.
   int Count(const RECT& area, const std::function<bool(COLORREF)>& test) const;
 
@@ -42,6 +44,8 @@ std::vector<std::uint8_t> BitmapFile(int width, int height, const std::function<
 std::vector<std::uint8_t> PictureData(const std::string& className, const std::vector<std::uint8_t>& own);
 // A TBitmap's own data: the file with its 4-byte little-endian length before it.
 std::vector<std::uint8_t> WithLength(const std::vector<std::uint8_t>& file);
+// Bytes as a window definition's {hex} block.
+std::string HexBlock(const std::vector<std::uint8_t>& bytes);
 
 inline int Red(COLORREF c) { return GetRValue(c); }
 inline int Green(COLORREF c) { return GetGValue(c); }
