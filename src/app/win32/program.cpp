@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "app/win32/about_box.h"
+#include "app/win32/error_box.h"
 #include "app/win32/main_form.h"
 #include "controls/win32/kit_controls.h"
 #include "platform/win32/win32_registry.h"
@@ -35,6 +37,7 @@ int RunProgram(HINSTANCE instance) {
   application.Initialize(instance);
   application.SetMainFormOnTaskBar(true);
   application.SetTitle("Vantrell");
+  application.SetErrorBox(ShowErrorBox);
   RegisterKitControls();
 
   Win32RegistryApi registry;
@@ -42,6 +45,10 @@ int RunProgram(HINSTANCE instance) {
   try {
     auto& main = static_cast<TForm1&>(application.AddForm(std::make_unique<TForm1>(registry)));
     main.Create();
+    // Created once, hidden; the About picture shows it as often as asked.
+    auto& about = static_cast<TAboutBox&>(application.AddForm(std::make_unique<TAboutBox>()));
+    about.Create();
+    main.SetAboutBox(about);
     application.Run();
   } catch (...) {
     application.HandleException(std::current_exception());
