@@ -11,6 +11,7 @@
 #include "platform/win32/win32_registry.h"
 #include "ui/win32/application.h"
 #include "ui/win32/bit_btn.h"
+#include "win/dialogs/pump_until.h"
 #include "win/support/gui_test.h"
 #include "win/support/modal_answerer.h"
 
@@ -169,16 +170,6 @@ TEST_F(AboutBoxTest, TheLinkLabelAndPictureOpenTheAddressAndLeaveTheBoxOpen) {
   about_->Hide();
 }
 
-// Pumps until `done` holds, for pointer input that arrives from the display server.
-bool PumpUntil(const std::function<bool()>& done) {
-  for (DWORD start = GetTickCount(); GetTickCount() - start < 3000;) {
-    test::PumpMessages();
-    if (done()) return true;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-  }
-  return done();
-}
-
 TEST_F(AboutBoxTest, ThePointerOverALinkIsTheProgramsHandAndTheLabelTurnsBlue) {
   about_->Show();
   test::PumpMessages();
@@ -192,20 +183,20 @@ TEST_F(AboutBoxTest, ThePointerOverALinkIsTheProgramsHandAndTheLabelTurnsBlue) {
 
   POINT over = ScreenPoint(comments, comments.Width() / 2, 6);
   SetCursorPos(over.x, over.y);
-  EXPECT_TRUE(PumpUntil([&] { return comments.GetFont().Color() == clBlue; }));
+  EXPECT_TRUE(test::PumpUntil([&] { return comments.GetFont().Color() == clBlue; }));
   EXPECT_EQ(comments.Cursor(), crHandPoint);
   EXPECT_EQ(GetCursor(), hand);
   SetCursorPos(empty.x, empty.y);
-  EXPECT_TRUE(PumpUntil([&] { return comments.GetFont().Color() == clBlack; }));
+  EXPECT_TRUE(test::PumpUntil([&] { return comments.GetFont().Color() == clBlack; }));
   EXPECT_EQ(comments.Cursor(), crDefault);
   EXPECT_EQ(GetCursor(), arrow);
 
   over = ScreenPoint(image, 20, 20);
   SetCursorPos(over.x, over.y);
-  EXPECT_TRUE(PumpUntil([&] { return image.Cursor() == crHandPoint; }));
+  EXPECT_TRUE(test::PumpUntil([&] { return image.Cursor() == crHandPoint; }));
   EXPECT_EQ(GetCursor(), hand);
   SetCursorPos(empty.x, empty.y);
-  EXPECT_TRUE(PumpUntil([&] { return image.Cursor() == crDefault; }));
+  EXPECT_TRUE(test::PumpUntil([&] { return image.Cursor() == crDefault; }));
   EXPECT_EQ(GetCursor(), arrow);
   about_->Hide();
 }

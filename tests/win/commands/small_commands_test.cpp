@@ -1,5 +1,6 @@
 // Clear Fields, Refresh List and Exit, and the pictures' reaction to the pointer.
 #include "win/commands/command_window.h"
+#include "win/dialogs/pump_until.h"
 #include "win/support/gui_test.h"
 #include "win/support/registry_seed.h"
 
@@ -40,16 +41,6 @@ TEST_F(SmallCommandsTest, ExitClosesTheWindow) {
   EXPECT_FALSE(IsWindowVisible(Form().Handle()));
 }
 
-// Pumps until `done` holds, for input that arrives from the display server.
-bool PumpUntil(const std::function<bool()>& done) {
-  for (DWORD start = GetTickCount(); GetTickCount() - start < 3000;) {
-    test::PumpMessages();
-    if (done()) return true;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-  }
-  return done();
-}
-
 TEST_F(SmallCommandsTest, EachPictureMovesUnderThePointerAndBackWhenItLeaves) {
   const std::pair<const char*, const char*> buttons[] = {{"image6", "lbl6"}, {"image7", "lbl7"},
                                                          {"image3", "lbl3"}, {"image4", "lbl4"},
@@ -71,11 +62,11 @@ TEST_F(SmallCommandsTest, EachPictureMovesUnderThePointerAndBackWhenItLeaves) {
     test::PumpMessages();
     SetCursorPos(centre.x, centre.y);
     const Bounds nudged{designed.left + 2, designed.top + 2, designed.width, designed.height};
-    EXPECT_TRUE(PumpUntil([&] { return picture.GetBounds() == nudged; }));
+    EXPECT_TRUE(test::PumpUntil([&] { return picture.GetBounds() == nudged; }));
     EXPECT_EQ(Form().Get<Control>(labelName).GetBounds(), label);
 
     SetCursorPos(away.x, away.y);
-    EXPECT_TRUE(PumpUntil([&] { return picture.GetBounds() == designed; }));
+    EXPECT_TRUE(test::PumpUntil([&] { return picture.GetBounds() == designed; }));
     EXPECT_EQ(Form().Get<Control>(labelName).GetBounds(), label);
   }
 }
