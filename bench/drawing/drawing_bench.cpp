@@ -1,0 +1,156 @@
+// Drawing under Wine, measured side by side in one run:
+// - painting the main title (an effect label 73 pixels high, as wide as a 1920 and a
+//   3840-pixel screen, measured as the title is), with the allocations after its first
+//   paint counted;
+// - the per-pixel drawing of the Exit picture (48 x 48) onto a 48 x 48 canvas, against a
+//   plain copy of the same area through a section made the same way (the drawing's own
+//   work without its blending).
+// Prints median times per call and the two ratios with their targets.
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "controls/win32/effect_label.h"
+#include "ui/form_definition.h"
+#include "ui/win32/application.h"
+#include "ui/win32/form.h"
+#include "ui/win32/gdi.h"
+#include "ui/win32/png_graphic.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++g_allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using vantrell::DefProperty;
+using vantrell::DefValue;
+
+// A 32-bit top-down section in a memory device context, filled with one colour.
+class Canvas {
+ public:
+  Canvas(int width, int height, COLORREF fill) : dc_(nullptr) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    bitmap_.Reset(CreateDIBSection(dc_.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    previous_ = SelectObject(dc_.Get(), bitmap_.Get());
+    vantrell::GdiObject<HBRUSH> brush(CreateSolidBrush(fill));
+    RECT all{0, 0, width, height};
+    FillRect(dc_.Get(), &all, brush.Get());
+  }
+  ~Canvas() { SelectObject(dc_.Get(), previous_); }
+  HDC Dc() const { return dc_.Get(); }
+
+ private:
+  vantrell::MemoryDc dc_;
+  vantrell::GdiObject<HBITMAP> bitmap_;
+  HGDIOBJ previous_ = nullptr;
+};
+
+// Median time of one call, in microseconds, over several rounds of `calls` calls.
+template <typename F>
+double MedianMicroseconds(int calls, F f) {
+  std::vector<double> rounds;
+  for (int round = 0; round < 9; ++round) {
+    const auto start = Clock::now();
+    for (int i = 0; i < calls; ++i) f();
+    rounds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / calls);
+  }
+  std::sort(rounds.begin(), rounds.end());
+  return rounds[rounds.size() / 2];
+}
+
+struct TitleFigures {
+  double microseconds;
+  long allocations;
+};
+
+TitleFigures TitlePaint(int width) {
+  vantrell::TvLabelFX title(nullptr);
+  title.SetFont({"Tahoma", -40, vantrell::fsBold, vantrell::clWindowText, DEFAULT_CHARSET});
+  title.SetAlignment(vantrell::TextAlignment::Center);
+  title.SetProperty(DefProperty{"Layout", DefValue{DefValue::Kind::Identifier, 0, "tlCenter"}, 0});
+  title.SetCaption("Vantrell");  // measured: the title keeps its shadow insets
+  title.SetBounds({0, 0, width, 73});
+  Canvas canvas(width, 73, RGB(185, 209, 234));
+  title.Paint(canvas.Dc());  // the first paint sizes the buffers
+  const long before = g_allocations.load();
+  for (int i = 0; i < 50; ++i) title.Paint(canvas.Dc());
+  const long allocations = g_allocations.load() - before;
+  return {MedianMicroseconds(20, [&] { title.Paint(canvas.Dc()); }), allocations};
+}
+
+// The Exit picture, as the main window's definition stores it.
+std::vector<std::uint8_t> ExitPicture() {
+  const vantrell::DefObject form = vantrell::ParseDefinition(vantrell::LoadTextResource("FORM1"));
+  for (const vantrell::DefObject& panel : form.children) {
+    for (const vantrell::DefObject& control : panel.children) {
+      if (control.name != "image6") continue;
+      for (const DefProperty& property : control.properties) {
+        if (property.name == "Picture.Data") {
+          const std::vector<std::uint8_t>& data = property.value.bytes;
+          return std::vector<std::uint8_t>(data.begin() + 1 + data[0], data.end());
+        }
+      }
+    }
+  }
+  std::fprintf(stderr, "bench-drawing: image6 has no picture\n");
+  std::exit(1);
+}
+
+// What a per-pixel draw does besides blending: a section of the destination's size, the
+// area copied in and copied back out.
+void PlainCopy(HDC dc, int size) {
+  vantrell::MemoryDc memory(nullptr);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof info.bmiHeader, size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  vantrell::GdiObject<HBITMAP> section(CreateDIBSection(memory.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  vantrell::SelectedObject selected(memory.Get(), section.Get());
+  BitBlt(memory.Get(), 0, 0, size, size, dc, 0, 0, SRCCOPY);
+  GdiFlush();
+  BitBlt(dc, 0, 0, size, size, memory.Get(), 0, 0, SRCCOPY);
+}
+
+}  // namespace
+
+int main() {
+  vantrell::Application::Instance().Initialize(GetModuleHandleA(nullptr));
+
+  const TitleFigures narrow = TitlePaint(1920), wide = TitlePaint(3840);
+  std::printf("title paint 1920 x 73: %8.1f us, allocations after the first paint: %ld\n", narrow.microseconds,
+              narrow.allocations);
+  std::printf("title paint 3840 x 73: %8.1f us, allocations after the first paint: %ld\n", wide.microseconds,
+              wide.allocations);
+  std::printf("title paint 3840 / 1920: %.2f (target at most 2.2; allocations target 0)\n",
+              wide.microseconds / narrow.microseconds);
+
+  vantrell::PngGraphic exit;
+  const std::vector<std::uint8_t> png = ExitPicture();
+  exit.LoadFromData(png);
+  Canvas canvas(48, 48, RGB(185, 209, 234));
+  const double perPixel = MedianMicroseconds(2000, [&] { exit.Draw(canvas.Dc(), {0, 0, 48, 48}); });
+  const double copy = MedianMicroseconds(2000, [&] { PlainCopy(canvas.Dc(), 48); });
+  std::printf("per-pixel draw 48 x 48: %8.2f us\n", perPixel);
+  std::printf("plain copy     48 x 48: %8.2f us\n", copy);
+  std::printf("per-pixel / plain copy: %.2f (target at most 2)\n", perPixel / copy);
+  return 0;
+}
