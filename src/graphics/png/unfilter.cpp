@@ -35,21 +35,40 @@ void UnfilterPaeth(std::uint8_t* raw, const std::uint8_t* above, std::size_t siz
   }
 }
 
+// The vector forms where there are some, the plain loops otherwise.
+template <std::size_t kStep>
+void Sub(std::uint8_t* raw, std::size_t size) {
+  if constexpr (HasSimdUnfilter(kStep)) {
+    if (UnfilterSubSimd<kStep>(raw, size)) return;
+  }
+  UnfilterSub<kStep>(raw, size);
+}
+
+template <std::size_t kStep>
+void Average(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
+  if constexpr (HasSimdUnfilter(kStep)) {
+    if (UnfilterAverageSimd<kStep>(raw, above, size)) return;
+  }
+  UnfilterAverage<kStep>(raw, above, size);
+}
+
+template <std::size_t kStep>
+void Paeth(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
+  if constexpr (HasSimdUnfilter(kStep)) {
+    if (UnfilterPaethSimd<kStep>(raw, above, size)) return;
+  }
+  UnfilterPaeth<kStep>(raw, above, size);
+}
+
 template <std::size_t kStep>
 void Unfilter(std::uint8_t* row, const std::uint8_t* previous, std::size_t size) {
   std::uint8_t* raw = row + 1;
   const std::uint8_t* above = previous + 1;
   switch (row[0]) {
-    case kSub:
-      if (!UnfilterSubSimd(kStep, raw, size)) UnfilterSub<kStep>(raw, size);
-      break;
+    case kSub: Sub<kStep>(raw, size); break;
     case kUp: UnfilterUp(raw, above, size); break;
-    case kAverage:
-      if (!UnfilterAverageSimd(kStep, raw, above, size)) UnfilterAverage<kStep>(raw, above, size);
-      break;
-    case kPaeth:
-      if (!UnfilterPaethSimd(kStep, raw, above, size)) UnfilterPaeth<kStep>(raw, above, size);
-      break;
+    case kAverage: Average<kStep>(raw, above, size); break;
+    case kPaeth: Paeth<kStep>(raw, above, size); break;
     default: break;  // None, and unknown types, which are no error
   }
 }

@@ -1,14 +1,20 @@
 #pragma once
-// Vector forms of the Sub, Average and Paeth unfilters for 3- and 4-byte pixels, where the
-// bytes of one pixel are independent and can be worked on together. Each answers false
-// when it has no form for the step (or the build has no SSE2), leaving the row untouched.
+// Vector forms of the Sub, Average and Paeth unfilters for pixels of 3, 4, 6 and 8 bytes,
+// where the bytes of one pixel are independent and can be worked on together (the left
+// neighbour makes the plain loops serial byte by byte). Each answers false, leaving the row
+// untouched, when the build is not for 64-bit x86.
 #include <cstddef>
 #include <cstdint>
 
 namespace vantrell {
 
-bool UnfilterSubSimd(std::size_t step, std::uint8_t* raw, std::size_t size);
-bool UnfilterAverageSimd(std::size_t step, std::uint8_t* raw, const std::uint8_t* above, std::size_t size);
-bool UnfilterPaethSimd(std::size_t step, std::uint8_t* raw, const std::uint8_t* above, std::size_t size);
+template <std::size_t kStep>
+bool UnfilterSubSimd(std::uint8_t* raw, std::size_t size);
+template <std::size_t kStep>
+bool UnfilterAverageSimd(std::uint8_t* raw, const std::uint8_t* above, std::size_t size);
+template <std::size_t kStep>
+bool UnfilterPaethSimd(std::uint8_t* raw, const std::uint8_t* above, std::size_t size);
+
+constexpr bool HasSimdUnfilter(std::size_t step) { return step == 3 || step == 4 || step == 6 || step == 8; }
 
 }  // namespace vantrell
