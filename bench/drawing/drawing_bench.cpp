@@ -19,6 +19,7 @@
 #include "controls/win32/effect_label.h"
 #include "ui/form_definition.h"
 #include "ui/win32/application.h"
+#include "ui/win32/bgra_section.h"
 #include "ui/win32/form.h"
 #include "ui/win32/gdi.h"
 #include "ui/win32/png_graphic.h"
@@ -46,23 +47,19 @@ using vantrell::DefValue;
 // A 32-bit top-down section in a memory device context, filled with one colour.
 class Canvas {
  public:
-  Canvas(int width, int height, COLORREF fill) : dc_(nullptr) {
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    bitmap_.Reset(CreateDIBSection(dc_.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    previous_ = SelectObject(dc_.Get(), bitmap_.Get());
+  Canvas(int width, int height, COLORREF fill)
+      : dc_(nullptr), section_(vantrell::CreateBgra32Section(width, height)),
+        selected_(dc_.Get(), section_.bitmap.Get()) {
     vantrell::GdiObject<HBRUSH> brush(CreateSolidBrush(fill));
     RECT all{0, 0, width, height};
     FillRect(dc_.Get(), &all, brush.Get());
   }
-  ~Canvas() { SelectObject(dc_.Get(), previous_); }
   HDC Dc() const { return dc_.Get(); }
 
  private:
   vantrell::MemoryDc dc_;
-  vantrell::GdiObject<HBITMAP> bitmap_;
-  HGDIOBJ previous_ = nullptr;
+  vantrell::Bgra32Section section_;
+  vantrell::SelectedObject selected_;
 };
 
 // Median time of one call, in microseconds, over several rounds of `calls` calls.
@@ -120,11 +117,8 @@ std::vector<std::uint8_t> ExitPicture() {
 // area copied in and copied back out.
 void PlainCopy(HDC dc, int size) {
   vantrell::MemoryDc memory(nullptr);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof info.bmiHeader, size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  vantrell::GdiObject<HBITMAP> section(CreateDIBSection(memory.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  vantrell::SelectedObject selected(memory.Get(), section.Get());
+  vantrell::Bgra32Section section = vantrell::CreateBgra32Section(size, size);
+  vantrell::SelectedObject selected(memory.Get(), section.bitmap.Get());
   BitBlt(memory.Get(), 0, 0, size, size, dc, 0, 0, SRCCOPY);
   GdiFlush();
   BitBlt(dc, 0, 0, size, size, memory.Get(), 0, 0, SRCCOPY);

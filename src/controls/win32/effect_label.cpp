@@ -12,6 +12,14 @@ namespace {
 TextRect ToTextRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 RECT ToRect(const TextRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
+// Sets `field` to `value`; answers whether that changed it.
+template <typename T>
+bool ChangeTo(T& field, T value) {
+  if (field == value) return false;
+  field = value;
+  return true;
+}
+
 }  // namespace
 
 TvCustomLabel::TvCustomLabel(Component* owner) : Label(owner) { SetTransparent(true); }
@@ -23,28 +31,21 @@ bool TvLabel::SetProperty(const DefProperty& property) {
 }
 
 void TvShadow::SetMode(TvShadowMode mode) {
-  if (mode == settings_.mode) return;
-  settings_.mode = mode;
-  label_.Invalidate();
+  if (ChangeTo(settings_.mode, mode)) label_.Invalidate();
 }
 
 void TvShadow::SetColor(TColor color) {
-  if (color == settings_.color) return;
-  settings_.color = color;
+  if (!ChangeTo(settings_.color, color)) return;
   StoreComponents();
   label_.Invalidate();
 }
 
 void TvShadow::SetBlurCount(int count) {
-  if (count == settings_.blur_count) return;
-  settings_.blur_count = count;
-  label_.Invalidate();
+  if (ChangeTo(settings_.blur_count, count)) label_.Invalidate();
 }
 
 void TvShadow::SetDistance(int distance) {
-  if (distance == settings_.distance) return;
-  settings_.distance = distance;
-  label_.Invalidate();
+  if (ChangeTo(settings_.distance, distance)) label_.Invalidate();
 }
 
 void TvShadow::StoreComponents() { components_ = ColourComponents(ColorToRgb(settings_.color)); }
@@ -67,15 +68,11 @@ bool TvShadow::SetProperty(std::string_view name, const DefProperty& property) {
 }
 
 void TvKind::SetKindType(TvKindType type) {
-  if (type == kindType_) return;
-  kindType_ = type;
-  label_.Invalidate();
+  if (ChangeTo(kindType_, type)) label_.Invalidate();
 }
 
 void TvKind::SetColor(TColor color) {
-  if (color == color_) return;
-  color_ = color;
-  label_.Invalidate();
+  if (ChangeTo(color_, color)) label_.Invalidate();
 }
 
 bool TvKind::SetProperty(std::string_view name, const DefProperty& property) {

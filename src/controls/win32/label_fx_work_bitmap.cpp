@@ -7,47 +7,32 @@
 namespace vantrell {
 
 WorkBitmap::~WorkBitmap() {
-  ReleaseBitmap();
+  ReleaseSection();
   if (dc_) DeleteDC(dc_);
 }
 
-void WorkBitmap::ReleaseBitmap() {
-  if (!bitmap_) return;
+void WorkBitmap::ReleaseSection() {
+  if (!section_.bitmap) return;
   SelectObject(dc_, previous_);
-  DeleteObject(bitmap_);
-  bitmap_ = nullptr;
-  pixels_ = {};
+  section_ = {};
 }
 
 void WorkBitmap::ResizeAndClear(int width, int height) {
   if (!dc_) dc_ = CreateCompatibleDC(nullptr);
   if (!dc_) throw Exception("Out of system resources");
-  if (!bitmap_ || width != pixels_.width || height != pixels_.height) {
-    ReleaseBitmap();
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!bitmap_ || !bits) {
-      if (bitmap_) DeleteObject(bitmap_);
-      bitmap_ = nullptr;
-      throw Exception("Out of system resources");
-    }
-    previous_ = SelectObject(dc_, bitmap_);
-    pixels_ = {static_cast<std::uint8_t*>(bits), width, height, std::ptrdiff_t(width) * 4};
+  if (!section_.bitmap || width != section_.pixels.width || height != section_.pixels.height) {
+    ReleaseSection();
+    section_ = CreateBgra32Section(width, height);
+    if (!section_.bitmap) throw Exception("Out of system resources");
+    previous_ = SelectObject(dc_, section_.bitmap.Get());
   }
   GdiFlush();
-  std::memset(pixels_.bits, 0, std::size_t(width) * std::size_t(height) * 4);
+  std::memset(section_.pixels.bits, 0, std::size_t(width) * std::size_t(height) * 4);
 }
 
 BgraView WorkBitmap::Pixels() const {
   GdiFlush();
-  return pixels_;
+  return section_.pixels;
 }
 
 }  // namespace vantrell

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "graphics/bgra_view.h"
+#include "ui/win32/bgra_section.h"
 
 namespace vantrell {
 
@@ -20,16 +21,13 @@ class WorkBitmap {
   HDC Dc() const { return dc_; }
   // The pixels, once GDI has finished drawing into them.
   BgraView Pixels() const;
-  int Width() const { return pixels_.width; }
-  int Height() const { return pixels_.height; }
 
  private:
-  void ReleaseBitmap();
+  void ReleaseSection();
 
   HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
+  Bgra32Section section_;
   HGDIOBJ previous_ = nullptr;
-  BgraView pixels_;
 };
 
 }  // namespace vantrell

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/exception.h"
+#include "ui/win32/bgra_section.h"
 #include "ui/win32/key_colour_draw.h"
 
 namespace vantrell {
@@ -139,20 +140,13 @@ COLORREF TBitmap::TransparentColor() const {
 
 void TBitmap::SetPixelFormat32() {
   if (!handle_) return;
-  BITMAPINFO description{};
-  description.bmiHeader.biSize = sizeof description.bmiHeader;
-  description.bmiHeader.biWidth = width_;
-  description.bmiHeader.biHeight = -height_;
-  description.bmiHeader.biPlanes = 1;
-  description.bmiHeader.biBitCount = 32;
-  description.bmiHeader.biCompression = BI_RGB;
+  Bgra32Section section = CreateBgra32Section(width_, height_);
+  if (!section.bitmap) throw Exception("Out of system resources");
+  BITMAPINFO description = Bgra32Description(width_, -height_);
   WindowDc screen(nullptr);
-  void* bits = nullptr;
-  GdiObject<HBITMAP> section(CreateDIBSection(screen.Get(), &description, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!section || !bits) throw Exception("Out of system resources");
-  GetDIBits(screen.Get(), handle_.Get(), 0, UINT(height_), bits, &description, DIB_RGB_COLORS);
-  SetHandle(section.Release());
-  pixels_ = {static_cast<std::uint8_t*>(bits), width_, height_, std::ptrdiff_t(width_) * 4};
+  GetDIBits(screen.Get(), handle_.Get(), 0, UINT(height_), section.pixels.bits, &description, DIB_RGB_COLORS);
+  SetHandle(section.bitmap.Release());
+  pixels_ = section.pixels;
 }
 
 BgraView TBitmap::Pixels() const {

@@ -8,6 +8,7 @@
 #include "graphics/png/chunk_registry.h"
 #include "graphics/png/chunk_trns.h"
 #include "platform/exception.h"
+#include "ui/win32/bgra_section.h"
 #include "ui/win32/bitmap_graphic.h"
 #include "ui/win32/gdi.h"
 #include "ui/win32/png_graphic.h"
@@ -23,13 +24,7 @@ BITMAPINFO* Info(BitmapDescription& description) { return reinterpret_cast<BITMA
 // taken as opaque rather than as wholly see-through.
 void CopyOpacity(HDC dc, HBITMAP bitmap, TPngChunkIHDR& header) {
   const int width = int(header.Width()), height = int(header.Height());
-  BITMAPINFO description{};
-  description.bmiHeader.biSize = sizeof description.bmiHeader;
-  description.bmiHeader.biWidth = width;
-  description.bmiHeader.biHeight = height;  // bottom-up
-  description.bmiHeader.biPlanes = 1;
-  description.bmiHeader.biBitCount = 32;
-  description.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO description = Bgra32Description(width, height);  // bottom-up
   std::vector<std::uint8_t> pixels(std::size_t(width) * height * 4);
   GetDIBits(dc, bitmap, 0, UINT(height), pixels.data(), &description, DIB_RGB_COLORS);
   std::uint8_t* alpha = header.AlphaPlane();

@@ -3,6 +3,7 @@
 #include "graphics/png/chunk_plte.h"
 #include "graphics/png/chunk_trns.h"
 #include "graphics/png/png_errors.h"
+#include "ui/win32/bgra_section.h"
 #include "ui/win32/gdi.h"
 #include "ui/win32/key_colour_draw.h"
 #include "ui/win32/png_graphic.h"
@@ -71,23 +72,14 @@ void PngGraphic::DrawPerPixel(HDC dc, const RECT& rect) const {
 
   MemoryDc memory(nullptr);
   if (!memory) throw EPngOutMemory();
-  BITMAPINFO description{};
-  description.bmiHeader.biSize = sizeof description.bmiHeader;
-  description.bmiHeader.biWidth = area->width;
-  description.bmiHeader.biHeight = -area->height;
-  description.bmiHeader.biPlanes = 1;
-  description.bmiHeader.biBitCount = 32;
-  description.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  GdiObject<HBITMAP> section(CreateDIBSection(memory.Get(), &description, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!section || !bits) throw EPngOutMemory();
-  SelectedObject selected(memory.Get(), section.Get());
+  Bgra32Section section = CreateBgra32Section(area->width, area->height);
+  if (!section.bitmap) throw EPngOutMemory();
+  SelectedObject selected(memory.Get(), section.bitmap.Get());
 
   // The background the picture is blended over.
   BitBlt(memory.Get(), 0, 0, area->width, area->height, dc, area->left, area->top, SRCCOPY);
   GdiFlush();
-  const BgraView pixels{static_cast<std::uint8_t*>(bits), area->width, area->height, std::ptrdiff_t(area->width) * 4};
-  if (!vantrell::DrawPerPixel(source, pixels)) throw EPngError(kPngNoSuchPaletteEntry);
+  if (!vantrell::DrawPerPixel(source, section.pixels)) throw EPngError(kPngNoSuchPaletteEntry);
   BitBlt(dc, area->left, area->top, area->width, area->height, memory.Get(), 0, 0, SRCCOPY);
 }
 

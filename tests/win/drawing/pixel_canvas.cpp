@@ -19,25 +19,16 @@ void Put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
 }  // namespace
 
 PixelCanvas::PixelCanvas(int width, int height, COLORREF fill) : width_(width), height_(height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
+  section_ = CreateBgra32Section(width, height);
   dc_ = CreateCompatibleDC(nullptr);
-  bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!dc_ || !bitmap_) throw std::runtime_error("no canvas");
-  bits_ = static_cast<std::uint32_t*>(bits);
-  previous_ = SelectObject(dc_, bitmap_);
+  if (!dc_ || !section_.bitmap) throw std::runtime_error("no canvas");
+  bits_ = reinterpret_cast<std::uint32_t*>(section_.pixels.bits);
+  previous_ = SelectObject(dc_, section_.bitmap.Get());
   Fill(fill);
 }
 
 PixelCanvas::~PixelCanvas() {
   SelectObject(dc_, previous_);
-  DeleteObject(bitmap_);
   DeleteDC(dc_);
 }
 

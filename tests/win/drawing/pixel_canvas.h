@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/win32/bgra_section.h"
+
 namespace vantrell::test {
 
 class PixelCanvas {
@@ -32,8 +34,8 @@ class PixelCanvas {
  private:
   int width_;
   int height_;
+  Bgra32Section section_;
   HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
   HGDIOBJ previous_ = nullptr;
   std::uint32_t* bits_ = nullptr;
 };
