@@ -61,14 +61,25 @@ class TPngChunk {
   ChunkType type_;
 };
 
-class TPngChunkIEND : public TPngChunk {
+// What every typed chunk class has: the chunk type it handles, and making another of its
+// own kind. Derived is the class itself; Base the class it extends.
+template <class Derived, ChunkType kType, class Base = TPngChunk>
+class TPngTypedChunk : public Base {
  public:
-  explicit TPngChunkIEND(TPngPicture& owner) : TPngChunk(owner, ClassType()) {}
-  static ChunkType ClassType() { return kChunkIEND; }
-  ChunkType ClassChunkType() const override { return ClassType(); }
+  explicit TPngTypedChunk(TPngPicture& owner) : Base(owner, kType) {}
+  static ChunkType ClassType() { return kType; }
+  ChunkType ClassChunkType() const override { return kType; }
   std::unique_ptr<TPngChunk> NewOfSameClass(TPngPicture& owner) const override {
-    return std::make_unique<TPngChunkIEND>(owner);
+    return std::make_unique<Derived>(owner);
   }
+
+ protected:
+  TPngTypedChunk(TPngPicture& owner, const ChunkType& classType) : Base(owner, classType) {}
+};
+
+class TPngChunkIEND : public TPngTypedChunk<TPngChunkIEND, kChunkIEND> {
+ public:
+  using TPngTypedChunk::TPngTypedChunk;
 };
 
 }  // namespace vantrell

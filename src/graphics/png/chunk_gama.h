@@ -5,16 +5,11 @@
 
 namespace vantrell {
 
-class TPngChunkgAMA : public TPngChunk {
+class TPngChunkgAMA : public TPngTypedChunk<TPngChunkgAMA, kChunkgAMA> {
  public:
-  explicit TPngChunkgAMA(TPngPicture& owner) : TPngChunk(owner, ClassType()) {}
-  static ChunkType ClassType() { return kChunkgAMA; }
-  ChunkType ClassChunkType() const override { return ClassType(); }
+  using TPngTypedChunk::TPngTypedChunk;
   void Assign(const TPngChunk& source) override;
   bool LoadFromStream(Stream& stream, const ChunkType& type, std::uint32_t length) override;
-  std::unique_ptr<TPngChunk> NewOfSameClass(TPngPicture& owner) const override {
-    return std::make_unique<TPngChunkgAMA>(owner);
-  }
 
   std::uint32_t GammaValue() const;
 };

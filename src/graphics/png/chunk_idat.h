@@ -6,16 +6,11 @@
 
 namespace vantrell {
 
-class TPngChunkIDAT : public TPngChunk {
+class TPngChunkIDAT : public TPngTypedChunk<TPngChunkIDAT, kChunkIDAT> {
  public:
-  explicit TPngChunkIDAT(TPngPicture& owner) : TPngChunk(owner, ClassType()) {}
-  static ChunkType ClassType() { return kChunkIDAT; }
-  ChunkType ClassChunkType() const override { return ClassType(); }
+  using TPngTypedChunk::TPngTypedChunk;
   bool LoadFromStream(Stream& stream, const ChunkType& type, std::uint32_t length) override;
   bool SaveToStream(Stream& stream) override;
-  std::unique_ptr<TPngChunk> NewOfSameClass(TPngPicture& owner) const override {
-    return std::make_unique<TPngChunkIDAT>(owner);
-  }
 };
 
 }  // namespace vantrell

@@ -17,7 +17,7 @@ constexpr std::uint32_t kLargestSide = 65535;
 
 }  // namespace
 
-TPngChunkIHDR::TPngChunkIHDR(TPngPicture& owner) : TPngChunk(owner, ClassType()) {}
+TPngChunkIHDR::TPngChunkIHDR(TPngPicture& owner) : TPngTypedChunk(owner) {}
 
 TPngChunkIHDR::~TPngChunkIHDR() = default;
 

@@ -20,18 +20,13 @@ struct PngHeaderValues {
   std::uint8_t interlaceMethod = 0;
 };
 
-class TPngChunkIHDR : public TPngChunk {
+class TPngChunkIHDR : public TPngTypedChunk<TPngChunkIHDR, kChunkIHDR> {
  public:
   explicit TPngChunkIHDR(TPngPicture& owner);
   ~TPngChunkIHDR() override;
-  static ChunkType ClassType() { return kChunkIHDR; }
-  ChunkType ClassChunkType() const override { return ClassType(); }
   void Assign(const TPngChunk& source) override;
   bool LoadFromStream(Stream& stream, const ChunkType& type, std::uint32_t length) override;
   bool SaveToStream(Stream& stream) override;
-  std::unique_ptr<TPngChunk> NewOfSameClass(TPngPicture& owner) const override {
-    return std::make_unique<TPngChunkIHDR>(owner);
-  }
 
   const PngHeaderValues& Values() const { return values_; }
   void SetValues(const PngHeaderValues& values) { values_ = values; }

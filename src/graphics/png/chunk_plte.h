@@ -5,17 +5,12 @@
 
 namespace vantrell {
 
-class TPngChunkPLTE : public TPngChunk {
+class TPngChunkPLTE : public TPngTypedChunk<TPngChunkPLTE, kChunkPLTE> {
  public:
-  explicit TPngChunkPLTE(TPngPicture& owner) : TPngChunk(owner, ClassType()) {}
-  static ChunkType ClassType() { return kChunkPLTE; }
-  ChunkType ClassChunkType() const override { return ClassType(); }
+  using TPngTypedChunk::TPngTypedChunk;
   void Assign(const TPngChunk& source) override;
   bool LoadFromStream(Stream& stream, const ChunkType& type, std::uint32_t length) override;
   bool SaveToStream(Stream& stream) override;
-  std::unique_ptr<TPngChunk> NewOfSameClass(TPngPicture& owner) const override {
-    return std::make_unique<TPngChunkPLTE>(owner);
-  }
 
   int Count() const { return count_; }
   void SetCount(int count) { count_ = count; }

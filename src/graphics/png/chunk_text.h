@@ -6,17 +6,12 @@
 
 namespace vantrell {
 
-class TPngChunkTEXT : public TPngChunk {
+class TPngChunkTEXT : public TPngTypedChunk<TPngChunkTEXT, kChunktEXt> {
  public:
-  explicit TPngChunkTEXT(TPngPicture& owner) : TPngChunk(owner, ClassType()) {}
-  static ChunkType ClassType() { return kChunktEXt; }
-  ChunkType ClassChunkType() const override { return ClassType(); }
+  using TPngTypedChunk::TPngTypedChunk;
   void Assign(const TPngChunk& source) override;
   bool LoadFromStream(Stream& stream, const ChunkType& type, std::uint32_t length) override;
   bool SaveToStream(Stream& stream) override;
-  std::unique_ptr<TPngChunk> NewOfSameClass(TPngPicture& owner) const override {
-    return std::make_unique<TPngChunkTEXT>(owner);
-  }
 
   const std::string& Keyword() const { return keyword_; }
   void SetKeyword(const std::string& keyword) { keyword_ = keyword; }
@@ -24,7 +19,7 @@ class TPngChunkTEXT : public TPngChunk {
   void SetText(const std::string& text) { text_ = text; }
 
  protected:
-  TPngChunkTEXT(TPngPicture& owner, const ChunkType& classType) : TPngChunk(owner, classType) {}
+  TPngChunkTEXT(TPngPicture& owner, const ChunkType& classType) : TPngTypedChunk(owner, classType) {}
   // Takes the keyword up to the first NUL; answers the offset after that NUL (the data
   // size when there is none).
   std::uint32_t ReadKeyword();
@@ -36,16 +31,11 @@ class TPngChunkTEXT : public TPngChunk {
   std::string text_;
 };
 
-class TPngChunkzTXT : public TPngChunkTEXT {
+class TPngChunkzTXT : public TPngTypedChunk<TPngChunkzTXT, kChunkzTXt, TPngChunkTEXT> {
  public:
-  explicit TPngChunkzTXT(TPngPicture& owner) : TPngChunkTEXT(owner, ClassType()) {}
-  static ChunkType ClassType() { return kChunkzTXt; }
-  ChunkType ClassChunkType() const override { return ClassType(); }
+  using TPngTypedChunk::TPngTypedChunk;
   bool LoadFromStream(Stream& stream, const ChunkType& type, std::uint32_t length) override;
   bool SaveToStream(Stream& stream) override;
-  std::unique_ptr<TPngChunk> NewOfSameClass(TPngPicture& owner) const override {
-    return std::make_unique<TPngChunkzTXT>(owner);
-  }
 };
 
 }  // namespace vantrell

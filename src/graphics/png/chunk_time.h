@@ -13,17 +13,12 @@ struct PngTime {
   std::uint8_t second = 0;
 };
 
-class TPngChunktIME : public TPngChunk {
+class TPngChunktIME : public TPngTypedChunk<TPngChunktIME, kChunktIME> {
  public:
-  explicit TPngChunktIME(TPngPicture& owner) : TPngChunk(owner, ClassType()) {}
-  static ChunkType ClassType() { return kChunktIME; }
-  ChunkType ClassChunkType() const override { return ClassType(); }
+  using TPngTypedChunk::TPngTypedChunk;
   void Assign(const TPngChunk& source) override;
   bool LoadFromStream(Stream& stream, const ChunkType& type, std::uint32_t length) override;
   bool SaveToStream(Stream& stream) override;
-  std::unique_ptr<TPngChunk> NewOfSameClass(TPngPicture& owner) const override {
-    return std::make_unique<TPngChunktIME>(owner);
-  }
 
   const PngTime& Time() const { return time_; }
   void SetTime(const PngTime& time) { time_ = time; }

@@ -5,17 +5,12 @@
 
 namespace vantrell {
 
-class TPngChunktRNS : public TPngChunk {
+class TPngChunktRNS : public TPngTypedChunk<TPngChunktRNS, kChunktRNS> {
  public:
-  explicit TPngChunktRNS(TPngPicture& owner) : TPngChunk(owner, ClassType()) {}
-  static ChunkType ClassType() { return kChunktRNS; }
-  ChunkType ClassChunkType() const override { return ClassType(); }
+  using TPngTypedChunk::TPngTypedChunk;
   void Assign(const TPngChunk& source) override;
   bool LoadFromStream(Stream& stream, const ChunkType& type, std::uint32_t length) override;
   bool SaveToStream(Stream& stream) override;
-  std::unique_ptr<TPngChunk> NewOfSameClass(TPngPicture& owner) const override {
-    return std::make_unique<TPngChunktRNS>(owner);
-  }
 
   bool BitTransparency() const { return bitTransparency_; }
   void SetBitTransparency(bool set) { bitTransparency_ = set; }

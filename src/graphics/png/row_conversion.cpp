@@ -5,6 +5,7 @@
 #include "graphics/png/packed_samples.h"
 #include "graphics/png/pixel_format.h"
 #include "graphics/png/row_conversion_simd.h"
+#include "graphics/png/word_access.h"
 
 namespace vantrell {
 
@@ -87,18 +88,6 @@ void ConvertInterlaced(const std::uint8_t* raw, const RowTarget& target) {
 // Progressive 8-bit colour rows without gamma, the artwork's own format, a word at a time.
 // Red, green, blue in the low bytes of a word become blue, green, red.
 std::uint32_t BlueGreenRed(std::uint32_t rgb) { return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16); }
-
-template <class Word>
-Word LoadWord(const std::uint8_t* p) {
-  Word v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-template <class Word>
-void StoreWord(std::uint8_t* p, Word v) {
-  std::memcpy(p, &v, sizeof v);
-}
 
 // RGBA rows go four pixels at a time where the build has vector code; single pixels store a
 // whole word, overlapping the next pixel's first byte; the last pixel goes byte by byte, so

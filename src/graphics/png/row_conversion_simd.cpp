@@ -1,10 +1,10 @@
 #include "graphics/png/row_conversion_simd.h"
 
-#include <cstring>
-
 #if defined(__SSE2__) && (defined(__x86_64__) || defined(_M_X64))
 #define VANTRELL_CONVERT_SSE2 1
 #include <emmintrin.h>
+
+#include "graphics/png/word_access.h"
 #endif
 
 namespace vantrell {
@@ -28,15 +28,13 @@ std::uint32_t ConvertRgbaSimd(const std::uint8_t* raw, std::uint8_t* store, std:
                                              _mm_slli_epi32(_mm_and_si128(rgba, lowByte), 16)));
     __m128i opacity = _mm_srli_epi32(rgba, 24);
     opacity = _mm_packus_epi16(_mm_packs_epi32(opacity, opacity), opacity);
-    auto alphaWord = static_cast<std::uint32_t>(_mm_cvtsi128_si32(opacity));
-    std::memcpy(alpha + done, &alphaWord, 4);
+    StoreWord(alpha + done, static_cast<std::uint32_t>(_mm_cvtsi128_si32(opacity)));
     // Dropping the fourth byte: first the pixels of each 64-bit half, then the two halves.
     __m128i bgr = _mm_and_si128(bgra, colour);
     __m128i pairs = _mm_or_si128(_mm_and_si128(bgr, firstOfPair), _mm_and_si128(_mm_srli_epi64(bgr, 8), secondOfPair));
     __m128i packed = _mm_or_si128(_mm_and_si128(pairs, firstSix), _mm_and_si128(_mm_srli_si128(pairs, 2), nextSix));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(store), packed);
-    auto lastWord = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(packed, 8)));
-    std::memcpy(store + 8, &lastWord, 4);
+    StoreWord(store + 8, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(packed, 8))));
   }
   return done;
 }

@@ -5,7 +5,7 @@
 #define VANTRELL_UNFILTER_SSE2 1
 #include <emmintrin.h>
 
-#include <cstring>
+#include "graphics/png/word_access.h"
 #endif
 
 namespace vantrell {
@@ -16,18 +16,6 @@ namespace {
 
 // Reads and writes kStep bytes with loads and stores of whole widths (a byte count of 3 or 6
 // given to memcpy goes through the stack, and the reload then stalls).
-template <class Word>
-Word LoadWord(const std::uint8_t* p) {
-  Word v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-template <class Word>
-void StoreWord(std::uint8_t* p, Word v) {
-  std::memcpy(p, &v, sizeof v);
-}
-
 template <std::size_t kStep>
 std::uint64_t LoadBytes(const std::uint8_t* p) {
   if constexpr (kStep == 3) return LoadWord<std::uint16_t>(p) | static_cast<std::uint32_t>(p[2]) << 16;
