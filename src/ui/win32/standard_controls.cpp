@@ -13,16 +13,11 @@
 namespace vantrell {
 
 void RegisterStandardControls() {
-  // Unskinned kit panels, labels, lists and status bars are the plain platform controls.
+  // Unskinned kit panels, lists and status bars are the plain platform controls; the kit
+  // registers its own labels and fields.
   RegisterControlClassOf<Panel>("TPanel");
   RegisterControlClassOf<Panel>("TvPanel");
   RegisterControlClassOf<Label>("TLabel");
-  // The kit's labels are transparent from the start.
-  RegisterControlClass("TvLabel", [](Component* owner) -> Control* {
-    auto* label = new Label(owner);
-    label->SetTransparent(true);
-    return label;
-  });
   RegisterControlClassOf<Image>("TImage");
   RegisterControlClassOf<ListView>("TvListView");
   RegisterControlClassOf<StatusBar>("TvStatusBar");
