@@ -102,14 +102,33 @@ std::vector<BenchImage> MakeBenchImages() {
   };
 }
 
-Bytes ImageData(const Bytes& png) {
-  Bytes data;
+namespace {
+
+// Calls visit(offset, length) for every IDAT chunk.
+template <class Visit>
+void ForEachIdat(const Bytes& png, Visit visit) {
   for (std::size_t at = 8; at + 12 <= png.size();) {
     std::uint32_t length = static_cast<std::uint32_t>(png[at]) << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
-    if (std::memcmp(&png[at + 4], "IDAT", 4) == 0) data.insert(data.end(), &png[at + 8], &png[at + 8] + length);
+    if (std::memcmp(&png[at + 4], "IDAT", 4) == 0) visit(at, length);
     at += 12 + static_cast<std::size_t>(length);
   }
+}
+
+}  // namespace
+
+Bytes ImageData(const Bytes& png) {
+  Bytes data;
+  ForEachIdat(png, [&](std::size_t at, std::uint32_t length) {
+    data.insert(data.end(), png.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                png.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
+  });
   return data;
+}
+
+Bytes UpToEndOfImageData(const Bytes& png) {
+  std::size_t end = 0;
+  ForEachIdat(png, [&](std::size_t at, std::uint32_t length) { end = at + 12 + length; });
+  return Bytes(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
 }  // namespace vantrell::bench

@@ -22,4 +22,7 @@ std::vector<BenchImage> MakeBenchImages();
 // The concatenated data of every IDAT chunk.
 Bytes ImageData(const Bytes& png);
 
+// The file up to the CRC of its last IDAT chunk.
+Bytes UpToEndOfImageData(const Bytes& png);
+
 }  // namespace vantrell::bench

@@ -10,8 +10,10 @@
 #include "bench_images.h"
 #include "counting_allocator.h"
 #include "graphics/png/chunk_ihdr.h"
+#include "graphics/png/idat_reader.h"
 #include "graphics/png/memory_stream.h"
 #include "graphics/png/picture.h"
+#include "graphics/png/png_errors.h"
 #include "libpng_decode.h"
 
 namespace vantrell::bench {
@@ -51,22 +53,30 @@ void InflateOnly(benchmark::State& state, const BenchImage& image) {
   }
 }
 
+// A copy cut right after the image data fails on the next chunk's length, and the picture
+// then still holds exactly the chunk objects (and alpha plane) that existed while it decoded:
+// what the decoding held beyond them is its own working memory.
 void ReportWorkingMemory(const std::vector<BenchImage>& images) {
-  std::printf("\nworking memory of one load (operator new; store and zlib state not counted)\n");
-  std::printf("%-18s %12s %12s %12s %14s\n", "picture", "peak", "alpha plane", "beyond it", "2 rows+65535");
+  std::printf("\nmemory of one load through operator new (the pixel store and zlib's state are not counted)\n");
+  std::printf("%-18s %12s %14s %16s %16s\n", "picture", "alpha plane", "chunk objects", "decoder working", "2 rows + 65535");
   for (const BenchImage& image : images) {
-    MemoryStream stream(image.png);
+    MemoryStream stream(UpToEndOfImageData(image.png));
     std::size_t before = HeldBytes();
     ResetPeak();
     std::size_t alpha = 0;
+    std::size_t kept = 0;
     {
       TPngPicture picture;
-      picture.LoadFromStream(stream);
+      try {
+        picture.LoadFromStream(stream);
+      } catch (const EPngUnexpectedEnd&) {
+      }
       if (picture.Header().AlphaPlane()) alpha = static_cast<std::size_t>(image.width) * image.height;
+      kept = HeldBytes() - before;
     }
-    std::size_t peak = PeakHeldBytes() - before;
-    std::size_t bound = 2 * (image.rawRowSize + 1) + 65535;
-    std::printf("%-18s %12zu %12zu %12zu %14zu\n", image.name.c_str(), peak, alpha, peak - alpha, bound);
+    std::size_t working = PeakHeldBytes() - before - kept;
+    std::size_t bound = 2 * (image.rawRowSize + 1) + IdatReader::kInputSize;
+    std::printf("%-18s %12zu %14zu %16zu %16zu\n", image.name.c_str(), alpha, kept - alpha, working, bound);
   }
 }
 

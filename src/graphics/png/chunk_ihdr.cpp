@@ -26,12 +26,11 @@ void TPngChunkIHDR::Assign(const TPngChunk& source) {
   if (!header) throw EPngError(kPngChunksNotCompatible);
   values_ = header->values_;
   PreparePixelStore();
-  if (surface_ && header->surface_) {
+  if (surface_ && header->surface_ && surface_->ByteCount() != 0) {
     std::memcpy(surface_->Bits(), header->surface_->Bits(), surface_->ByteCount());
   }
-  if (alpha_ && header->alpha_) {
-    std::memcpy(alpha_.get(), header->alpha_.get(), static_cast<std::size_t>(values_.width) * values_.height);
-  }
+  std::size_t alphaBytes = static_cast<std::size_t>(values_.width) * values_.height;
+  if (alpha_ && header->alpha_ && alphaBytes != 0) std::memcpy(alpha_.get(), header->alpha_.get(), alphaBytes);
   std::memcpy(description_.colors, header->description_.colors, sizeof description_.colors);
 }
 

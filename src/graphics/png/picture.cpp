@@ -52,7 +52,8 @@ void TPngPicture::LoadFromStream(Stream& stream) {
     }
     std::unique_ptr<TPngChunk> created = CreateChunk(type, *this);
     TPngChunk& chunk = *created;
-    chunks_.Add(created.release());
+    chunks_.Add(&chunk);
+    created.release();  // the list holds it now; Clear destroys it
     bool loaded = chunk.LoadFromStream(stream, type, length);
     if (type == kChunkIDAT) imageDataRead = true;
     if (!loaded || type == kChunkIEND) break;
