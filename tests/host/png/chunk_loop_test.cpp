@@ -96,6 +96,19 @@ TEST(PngChunkLoop, RefusesBrokenFilesWithTheirErrorAndKeepsTheChunksReadSoFar) {
   }
 }
 
+TEST(PngChunkLoop, LoadsTheLargestWidthAndHeight) {
+  for (auto [width, height] : std::initializer_list<std::pair<std::uint32_t, std::uint32_t>>{{65535, 1}, {1, 65535}}) {
+    RawImage image = RandomImage(width, height, 1, 0, 4);
+    TPngPicture picture;
+    ASSERT_EQ(LoadError(picture, EncodeTestPng(image, false)), "") << width;
+    EXPECT_EQ(picture.Width(), width);
+    EXPECT_EQ(picture.Height(), height);
+    std::uint32_t x = width - 1, y = height - 1;
+    bool set = (image.rows[y][x / 8] >> (7 - x % 8)) & 1;
+    EXPECT_EQ(picture.GetPixel(static_cast<int>(x), static_cast<int>(y)), set ? 0xFFFFFFu : 0u);
+  }
+}
+
 TEST(PngChunkLoop, ErrorsCarryTheirExactMessages) {
   struct Case {
     Bytes bytes;
