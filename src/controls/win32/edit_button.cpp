@@ -4,6 +4,7 @@
 
 #include "controls/glyph.h"
 #include "controls/win32/combo_edit.h"
+#include "controls/win32/glyph_bitmap.h"
 #include "ui/win32/gdi.h"
 
 namespace vantrell {
@@ -89,13 +90,7 @@ void TvEditButton::DrawGlyph(HDC dc, const RECT& client) {
   if (!glyph || glyph->Empty() || client.right < 1 || client.bottom < 1) return;
   const BitmapSize buttonSize{client.right, client.bottom};
 
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = buttonSize.width;
-  info.bmiHeader.biHeight = -buttonSize.height;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = Bgr24TopDownInfo(buttonSize);
   void* bits = nullptr;
   GdiObject<HBITMAP> copy(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!copy) return;

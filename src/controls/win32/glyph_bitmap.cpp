@@ -23,19 +23,24 @@ std::map<std::string, GlyphBitmap>& DefaultGlyphs() {
 
 }  // namespace
 
+BITMAPINFO Bgr24TopDownInfo(BitmapSize size) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = size.width;
+  info.bmiHeader.biHeight = -size.height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
 GlyphBitmap GlyphBitmap::FromHandle(HBITMAP bitmap) {
   GlyphBitmap glyph;
   BITMAP header{};
   if (!bitmap || !GetObjectA(bitmap, sizeof header, &header) || header.bmWidth < 1 || header.bmHeight < 1) {
     return glyph;
   }
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = header.bmWidth;
-  info.bmiHeader.biHeight = -header.bmHeight;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = Bgr24TopDownInfo({header.bmWidth, header.bmHeight});
   const std::size_t rowBytes = (static_cast<std::size_t>(header.bmWidth) * 3 + 3) / 4 * 4;
   std::vector<std::uint8_t> bits(rowBytes * static_cast<std::size_t>(header.bmHeight));
   WindowDc screen(nullptr);

@@ -64,7 +64,7 @@ std::string ScratchFolder::MakeFolder(const std::string& relative) const {
   while (start <= relative.size()) {
     std::size_t end = relative.find('\\', start);
     if (end == std::string::npos) end = relative.size();
-    path += "\\" + relative.substr(start, end - start);
+    path.append(1, '\\').append(relative, start, end - start);
     CreateDirectoryA(path.c_str(), nullptr);
     start = end + 1;
   }
@@ -148,12 +148,32 @@ FileDialogView ReadFileDialog(HWND dialog) {
   return view;
 }
 
-void ChooseInFileDialog(HWND dialog, const std::string& path) {
+bool ChooseInFileDialog(HWND dialog, const std::string& path) {
   SendMessageA(dialog, CDM_SETCONTROLTEXT, kNameBox, reinterpret_cast<LPARAM>(path.c_str()));
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  return true;
 }
 
-void CancelDialog(HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0); }
+bool CancelDialog(HWND dialog) {
+  PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  return true;
+}
+
+void RunDialog(const std::function<void()>& action, const std::function<bool(HWND)>& isDialog,
+               const std::function<void(HWND)>& opened, const std::function<bool(HWND)>& answer) {
+  bool open = false;
+  ModalAnswerer answerer([&](HWND window) {
+    if (!isDialog(window)) return false;
+    if (!open) {
+      open = true;
+      opened(window);
+    }
+    return answer(window);
+  });
+  action();
+  EXPECT_EQ(answerer.Answered(), 1);
+  EXPECT_FALSE(answerer.WatchdogFired());
+}
 
 Bounds MonitorBoundsOf(HWND window) {
   MONITORINFO monitor{};

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -74,9 +75,16 @@ struct FileDialogView {
 // Null-safe: an empty view for a window that is no file dialog.
 FileDialogView ReadFileDialog(HWND dialog);
 bool IsFileDialog(HWND window);
-// Types `path` into the name box and confirms.
-void ChooseInFileDialog(HWND dialog, const std::string& path);
-void CancelDialog(HWND dialog);
+// Types `path` into the name box and confirms; answers at once.
+bool ChooseInFileDialog(HWND dialog, const std::string& path);
+// Cancels any dialog; answers at once.
+bool CancelDialog(HWND dialog);
+
+// Runs `action`, which opens one modal dialog that `isDialog` recognises, and answers it from
+// inside its loop: `opened` sees it once it is open, then `answer` is asked on every tick
+// until it returns true. Expects exactly that one dialog, answered before the watchdog.
+void RunDialog(const std::function<void()>& action, const std::function<bool(HWND)>& isDialog,
+               const std::function<void(HWND)>& opened, const std::function<bool(HWND)>& answer);
 
 // The bounds of the monitor nearest to `window` and of `window` itself, in screen pixels.
 Bounds MonitorBoundsOf(HWND window);

@@ -11,7 +11,6 @@
 #include "ui/win32/application.h"
 #include "win/fields/field_fixture.h"
 #include "win/support/gui_test.h"
-#include "win/support/modal_answerer.h"
 
 namespace vantrell {
 namespace {
@@ -20,19 +19,15 @@ using test::FileDialogView;
 
 class FileFieldTest : public test::MainWindowFieldsTest {
  protected:
-  // Opens edt2's dialog with a click on its button; `close` answers the dialog.
-  FileDialogView Browse(const std::function<void(HWND)>& close) {
+  // Opens edt2's dialog with a click on its button; `answer` answers the dialog.
+  FileDialogView Browse(const std::function<bool(HWND)>& answer) {
     FileDialogView seen;
-    test::ModalAnswerer answerer([&](HWND window) {
-      if (!test::IsFileDialog(window)) return false;
-      seen = test::ReadFileDialog(window);
-      formEnabledWhileOpen_ = IsWindowEnabled(Form().Handle());
-      close(window);
-      return true;
-    });
-    ClickButton(Edt2());
-    EXPECT_EQ(answerer.Answered(), 1);
-    EXPECT_FALSE(answerer.WatchdogFired());
+    test::RunDialog([&] { ClickButton(Edt2()); }, test::IsFileDialog,
+                    [&](HWND dialog) {
+                      seen = test::ReadFileDialog(dialog);
+                      formEnabledWhileOpen_ = IsWindowEnabled(Form().Handle());
+                    },
+                    answer);
     return seen;
   }
 
@@ -84,7 +79,7 @@ TEST_F(FileFieldTest, ChosenFileFillsTheFieldAndTheNextOpeningStartsThere) {
   const std::string file = scratch_.MakeFile("bin\\tool.exe");
   int changes = 0;
   Edt2().OnChange = [&](Control&) { ++changes; };
-  Browse([&](HWND dialog) { test::ChooseInFileDialog(dialog, file); });
+  Browse([&](HWND dialog) { return test::ChooseInFileDialog(dialog, file); });
   EXPECT_EQ(Edt2().Text(), file);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(Edt2().InitialDir(), folder);

@@ -9,7 +9,6 @@
 
 #include "win/fields/field_fixture.h"
 #include "win/picker/picker_view.h"
-#include "win/support/modal_answerer.h"
 
 namespace vantrell {
 namespace {
@@ -29,19 +28,12 @@ class DirectoryFieldTest : public test::MainWindowFieldsTest {
   Strings Browse(const std::function<bool(HWND)>& answer) {
     test::SelectionRequests requests;
     Strings asked;
-    bool opened = false;
-    test::ModalAnswerer answerer([&](HWND window) {
-      if (!test::IsFolderPicker(window)) return false;
-      if (!opened) {
-        opened = true;
-        asked = requests.Sent();
-        workingDirectoryWhileOpen_ = WorkingDirectory();
-      }
-      return answer(window);
-    });
-    ClickButton(Edt3());
-    EXPECT_EQ(answerer.Answered(), 1);
-    EXPECT_FALSE(answerer.WatchdogFired());
+    test::RunDialog([&] { ClickButton(Edt3()); }, test::IsFolderPicker,
+                    [&](HWND) {
+                      asked = requests.Sent();
+                      workingDirectoryWhileOpen_ = WorkingDirectory();
+                    },
+                    answer);
     return asked;
   }
 
@@ -70,7 +62,7 @@ TEST_F(DirectoryFieldTest, OkFillsTheFieldAndTheNextEmptyBrowseStartsThere) {
   EXPECT_EQ(Edt3().InitialDir(), folder);
 
   Edt3().SetText("");  // as Clear Fields leaves it
-  EXPECT_EQ(Browse(test::CancelFolderPicker), Strings{folder});
+  EXPECT_EQ(Browse(test::CancelDialog), Strings{folder});
   EXPECT_EQ(workingDirectoryWhileOpen_, folder);
   EXPECT_EQ(Edt3().Text(), "");
 }
@@ -79,7 +71,7 @@ TEST_F(DirectoryFieldTest, CancelChangesNothing) {
   const std::string folder = scratch_.MakeFolder("keep");
   Edt3().SetText(folder);
   FocusField(Edt1());
-  Browse(test::CancelFolderPicker);
+  Browse(test::CancelDialog);
   EXPECT_EQ(Edt3().Text(), folder);
   EXPECT_EQ(Edt3().InitialDir(), "");
   EXPECT_EQ(GetFocus(), Edt3().Handle());
@@ -100,7 +92,7 @@ TEST_F(DirectoryFieldTest, NoChangeDirOnlyPreselects) {
   const std::string before = WorkingDirectory();
   Edt3().SetNoChangeDir(true);
   Edt3().SetText(folder);
-  EXPECT_EQ(Browse(test::CancelFolderPicker), Strings{folder});
+  EXPECT_EQ(Browse(test::CancelDialog), Strings{folder});
   EXPECT_EQ(workingDirectoryWhileOpen_, before);
 }
 

@@ -12,7 +12,6 @@
 #include "win/fields/field_fixture.h"
 #include "win/picker/picker_view.h"
 #include "win/support/gui_test.h"
-#include "win/support/modal_answerer.h"
 
 namespace vantrell {
 namespace {
@@ -42,21 +41,14 @@ class PickFolderTest : public ::testing::Test {
   PickOutcome Pick(std::string& directory, const std::function<bool(HWND)>& answer) {
     PickOutcome outcome;
     test::SelectionRequests requests;
-    bool opened = false;
-    test::ModalAnswerer answerer([&](HWND window) {
-      if (!test::IsFolderPicker(window)) return false;
-      if (!opened) {
-        opened = true;
-        outcome.view = test::ReadFolderPicker(window);
-        outcome.selectionRequests = requests.Sent();
-        outcome.errorModeWhileOpen = GetErrorMode();
-        outcome.otherWindowEnabledWhileOpen = IsWindowEnabled(other_);
-      }
-      return answer(window);
-    });
-    outcome.result = PickFolder("", "rfDesktop", directory, nullptr);
-    EXPECT_EQ(answerer.Answered(), 1);
-    EXPECT_FALSE(answerer.WatchdogFired());
+    test::RunDialog([&] { outcome.result = PickFolder("", "rfDesktop", directory, nullptr); }, test::IsFolderPicker,
+                    [&](HWND dialog) {
+                      outcome.view = test::ReadFolderPicker(dialog);
+                      outcome.selectionRequests = requests.Sent();
+                      outcome.errorModeWhileOpen = GetErrorMode();
+                      outcome.otherWindowEnabledWhileOpen = IsWindowEnabled(other_);
+                    },
+                    answer);
     return outcome;
   }
 
@@ -73,7 +65,9 @@ TEST_F(PickFolderTest, PreselectsAnExistingFolderAndReturnsItOnOk) {
   EXPECT_TRUE(outcome.result);
   // Wine now and then ignores the selection asked for while the dialog initialises; when
   // the tree shows it, OK hands it back.
-  if (!outcome.view.selection.empty() && outcome.view.selection.back() == "three") EXPECT_EQ(directory, deep);
+  if (!outcome.view.selection.empty() && outcome.view.selection.back() == "three") {
+    EXPECT_EQ(directory, deep);
+  }
 
   // Modal to the whole program, with critical-error boxes off; both undone afterwards.
   EXPECT_FALSE(outcome.otherWindowEnabledWhileOpen);
@@ -84,7 +78,7 @@ TEST_F(PickFolderTest, PreselectsAnExistingFolderAndReturnsItOnOk) {
 
 TEST_F(PickFolderTest, OpensCentredWithoutInstructionOrNewFolderButton) {
   std::string directory;
-  const PickOutcome outcome = Pick(directory, test::CancelFolderPicker);
+  const PickOutcome outcome = Pick(directory, test::CancelDialog);
   EXPECT_EQ(outcome.view.bounds, CentreOnMonitor(test::MonitorBoundsOf(other_), outcome.view.bounds));
   EXPECT_EQ(outcome.view.instruction, "");
   EXPECT_FALSE(outcome.view.newFolderButton);
@@ -94,7 +88,7 @@ TEST_F(PickFolderTest, OpensCentredWithoutInstructionOrNewFolderButton) {
 
 TEST_F(PickFolderTest, FolderThatDoesNotExistIsNotPreselectedAndCancelLeavesItEmpty) {
   std::string directory = scratch_.Path() + "\\missing";
-  const PickOutcome outcome = Pick(directory, test::CancelFolderPicker);
+  const PickOutcome outcome = Pick(directory, test::CancelDialog);
   EXPECT_EQ(outcome.selectionRequests, Strings{});
   EXPECT_FALSE(outcome.result);
   EXPECT_EQ(directory, "");

@@ -90,9 +90,4 @@ bool ConfirmFolderPicker(HWND dialog) {
   return true;
 }
 
-bool CancelFolderPicker(HWND dialog) {
-  PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-  return true;
-}
-
 }  // namespace vantrell::test

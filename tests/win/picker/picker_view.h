@@ -50,8 +50,7 @@ class FolderChoice {
   int steps_ = 0;
 };
 
-// OK and Cancel as answers; both answer at once.
+// OK as an answer, at once.
 bool ConfirmFolderPicker(HWND dialog);
-bool CancelFolderPicker(HWND dialog);
 
 }  // namespace vantrell::test
