@@ -49,6 +49,7 @@ LRESULT TvEditButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+      if (!field_.Enabled()) return 0;  // a disabled field takes no clicks, its button neither
       pressing_ = true;
       SetCapture(handle_);
       SetDown(true);

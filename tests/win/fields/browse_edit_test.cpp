@@ -92,13 +92,16 @@ TEST_F(BrowseEditTest, AltDownOpensTheDialogAndAltShiftDownDoesNot) {
   }
 }
 
-TEST_F(BrowseEditTest, ReadOnlyFieldIgnoresItsButtonAndClickKey) {
+TEST_F(BrowseEditTest, ReadOnlyOrDisabledFieldIgnoresItsButtonAndClickKey) {
   TvCustomComboEdit& field = Field("edt2");
   field.SetReadOnly(true);
   FocusField(field);
   EXPECT_EQ(DialogsOpenedBy([&] { ClickButton(field); }), 0);
   EXPECT_EQ(DialogsOpenedBy([] { test::PressKeys({VK_MENU}, VK_DOWN); }), 0);
   field.SetReadOnly(false);
+  field.SetEnabled(false);
+  EXPECT_EQ(DialogsOpenedBy([&] { ClickButton(field); }), 0);
+  field.SetEnabled(true);
   EXPECT_EQ(DialogsOpenedBy([&] { ClickButton(field); }), 1);
 }
 
