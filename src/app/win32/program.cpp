@@ -7,7 +7,9 @@
 #include "app/win32/about_box.h"
 #include "app/win32/error_box.h"
 #include "app/win32/main_form.h"
+#include "controls/win32/directory_edit.h"
 #include "controls/win32/kit_controls.h"
+#include "dialogs/win32/pick_folder.h"
 #include "platform/win32/win32_registry.h"
 #include "ui/win32/application.h"
 
@@ -39,6 +41,8 @@ int RunProgram(HINSTANCE instance) {
   application.SetTitle("Vantrell");
   application.SetErrorBox(ShowErrorBox);
   RegisterKitControls();
+  // The directory field's browse action is the folder picker.
+  SetFolderPicker(&PickFolder);
 
   Win32RegistryApi registry;
   int status = 0;

@@ -2,7 +2,9 @@
 
 #include <ole2.h>
 
+#include "controls/win32/directory_edit.h"
 #include "controls/win32/kit_controls.h"
+#include "dialogs/win32/pick_folder.h"
 #include "ui/win32/application.h"
 
 namespace vantrell::test {
@@ -26,6 +28,8 @@ void EnsureGuiApplication() {
   application.SetTitle("Vantrell");
   application.SetErrorBox([](const std::string& message) { ErrorBoxMessages().push_back(message); });
   RegisterKitControls();
+  // The directory field's browse action is the folder picker.
+  SetFolderPicker(&PickFolder);
   ready = true;
 }
 
