@@ -9,11 +9,9 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "controls/win32/effect_label.h"
@@ -23,20 +21,7 @@
 #include "ui/win32/form.h"
 #include "ui/win32/gdi.h"
 #include "ui/win32/png_graphic.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/allocation_count.h"
 
 namespace {
 
@@ -89,9 +74,9 @@ TitleFigures TitlePaint(int width) {
   title.SetBounds({0, 0, width, 73});
   Canvas canvas(width, 73, RGB(185, 209, 234));
   title.Paint(canvas.Dc());  // the first paint sizes the buffers
-  const long before = g_allocations.load();
+  const long before = vantrell::bench::AllocationCount();
   for (int i = 0; i < 50; ++i) title.Paint(canvas.Dc());
-  const long allocations = g_allocations.load() - before;
+  const long allocations = vantrell::bench::AllocationCount() - before;
   return {MedianMicroseconds(20, [&] { title.Paint(canvas.Dc()); }), allocations};
 }
 

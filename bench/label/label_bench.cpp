@@ -4,30 +4,15 @@
 // cost ratio of the two widths and the allocations made after each label's first paint.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "graphics/effect_label_shadow.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/allocation_count.h"
 
 namespace {
 
@@ -62,9 +47,9 @@ void BM_TitlePaint(benchmark::State& state) {
     benchmark::DoNotOptimize(work.data());
   };
   paint();  // the first paint sizes the buffer
-  const long before = g_allocations.load();
+  const long before = vantrell::bench::AllocationCount();
   for (auto _ : state) paint();
-  state.counters["allocs_after_first"] = double(g_allocations.load() - before);
+  state.counters["allocs_after_first"] = double(vantrell::bench::AllocationCount() - before);
   state.SetItemsProcessed(state.iterations() * width * kTitleHeight);
 }
 BENCHMARK(BM_TitlePaint)->Arg(1920)->Arg(3840)->Unit(benchmark::kMicrosecond);
