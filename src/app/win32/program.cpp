@@ -10,6 +10,7 @@
 #include "controls/win32/directory_edit.h"
 #include "controls/win32/kit_controls.h"
 #include "dialogs/win32/pick_folder.h"
+#include "graphics/win32/dib_surface.h"
 #include "platform/win32/win32_registry.h"
 #include "ui/win32/application.h"
 
@@ -40,6 +41,8 @@ int RunProgram(HINSTANCE instance) {
   application.SetMainFormOnTaskBar(true);
   application.SetTitle("Vantrell");
   application.SetErrorBox(ShowErrorBox);
+  // Decoded pictures live in DIB sections, so GDI reads the decoder's own bytes.
+  UseDibSurfaces();
   RegisterKitControls();
   // The directory field's browse action is the folder picker.
   SetFolderPicker(&PickFolder);

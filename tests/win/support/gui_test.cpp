@@ -5,6 +5,7 @@
 #include "controls/win32/directory_edit.h"
 #include "controls/win32/kit_controls.h"
 #include "dialogs/win32/pick_folder.h"
+#include "graphics/win32/dib_surface.h"
 #include "ui/win32/application.h"
 
 namespace vantrell::test {
@@ -27,6 +28,8 @@ void EnsureGuiApplication() {
   application.SetMainFormOnTaskBar(true);
   application.SetTitle("Vantrell");
   application.SetErrorBox([](const std::string& message) { ErrorBoxMessages().push_back(message); });
+  // Decoded pictures live in DIB sections, so GDI reads the decoder's own bytes.
+  UseDibSurfaces();
   RegisterKitControls();
   // The directory field's browse action is the folder picker.
   SetFolderPicker(&PickFolder);
