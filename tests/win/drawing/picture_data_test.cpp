@@ -23,14 +23,14 @@ namespace {
 using test::PictureData;
 
 std::vector<std::uint8_t> RgbaPng(int size) {
-  test::PngSpec spec{size, size, 6, 8, {}, {}, {}};
-  spec.rows.assign(std::size_t(size), std::vector<std::uint8_t>(std::size_t(size) * 4, 128));
-  return test::EncodePng(spec);
+  test::PngLayout layout{size, size, 6, 8, {}, {}, {}};
+  layout.rows.assign(std::size_t(size), std::vector<std::uint8_t>(std::size_t(size) * 4, 128));
+  return test::EncodePng(layout);
 }
 std::vector<std::uint8_t> RgbPng(int size) {
-  test::PngSpec spec{size, size, 2, 8, {}, {}, {}};
-  spec.rows.assign(std::size_t(size), std::vector<std::uint8_t>(std::size_t(size) * 3, 77));
-  return test::EncodePng(spec);
+  test::PngLayout layout{size, size, 2, 8, {}, {}, {}};
+  layout.rows.assign(std::size_t(size), std::vector<std::uint8_t>(std::size_t(size) * 3, 77));
+  return test::EncodePng(layout);
 }
 
 const DefObject* FindObject(const DefObject& parent, const std::string& name) {

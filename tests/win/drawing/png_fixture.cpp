@@ -23,18 +23,18 @@ void PutChunk(std::vector<std::uint8_t>& out, const char* type, const std::vecto
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(const PngSpec& spec) {
+std::vector<std::uint8_t> EncodePng(const PngLayout& layout) {
   std::vector<std::uint8_t> out{137, 80, 78, 71, 13, 10, 26, 10};
   std::vector<std::uint8_t> header;
-  PutBig32(header, std::uint32_t(spec.width));
-  PutBig32(header, std::uint32_t(spec.height));
-  header.insert(header.end(), {spec.bitDepth, spec.colourType, 0, 0, 0});
+  PutBig32(header, std::uint32_t(layout.width));
+  PutBig32(header, std::uint32_t(layout.height));
+  header.insert(header.end(), {layout.bitDepth, layout.colourType, 0, 0, 0});
   PutChunk(out, "IHDR", header);
-  if (!spec.palette.empty()) PutChunk(out, "PLTE", spec.palette);
-  if (spec.transparency) PutChunk(out, "tRNS", *spec.transparency);
+  if (!layout.palette.empty()) PutChunk(out, "PLTE", layout.palette);
+  if (layout.transparency) PutChunk(out, "tRNS", *layout.transparency);
 
   std::vector<std::uint8_t> raw;
-  for (const auto& row : spec.rows) {
+  for (const auto& row : layout.rows) {
     raw.push_back(0);  // filter type None
     raw.insert(raw.end(), row.begin(), row.end());
   }

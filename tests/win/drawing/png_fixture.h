@@ -6,7 +6,7 @@
 
 namespace vantrell::test {
 
-struct PngSpec {
+struct PngLayout {
   int width = 1;
   int height = 1;
   std::uint8_t colourType = 6;
@@ -16,6 +16,6 @@ struct PngSpec {
   std::optional<std::vector<std::uint8_t>> transparency;
 };
 
-std::vector<std::uint8_t> EncodePng(const PngSpec& spec);
+std::vector<std::uint8_t> EncodePng(const PngLayout& layout);
 
 }  // namespace vantrell::test

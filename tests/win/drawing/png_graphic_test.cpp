@@ -18,25 +18,25 @@ namespace {
 
 using test::EncodePng;
 using test::PixelCanvas;
-using test::PngSpec;
+using test::PngLayout;
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kBackground = RGB(40, 80, 120);
 
-std::unique_ptr<PngGraphic> Loaded(const PngSpec& spec) {
+std::unique_ptr<PngGraphic> Loaded(const PngLayout& layout) {
   auto graphic = std::make_unique<PngGraphic>();
-  const std::vector<std::uint8_t> file = EncodePng(spec);
+  const std::vector<std::uint8_t> file = EncodePng(layout);
   graphic->LoadFromData(file);
   return graphic;
 }
 
 // 2 x 2 RGB with alpha: opaque red, transparent green, half white, nearly opaque blue.
-PngSpec RgbaSquare() {
+PngLayout RgbaSquare() {
   return {2, 2, 6, 8, {{255, 0, 0, 255, 0, 255, 0, 0}, {255, 255, 255, 128, 0, 0, 255, 254}}, {}, {}};
 }
 
 // 3 x 1 palette image of entries 0, 1, 2 with the given transparency table.
-PngSpec PaletteRow(std::vector<std::uint8_t> transparency) {
+PngLayout PaletteRow(std::vector<std::uint8_t> transparency) {
   return {3, 1, 3, 8, {{0, 1, 2}}, {255, 0, 0, 0, 255, 0, 0, 0, 255}, std::move(transparency)};
 }
 
@@ -90,9 +90,9 @@ TEST_F(PngGraphicTest, PaletteWithSeveralTranslucentEntriesBlendsEachEntry) {
 }
 
 TEST_F(PngGraphicTest, PaletteIndexBeyondThePaletteRaisesAndLeavesTheCanvas) {
-  PngSpec spec = PaletteRow({0, 128});
-  spec.rows = {{0, 1, 3}};  // the palette has three entries
-  auto png = Loaded(spec);
+  PngLayout layout = PaletteRow({0, 128});
+  layout.rows = {{0, 1, 3}};  // the palette has three entries
+  auto png = Loaded(layout);
   PixelCanvas canvas(3, 1, kBackground);
   try {
     png->Draw(canvas.Dc(), {0, 0, 3, 1});
@@ -106,7 +106,7 @@ TEST_F(PngGraphicTest, PaletteIndexBeyondThePaletteRaisesAndLeavesTheCanvas) {
 TEST_F(PngGraphicTest, KeyColourShowsTheBackgroundExactlyWhereThatColourIs) {
   struct Case {
     const char* name;
-    PngSpec spec;
+    PngLayout layout;
     COLORREF key;
   };
   const Case cases[] = {
@@ -115,7 +115,7 @@ TEST_F(PngGraphicTest, KeyColourShowsTheBackgroundExactlyWhereThatColourIs) {
        RGB(0, 255, 0)},
   };
   for (const Case& c : cases) {
-    auto png = Loaded(c.spec);
+    auto png = Loaded(c.layout);
     EXPECT_TRUE(png->Transparent()) << c.name;
     EXPECT_EQ(png->Picture().TransparencyMode(), PngTransparency::KeyColour) << c.name;
     PixelCanvas canvas(8, 2, kBackground);
