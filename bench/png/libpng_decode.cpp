@@ -1,29 +1,8 @@
 #include "libpng_decode.h"
 
-#include <png.h>
-
-#include <cstring>
-#include <stdexcept>
+#include "host/png/libpng_memory_source.h"
 
 namespace vantrell::bench {
-
-namespace {
-
-struct Source {
-  const Bytes* bytes;
-  std::size_t position;
-};
-
-void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
-  auto* source = static_cast<Source*>(png_get_io_ptr(png));
-  if (source->position + count > source->bytes->size()) png_error(png, "read past the end");
-  std::memcpy(out, source->bytes->data() + source->position, count);
-  source->position += count;
-}
-
-void Fail(png_structp, png_const_charp message) { throw std::runtime_error(message); }
-
-}  // namespace
 
 LibpngDecoder::LibpngDecoder(const BenchImage& image)
     : png_(image.png), pixels_(static_cast<std::size_t>(image.width) * image.height * 4), rows_(image.height) {
@@ -31,10 +10,10 @@ LibpngDecoder::LibpngDecoder(const BenchImage& image)
 }
 
 void LibpngDecoder::Decode() {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &Fail, nullptr);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &libpng::ThrowError, nullptr);
   png_infop info = png_create_info_struct(png);
-  Source source{&png_, 0};
-  png_set_read_fn(png, &source, &ReadFromMemory);
+  libpng::MemorySource source{&png_, 0};
+  png_set_read_fn(png, &source, &libpng::ReadFromMemory);
   png_read_info(png, info);
   if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
   png_set_strip_16(png);

@@ -1,37 +1,16 @@
 #include "host/png/libpng_reader.h"
 
-#include <png.h>
-
-#include <cstring>
-#include <stdexcept>
+#include "host/png/libpng_memory_source.h"
 
 namespace vantrell::test {
 
-namespace {
-
-struct Source {
-  const Bytes* bytes;
-  std::size_t position;
-};
-
-void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
-  auto* source = static_cast<Source*>(png_get_io_ptr(png));
-  if (source->position + count > source->bytes->size()) png_error(png, "read past the end");
-  std::memcpy(out, source->bytes->data() + source->position, count);
-  source->position += count;
-}
-
-void Fail(png_structp, png_const_charp message) { throw std::runtime_error(message); }
-
-}  // namespace
-
 LibpngImage ReadWithLibpng(const Bytes& bytes) {
   LibpngImage image;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &Fail, nullptr);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &libpng::ThrowError, nullptr);
   png_infop info = png_create_info_struct(png);
-  Source source{&bytes, 0};
+  libpng::MemorySource source{&bytes, 0};
   try {
-    png_set_read_fn(png, &source, &ReadFromMemory);
+    png_set_read_fn(png, &source, &libpng::ReadFromMemory);
     png_read_info(png, info);
     int colourType = png_get_color_type(png, info);
     if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
