@@ -42,7 +42,6 @@ class Application {
   bool ProcessMessage();
   // Dispatches everything waiting, then returns.
   void ProcessMessages();
-  void Terminate() { PostQuitMessage(0); }
 
   // Shows an error that ended a command: through the error box the program installs,
   // or a plain message box until then.

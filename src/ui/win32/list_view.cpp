@@ -76,13 +76,6 @@ const ListRow* ListView::Selected() {
   return index < 0 ? nullptr : &rows_[static_cast<std::size_t>(index)];
 }
 
-void ListView::Select(int index) {
-  LVITEMA item{};
-  item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-  item.state = LVIS_SELECTED | LVIS_FOCUSED;
-  SendMessageA(Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-}
-
 bool ListView::HandleNotify(NMHDR* header, LRESULT& result) {
   switch (header->code) {
     case LVN_GETDISPINFOA: {

@@ -31,7 +31,6 @@ class ListView : public WinControl {
   // The selected row's index, or -1.
   int SelectedIndex();
   const ListRow* Selected();
-  void Select(int index);
 
   bool SetProperty(const DefProperty& property) override;
 

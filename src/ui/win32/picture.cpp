@@ -29,10 +29,6 @@ void PictureFormats::Register(const std::string& extension, const std::string& d
   entries_.push_back({Lower(extension), description, className, std::move(factory)});
 }
 
-void PictureFormats::Withdraw(const std::string& className) {
-  std::erase_if(entries_, [&](const Entry& entry) { return entry.className == className; });
-}
-
 const GraphicFactory* PictureFormats::Find(const std::string& className) const {
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
     if (it->className == className) return &it->factory;

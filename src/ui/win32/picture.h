@@ -40,7 +40,6 @@ class PictureFormats {
   static PictureFormats& Instance();
   void Register(const std::string& extension, const std::string& description, const std::string& className,
                 GraphicFactory factory);
-  void Withdraw(const std::string& className);
   // Null when no entry has that class name.
   const GraphicFactory* Find(const std::string& className) const;
 

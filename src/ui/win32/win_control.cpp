@@ -279,7 +279,7 @@ LRESULT WinControl::HandleMouse(UINT message, LPARAM lParam) {
     case WM_MOUSEMOVE: {
       // Re-armed on every move: the first request does not always take.
       TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, handle_, 0};
-      trackingLeave_ = TrackMouseEvent(&track);
+      TrackMouseEvent(&track);
       Control* under = WindowlessChildAt(x, y);
       if (under != hovered_) {
         Control* left = hovered_;
@@ -291,7 +291,6 @@ LRESULT WinControl::HandleMouse(UINT message, LPARAM lParam) {
       break;
     }
     case WM_MOUSELEAVE:
-      trackingLeave_ = false;
       if (Control* left = hovered_) {
         hovered_ = nullptr;
         left->MouseLeave();

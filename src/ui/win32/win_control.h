@@ -97,7 +97,6 @@ class WinControl : public Control {
   bool subclassed_ = false;
   Control* hovered_ = nullptr;
   Control* pressed_ = nullptr;
-  bool trackingLeave_ = false;
   int lastClientWidth_ = -1;
   int lastClientHeight_ = -1;
 };
