@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 HOST := build/host
 WIN := build/win64
 
-.PHONY: run test host configure-win64 win64 test-host test-win screenshot bench fuzz clean
+.PHONY: run test host configure-win64 win64 test-host test-win screenshot bench fuzz dist clean
 
 run: configure-win64
 	cmake --build $(WIN) --target vantrell -j $(JOBS)
@@ -45,6 +45,15 @@ bench:
 fuzz:
 	scripts/install-deps host fuzz
 	scripts/fuzz
+
+# The zip a user downloads: the stripped program and the README.
+dist: configure-win64
+	cmake --build $(WIN) --target vantrell -j $(JOBS)
+	rm -rf build/dist && mkdir -p build/dist/vantrell-1.0
+	x86_64-w64-mingw32-strip -o build/dist/vantrell-1.0/vantrell.exe $(WIN)/src/app/program/vantrell.exe
+	cp README.md build/dist/vantrell-1.0/
+	cd build/dist && cmake -E tar cf vantrell-1.0.zip --format=zip vantrell-1.0
+	@echo "wrote build/dist/vantrell-1.0.zip"
 
 clean:
 	rm -rf build
