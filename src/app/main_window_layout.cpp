@@ -1,5 +1,7 @@
 #include "app/main_window_layout.h"
 
+#include <algorithm>
+
 namespace vantrell {
 
 MainWindowPlacement PlaceMainWindowControls(int outerWidth, const Bounds& edt1, const MainWindowPlacement& designed) {
@@ -11,6 +13,23 @@ MainWindowPlacement PlaceMainWindowControls(int outerWidth, const Bounds& edt1, 
   placed.image2.left = outerWidth / 2 - 24;
   placed.lbl2.left = outerWidth / 2 - 16;
   return placed;
+}
+
+namespace {
+
+int NarrowestStripFor(const CentredControl& control, int clearOf) {
+  return NarrowestParentWidth(control.rule, control.bounds, clearOf);
+}
+
+}  // namespace
+
+ClientSize MainWindowMinimumClientSize(const MainWindowExtents& layout) {
+  const int fields = layout.folderField.Right() + layout.folderFieldMargin;
+  const int title = 2 * layout.titlePicturesRight + layout.titleTextWidth;
+  const int create = std::max(NarrowestStripFor(layout.createPicture, layout.buttonsRight),
+                              NarrowestStripFor(layout.createCaption, layout.buttonsRight)) +
+                     layout.buttonStripInset;
+  return {std::max({fields, title, create}), layout.topStripHeight + kMinimumListHeight + layout.bottomStripHeight};
 }
 
 }  // namespace vantrell

@@ -1,6 +1,8 @@
 #pragma once
 // The main window's creation-time placement of the fields and the Create button, worked out
-// from the window's outer width before it is first shown (and so before it is maximised).
+// from the window's outer width before it is first shown (and so before it is maximised), and
+// the smallest client area at which that layout still holds.
+#include "ui/anchors.h"
 #include "ui/geometry.h"
 
 namespace vantrell {
@@ -15,5 +17,44 @@ struct MainWindowPlacement {
 // outerWidth: the window's width, client plus frame; designed: the bounds as the window
 // definition gives them. Only the lefts and widths change.
 MainWindowPlacement PlaceMainWindowControls(int outerWidth, const Bounds& edt1, const MainWindowPlacement& designed);
+
+// A control that keeps its centre at a fraction of its strip's width.
+struct CentredControl {
+  Bounds bounds;
+  AnchorRule rule;
+};
+
+// The layout as placed, in the coordinates of each control's own strip.
+struct MainWindowExtents {
+  // Title strip (as wide as the client area): pictures and captions at the left, the title
+  // centred across the strip.
+  int titlePicturesRight = 0;
+  int titleTextWidth = 0;
+  // Button strip: the pictures and captions left of Create, and Create's picture and caption.
+  int buttonsRight = 0;
+  CentredControl createPicture;
+  CentredControl createCaption;
+  int buttonStripInset = 0;  // how much narrower than the client area the button strip is
+  // Field strip (as wide as the client area): the folder field stretches with it.
+  Bounds folderField;
+  int folderFieldMargin = 0;  // from the field's right edge to the strip's
+  int topStripHeight = 0;
+  int bottomStripHeight = 0;
+};
+
+// Room for the list's column header and three rows of the 8-point font (about 20 + 3 x 17
+// pixels, and the panel's bevel): a row can still be seen and picked.
+inline constexpr int kMinimumListHeight = 74;
+
+struct ClientSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const ClientSize&) const = default;
+};
+
+// The smallest client area at which every control keeps its place and none overlaps another:
+// the folder field no narrower than placed, the title clear of the pictures on both sides
+// (it is centred), Create clear of the buttons to its left, and the list between the strips.
+ClientSize MainWindowMinimumClientSize(const MainWindowExtents& layout);
 
 }  // namespace vantrell

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/main_window_layout.h"
+#include "app/win32/main_window_minimum.h"
 #include "store/app_path_list.h"
 
 namespace vantrell {
@@ -29,6 +30,7 @@ void TForm1::FormCreate(Control&) {
   edt2().SetWidth(placed.edt2.width);
   image2.SetLeft(placed.image2.left);
   lbl2.SetLeft(placed.lbl2.left);
+  LimitMainWindowSize(*this);
   LoadValuesAndKeys();
   SetStatusText("Ready " + std::to_string(lv1().Rows().size()) + " Application Paths Found");
 }

@@ -31,7 +31,11 @@ void Control::SetBounds(const Bounds& bounds) {
   Bounds old = bounds_;
   bounds_ = bounds;
   if (!anchoring_ && !Loading()) CaptureAnchorRule();
-  if (parent_ && !IsWindowed() && visible_) parent_->InvalidateArea(old);
+  if (parent_ && !IsWindowed() && visible_) {
+    // The parent paints a windowless control: clear where it was, draw where it is now.
+    parent_->InvalidateArea(old);
+    parent_->InvalidateArea(bounds_);
+  }
   BoundsChanged();
   if (!IsWindowed()) {
     if (Form* form = ParentForm()) form->GetHints().UpdateTool(*this);

@@ -58,6 +58,8 @@ class Control : public Component {
   void SetAlign(Align align);
   AnchorSet Anchors() const { return anchors_; }
   void SetAnchors(AnchorSet anchors);
+  // How the control follows its parent's size, as taken when it was last placed.
+  const AnchorRule& GetAnchorRule() const { return anchorRule_; }
   // Re-applies the anchor rule after the parent's client area changed.
   void ParentResized(int parentWidth, int parentHeight);
 

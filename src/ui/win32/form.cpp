@@ -1,5 +1,7 @@
 #include "ui/win32/form.h"
 
+#include <algorithm>
+
 #include "ui/property_values.h"
 #include "ui/win32/application.h"
 #include "ui/win32/control_classes.h"
@@ -80,6 +82,19 @@ Event Form::Handler(const std::string& name, int line) const {
 void Form::SetClientSize(int width, int height) {
   clientWidth_ = width;
   clientHeight_ = height;
+}
+
+void Form::SetMinimumClientSize(int width, int height) {
+  minimumClientWidth_ = width;
+  minimumClientHeight_ = height;
+}
+
+void Form::LimitTracking(MINMAXINFO& limits) {
+  if (minimumClientWidth_ <= 0 && minimumClientHeight_ <= 0) return;
+  RECT frame{0, 0, minimumClientWidth_, minimumClientHeight_};
+  AdjustWindowRectEx(&frame, GetWindowLongA(handle_, GWL_STYLE), FALSE, GetWindowLongA(handle_, GWL_EXSTYLE));
+  limits.ptMinTrackSize.x = std::max<LONG>(limits.ptMinTrackSize.x, frame.right - frame.left);
+  limits.ptMinTrackSize.y = std::max<LONG>(limits.ptMinTrackSize.y, frame.bottom - frame.top);
 }
 
 int Form::ClientWidth() { return ClientBounds().width; }
@@ -200,6 +215,9 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
+    case WM_GETMINMAXINFO:
+      LimitTracking(*reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
     case WM_WINDOWPOSCHANGED: {
       RECT window;
       GetWindowRect(handle_, &window);

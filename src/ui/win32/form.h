@@ -42,6 +42,8 @@ class Form : public WinControl {
   int ClientHeight();
   // For forms built in code rather than from a definition; take effect when the window is made.
   void SetClientSize(int width, int height);
+  // The smallest client area the user can size the window to (0 by 0: no limit but the platform's).
+  void SetMinimumClientSize(int width, int height);
   void SetBorderStyle(BorderStyle style) { borderStyle_ = style; }
   void SetPosition(FormPosition position) { position_ = position; }
   WindowState GetWindowState() const { return windowState_; }
@@ -68,10 +70,13 @@ class Form : public WinControl {
   void LoadChildren(WinControl& parent, const DefObject& definition);
   void ApplyProperties(Component& component, const DefObject& definition);
   void CentreOnScreen();
+  void LimitTracking(MINMAXINFO& limits);
 
   std::map<std::string, Event> handlers_;
   int clientWidth_ = 0;
   int clientHeight_ = 0;
+  int minimumClientWidth_ = 0;
+  int minimumClientHeight_ = 0;
   WindowState windowState_ = WindowState::Normal;
   BorderStyle borderStyle_ = BorderStyle::Sizeable;
   FormPosition position_ = FormPosition::Designed;

@@ -74,17 +74,22 @@ void Label::DoDrawText(HDC dc, RECT& rect, UINT flags) {
   DrawTextA(dc, text.c_str(), -1, &rect, flags);
 }
 
-void Label::AdjustBounds() {
-  if (!autoSize_ || Loading()) return;
+Bounds Label::MeasuredSize() {
   HDC screen = GetDC(nullptr);
   RECT rect{0, 0, wordWrap_ ? Width() : 0, 0};
   DoDrawText(screen, rect, DrawTextFlags() | DT_CALCRECT);
   ReleaseDC(nullptr, screen);
+  return {0, 0, rect.right, rect.bottom};
+}
+
+void Label::AdjustBounds() {
+  if (!autoSize_ || Loading()) return;
+  const Bounds size = MeasuredSize();
   int left = Left();
   // A right-aligned label keeps its right edge, a centred one its centre.
-  if (alignment_ == TextAlignment::Right) left = Left() + Width() - rect.right;
-  if (alignment_ == TextAlignment::Center) left = Left() + (Width() - rect.right) / 2;
-  SetBounds({left, Top(), rect.right, rect.bottom});
+  if (alignment_ == TextAlignment::Right) left = Left() + Width() - size.width;
+  if (alignment_ == TextAlignment::Center) left = Left() + (Width() - size.width) / 2;
+  SetBounds({left, Top(), size.width, size.height});
 }
 
 void Label::Paint(HDC dc) {
@@ -98,8 +103,7 @@ void Label::Paint(HDC dc) {
   if (layout_ != TextLayout::Top) {
     RECT measured = client;
     DoDrawText(dc, measured, flags | DT_CALCRECT);
-    int offset = Height() - (measured.bottom - measured.top);
-    client.top += layout_ == TextLayout::Center ? offset / 2 : offset;
+    OffsetRect(&client, 0, TextLayoutOffset(layout_, Height(), measured.bottom));
   }
   DoDrawText(dc, client, flags);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Label: windowless text drawn on its parent. AutoSize makes it as large as its text;
 // derived labels change how the text is drawn by overriding DoDrawText.
+#include "ui/text_layout.h"
 #include "ui/win32/control.h"
 
 namespace vantrell {
@@ -8,7 +9,6 @@ namespace vantrell {
 class WinControl;
 
 enum class TextAlignment { Left, Right, Center };
-enum class TextLayout { Top, Center, Bottom };
 
 class Label : public Control {
  public:
@@ -29,6 +29,8 @@ class Label : public Control {
 
   // Resizes the label to its text when AutoSize is on.
   void AdjustBounds();
+  // The width and height the caption needs: what AutoSize makes the label.
+  Bounds MeasuredSize();
 
   void Paint(HDC dc) override;
   bool SetProperty(const DefProperty& property) override;

@@ -11,8 +11,9 @@ StatusBar::StatusBar(Component* owner) : WinControl(owner) {}
 void StatusBar::FillCreateParams(CreateParams& params) {
   WinControl::FillCreateParams(params);
   params.className = STATUSCLASSNAMEA;
-  // Placed by our own alignment, not by the control itself.
-  params.style |= CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER | SBARS_SIZEGRIP;
+  // Placed by our own alignment, not by the control itself. No size grip: the bar lies in a
+  // panel, where a grip would size the panel; the window's frame sizes the window.
+  params.style |= CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER;
 }
 
 void StatusBar::HandleCreated() {

@@ -23,7 +23,8 @@ void RegisterOwnWindowClass(WNDPROC procedure) {
   if (registered) return;
   WNDCLASSEXA windowClass{};
   windowClass.cbSize = sizeof windowClass;
-  windowClass.style = CS_DBLCLKS;
+  // A resized window repaints whole: its bevels and centred children move with its size.
+  windowClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = Application::Instance().ModuleHandle();
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
@@ -204,7 +205,9 @@ void WinControl::RefreshCursor() {
 
 void WinControl::BoundsChanged() {
   if (handle_) {
-    SetWindowPos(handle_, nullptr, Left(), Top(), Width(), Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    // No copy of the old pixels: the window repaints at its new place, and the parent at
+    // the place it left.
+    SetWindowPos(handle_, nullptr, Left(), Top(), Width(), Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
   } else if (!Loading()) {
     AlignControls();
   }

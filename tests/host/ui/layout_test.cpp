@@ -3,6 +3,7 @@
 #include "app/main_window_layout.h"
 #include "ui/anchors.h"
 #include "ui/column_sizing.h"
+#include "ui/text_layout.h"
 
 namespace vantrell {
 namespace {
@@ -61,6 +62,30 @@ TEST(MainWindowPlacement, CreationArithmeticUsesTheOuterWidth) {
   EXPECT_EQ(placed.lbl2, (Bounds{587 - 16, 61, 30, 13}));
   // Odd widths: div rounds toward zero.
   EXPECT_EQ(PlaceMainWindowControls(1176, {17, 15, 169, 21}, designed).image2.left, 588 - 24);
+}
+
+TEST(TextLayout, CentreMovesByHalfTheFreeHeightBottomByAllOfIt) {
+  struct Case {
+    TextLayout layout;
+    int labelHeight;
+    int textHeight;
+    int offset;
+  } cases[] = {
+      // The main title: 71 pixels high, 56 measured (48 of text and the shadow's 8).
+      {TextLayout::Top, 71, 56, 0},
+      {TextLayout::Center, 71, 56, 7},  // 15 free: div 2 rounds toward zero
+      {TextLayout::Bottom, 71, 56, 15},
+      {TextLayout::Center, 60, 20, 20},
+      {TextLayout::Center, 56, 56, 0},
+      // Text taller than the label moves up; the halving still rounds toward zero.
+      {TextLayout::Center, 50, 57, -3},
+      {TextLayout::Bottom, 50, 57, -7},
+      {TextLayout::Top, 50, 57, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TextLayoutOffset(c.layout, c.labelHeight, c.textHeight), c.offset)
+        << int(c.layout) << " " << c.labelHeight << " " << c.textHeight;
+  }
 }
 
 }  // namespace
