@@ -5,7 +5,7 @@
 #include "graphics/png/packed_samples.h"
 #include "graphics/png/pixel_format.h"
 #include "graphics/png/row_conversion_simd.h"
-#include "graphics/png/word_access.h"
+#include "graphics/png/simd_level.h"
 
 namespace vantrell {
 
@@ -78,39 +78,22 @@ void ConvertProgressive(const std::uint8_t* raw, const RowTarget& target) {
   }
 }
 
-template <class Format>
+// The last pass fills whole rows, half of all pixels: there the progressive routine does.
+template <class Format, RowRoutine kWholeRow = &ConvertProgressive<Format>>
 void ConvertInterlaced(const std::uint8_t* raw, const RowTarget& target) {
+  if (target.startColumn == 0 && target.columnStep == 1) return kWholeRow(raw, target);
   const RowTarget t = target;
   std::uint32_t x = t.startColumn;
   for (std::uint32_t k = 0; k < t.count; ++k, x += t.columnStep) Format::Put(raw, k, x, t);
 }
 
-// Progressive 8-bit colour rows without gamma, the artwork's own format, a word at a time.
-// Red, green, blue in the low bytes of a word become blue, green, red.
-std::uint32_t BlueGreenRed(std::uint32_t rgb) { return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16); }
-
-// RGBA rows go four pixels at a time where the build has vector code; single pixels store a
-// whole word, overlapping the next pixel's first byte; the last pixel goes byte by byte, so
-// nothing is touched past the raw row or the store row.
-template <bool kAlpha>
-void ConvertColourWords(const std::uint8_t* raw, const RowTarget& target) {
-  constexpr unsigned kPixelBytes = kAlpha ? 4 : 3;
-  const RowTarget t = target;  // a local copy: the byte stores below cannot alias it
-  if (t.count == 0) return;
-  std::uint32_t last = t.count - 1;
-  std::uint8_t* out = t.store;
-  std::uint32_t k = 0;
-  if constexpr (kAlpha) {
-    k = ConvertRgbaSimd(raw, out, t.alpha, last);
-    raw += 4 * static_cast<std::size_t>(k);
-    out += 3 * static_cast<std::size_t>(k);
-  }
-  for (; k < last; ++k, raw += kPixelBytes, out += 3) {
-    std::uint32_t pixel = LoadWord<std::uint32_t>(raw);
-    StoreWord(out, BlueGreenRed(pixel));
-    if constexpr (kAlpha) t.alpha[k] = static_cast<std::uint8_t>(pixel >> 24);
-  }
-  ColourFormat<1, kAlpha, false>::Put(raw, 0, 0, {out, kAlpha ? t.alpha + last : nullptr, 1, 0, 1, 0, nullptr});
+// Colour rows without gamma: the vector form takes what it can, the plain one the rest.
+template <unsigned kBytes, bool kAlpha>
+void ConvertColourVector(const std::uint8_t* raw, const RowTarget& target) {
+  using Format = ColourFormat<kBytes, kAlpha, false>;
+  const RowTarget t = target;
+  std::uint32_t k = ConvertColourSimd<kBytes, kAlpha>(raw, t.store, t.alpha, t.count);
+  for (; k < t.count; ++k) Format::Put(raw, k, k, t);
 }
 
 template <class Format>
@@ -120,9 +103,11 @@ RowRoutine Pick(bool interlaced) {
 
 template <unsigned kBytes, bool kAlpha>
 RowRoutine PickColour(bool interlaced, bool gammaIsIdentity) {
-  if (kBytes == 1 && gammaIsIdentity && !interlaced) return &ConvertColourWords<kAlpha>;
-  return gammaIsIdentity ? Pick<ColourFormat<kBytes, kAlpha, false>>(interlaced)
-                         : Pick<ColourFormat<kBytes, kAlpha, true>>(interlaced);
+  if (!gammaIsIdentity) return Pick<ColourFormat<kBytes, kAlpha, true>>(interlaced);
+  using Plain = ColourFormat<kBytes, kAlpha, false>;
+  if (ActiveSimdLevel() == SimdLevel::kScalar) return Pick<Plain>(interlaced);
+  constexpr RowRoutine kVector = &ConvertColourVector<kBytes, kAlpha>;
+  return interlaced ? &ConvertInterlaced<Plain, kVector> : kVector;
 }
 
 }  // namespace

@@ -1,17 +1,35 @@
 #include "graphics/png/row_conversion_simd.h"
 
-#if defined(__SSE2__) && (defined(__x86_64__) || defined(_M_X64))
-#define VANTRELL_CONVERT_SSE2 1
-#include <emmintrin.h>
-
 #include "graphics/png/word_access.h"
-#endif
+#include "graphics/png/x86_vector.h"
 
 namespace vantrell {
 
-#if defined(VANTRELL_CONVERT_SSE2)
+#if defined(VANTRELL_X86_VECTOR)
 
-std::uint32_t ConvertRgbaSimd(const std::uint8_t* raw, std::uint8_t* store, std::uint8_t* alpha, std::uint32_t count) {
+namespace {
+
+__m128i Load16(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+// The high-order bytes of sixteen big-endian 16-bit samples (the low byte of each
+// little-endian lane).
+__m128i HighBytes(const std::uint8_t* samples) {
+  const __m128i lowByte = _mm_set1_epi16(0xFF);
+  return _mm_packus_epi16(_mm_and_si128(Load16(samples), lowByte), _mm_and_si128(Load16(samples + 16), lowByte));
+}
+
+// Five RGB pixels in the first 15 bytes become blue, green, red; the 16th byte is left as it
+// came (it belongs to the next pixel, which is written later).
+__m128i SwapRedAndBlue(__m128i rgb) {
+  const __m128i firsts = _mm_setr_epi8(-1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, 0);
+  const __m128i middles = _mm_setr_epi8(0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, -1);
+  const __m128i lasts = _mm_setr_epi8(0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0);
+  return _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_srli_si128(rgb, 2), firsts), _mm_and_si128(rgb, middles)),
+                      _mm_and_si128(_mm_slli_si128(rgb, 2), lasts));
+}
+
+// Four RGBA pixels: 12 store bytes and 4 alpha bytes.
+void StoreRgbaPixels(__m128i rgba, std::uint8_t* store, std::uint8_t* alpha) {
   const __m128i greenAlpha = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
   const __m128i lowByte = _mm_set1_epi32(0xFF);
   const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
@@ -19,30 +37,53 @@ std::uint32_t ConvertRgbaSimd(const std::uint8_t* raw, std::uint8_t* store, std:
   const __m128i secondOfPair = _mm_set1_epi64x(0xFFFFFF000000);
   const __m128i firstSix = _mm_set_epi32(0, 0, 0xFFFF, -1);
   const __m128i nextSix = _mm_set_epi32(0, -1, static_cast<int>(0xFFFF0000u), 0);
+  // Red and blue change places in every pixel.
+  __m128i bgra = _mm_or_si128(_mm_and_si128(rgba, greenAlpha),
+                              _mm_or_si128(_mm_and_si128(_mm_srli_epi32(rgba, 16), lowByte),
+                                           _mm_slli_epi32(_mm_and_si128(rgba, lowByte), 16)));
+  __m128i opacity = _mm_srli_epi32(rgba, 24);
+  opacity = _mm_packus_epi16(_mm_packs_epi32(opacity, opacity), opacity);
+  StoreWord(alpha, static_cast<std::uint32_t>(_mm_cvtsi128_si32(opacity)));
+  // Dropping the fourth byte: first the pixels of each 64-bit half, then the two halves.
+  __m128i bgr = _mm_and_si128(bgra, colour);
+  __m128i pairs = _mm_or_si128(_mm_and_si128(bgr, firstOfPair), _mm_and_si128(_mm_srli_epi64(bgr, 8), secondOfPair));
+  __m128i packed = _mm_or_si128(_mm_and_si128(pairs, firstSix), _mm_and_si128(_mm_srli_si128(pairs, 2), nextSix));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(store), packed);
+  StoreWord(store + 8, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(packed, 8))));
+}
+
+}  // namespace
+
+template <unsigned kSampleBytes, bool kAlpha>
+std::uint32_t ConvertColourSimd(const std::uint8_t* raw, std::uint8_t* store, std::uint8_t* alpha, std::uint32_t count) {
+  constexpr std::uint32_t kPixelBytes = (kAlpha ? 4 : 3) * kSampleBytes;
   std::uint32_t done = 0;
-  for (; done + 4 <= count; done += 4, raw += 16, store += 12) {
-    __m128i rgba = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw));
-    // Red and blue change places in every pixel.
-    __m128i bgra = _mm_or_si128(_mm_and_si128(rgba, greenAlpha),
-                                _mm_or_si128(_mm_and_si128(_mm_srli_epi32(rgba, 16), lowByte),
-                                             _mm_slli_epi32(_mm_and_si128(rgba, lowByte), 16)));
-    __m128i opacity = _mm_srli_epi32(rgba, 24);
-    opacity = _mm_packus_epi16(_mm_packs_epi32(opacity, opacity), opacity);
-    StoreWord(alpha + done, static_cast<std::uint32_t>(_mm_cvtsi128_si32(opacity)));
-    // Dropping the fourth byte: first the pixels of each 64-bit half, then the two halves.
-    __m128i bgr = _mm_and_si128(bgra, colour);
-    __m128i pairs = _mm_or_si128(_mm_and_si128(bgr, firstOfPair), _mm_and_si128(_mm_srli_epi64(bgr, 8), secondOfPair));
-    __m128i packed = _mm_or_si128(_mm_and_si128(pairs, firstSix), _mm_and_si128(_mm_srli_si128(pairs, 2), nextSix));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(store), packed);
-    StoreWord(store + 8, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(packed, 8))));
+  if constexpr (kAlpha) {
+    for (; done + 4 <= count; done += 4, raw += 4 * kPixelBytes, store += 12) {
+      StoreRgbaPixels(kSampleBytes == 2 ? HighBytes(raw) : Load16(raw), store, alpha + done);
+    }
+  } else {
+    // Five pixels a step, loading and storing 16 bytes: a sixth pixel must follow in both rows.
+    for (; done + 6 <= count; done += 5, raw += 5 * kPixelBytes, store += 15) {
+      __m128i rgb = kSampleBytes == 2 ? HighBytes(raw) : Load16(raw);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(store), SwapRedAndBlue(rgb));
+    }
   }
   return done;
 }
 
 #else
 
-std::uint32_t ConvertRgbaSimd(const std::uint8_t*, std::uint8_t*, std::uint8_t*, std::uint32_t) { return 0; }
+template <unsigned kSampleBytes, bool kAlpha>
+std::uint32_t ConvertColourSimd(const std::uint8_t*, std::uint8_t*, std::uint8_t*, std::uint32_t) {
+  return 0;
+}
 
 #endif
+
+template std::uint32_t ConvertColourSimd<1, false>(const std::uint8_t*, std::uint8_t*, std::uint8_t*, std::uint32_t);
+template std::uint32_t ConvertColourSimd<1, true>(const std::uint8_t*, std::uint8_t*, std::uint8_t*, std::uint32_t);
+template std::uint32_t ConvertColourSimd<2, false>(const std::uint8_t*, std::uint8_t*, std::uint8_t*, std::uint32_t);
+template std::uint32_t ConvertColourSimd<2, true>(const std::uint8_t*, std::uint8_t*, std::uint8_t*, std::uint32_t);
 
 }  // namespace vantrell

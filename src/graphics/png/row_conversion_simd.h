@@ -1,13 +1,15 @@
 #pragma once
-// The vector form of the commonest row conversion: 8-bit RGBA without gamma into blue, green,
-// red store bytes and the alpha plane, four pixels at a time.
+// Vector forms of the colour row conversions without gamma: red, green, blue (and alpha)
+// samples of 8 or 16 bits into blue, green, red store bytes (and the alpha plane), several
+// pixels at a time; 16-bit samples keep their high-order byte.
 #include <cstdint>
 
 namespace vantrell {
 
-// Converts the first count pixels rounded down to a multiple of four and answers how many
-// that were (0 when the build is not for 64-bit x86). Writes exactly 3 store bytes and one
-// alpha byte per pixel converted.
-std::uint32_t ConvertRgbaSimd(const std::uint8_t* raw, std::uint8_t* store, std::uint8_t* alpha, std::uint32_t count);
+// Each converts the leading pixels of the row that it can and answers how many that were
+// (0 when the build has no vector code); the caller converts the rest. None reads past
+// count pixels of raw samples or writes past count pixels of store and alpha bytes.
+template <unsigned kSampleBytes, bool kAlpha>
+std::uint32_t ConvertColourSimd(const std::uint8_t* raw, std::uint8_t* store, std::uint8_t* alpha, std::uint32_t count);
 
 }  // namespace vantrell

@@ -1,6 +1,8 @@
 #include "graphics/png/unfilter.h"
 
 #include "graphics/png/filter_math.h"
+#include "graphics/png/simd_level.h"
+#include "graphics/png/unfilter_paeth_simd.h"
 #include "graphics/png/unfilter_simd.h"
 
 namespace vantrell {
@@ -35,54 +37,67 @@ void UnfilterPaeth(std::uint8_t* raw, const std::uint8_t* above, std::size_t siz
   }
 }
 
-// The vector forms where there are some, the plain loops otherwise.
-template <std::size_t kStep>
+// The vector forms where the level and the pixel size allow them, the plain loops otherwise.
+template <std::size_t kStep, SimdLevel kLevel>
+constexpr bool kVector = kLevel != SimdLevel::kScalar && HasSimdUnfilter(kStep);
+
+template <std::size_t kStep, SimdLevel kLevel>
 void Sub(std::uint8_t* raw, std::size_t size) {
-  if constexpr (HasSimdUnfilter(kStep)) {
+  if constexpr (kVector<kStep, kLevel>) {
     if (UnfilterSubSimd<kStep>(raw, size)) return;
   }
   UnfilterSub<kStep>(raw, size);
 }
 
-template <std::size_t kStep>
+template <std::size_t kStep, SimdLevel kLevel>
 void Average(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
-  if constexpr (HasSimdUnfilter(kStep)) {
+  if constexpr (kVector<kStep, kLevel>) {
     if (UnfilterAverageSimd<kStep>(raw, above, size)) return;
   }
   UnfilterAverage<kStep>(raw, above, size);
 }
 
-template <std::size_t kStep>
+template <std::size_t kStep, SimdLevel kLevel>
 void Paeth(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
-  if constexpr (HasSimdUnfilter(kStep)) {
-    if (UnfilterPaethSimd<kStep>(raw, above, size)) return;
+  if constexpr (kVector<kStep, kLevel>) {
+    if (UnfilterPaethSimd<kStep, kLevel>(raw, above, size)) return;
   }
   UnfilterPaeth<kStep>(raw, above, size);
 }
 
-template <std::size_t kStep>
+template <std::size_t kStep, SimdLevel kLevel>
 void Unfilter(std::uint8_t* row, const std::uint8_t* previous, std::size_t size) {
   std::uint8_t* raw = row + 1;
   const std::uint8_t* above = previous + 1;
   switch (row[0]) {
-    case kSub: Sub<kStep>(raw, size); break;
+    case kSub: Sub<kStep, kLevel>(raw, size); break;
     case kUp: UnfilterUp(raw, above, size); break;
-    case kAverage: Average<kStep>(raw, above, size); break;
-    case kPaeth: Paeth<kStep>(raw, above, size); break;
+    case kAverage: Average<kStep, kLevel>(raw, above, size); break;
+    case kPaeth: Paeth<kStep, kLevel>(raw, above, size); break;
     default: break;  // None, and unknown types, which are no error
+  }
+}
+
+template <SimdLevel kLevel>
+UnfilterRoutine ForStep(std::size_t step) {
+  switch (step) {
+    case 2: return &Unfilter<2, kLevel>;
+    case 3: return &Unfilter<3, kLevel>;
+    case 4: return &Unfilter<4, kLevel>;
+    case 6: return &Unfilter<6, kLevel>;
+    case 8: return &Unfilter<8, kLevel>;
+    default: return &Unfilter<1, kLevel>;
   }
 }
 
 }  // namespace
 
 UnfilterRoutine SelectUnfilter(std::size_t step) {
-  switch (step) {
-    case 2: return &Unfilter<2>;
-    case 3: return &Unfilter<3>;
-    case 4: return &Unfilter<4>;
-    case 6: return &Unfilter<6>;
-    case 8: return &Unfilter<8>;
-    default: return &Unfilter<1>;
+  switch (ActiveSimdLevel()) {
+    case SimdLevel::kScalar: return ForStep<SimdLevel::kScalar>(step);
+    case SimdLevel::kSse2: return ForStep<SimdLevel::kSse2>(step);
+    case SimdLevel::kSsse3: return ForStep<SimdLevel::kSsse3>(step);
+    default: return ForStep<SimdLevel::kSse41>(step);
   }
 }
 

@@ -11,7 +11,8 @@ namespace vantrell {
 // it is.
 using UnfilterRoutine = void (*)(std::uint8_t* row, const std::uint8_t* previous, std::size_t size);
 
-// Chosen once per image, for its filter step (1 to 8).
+// Chosen once per image, for its filter step (1 to 8), in the vector forms that the active
+// level allows.
 UnfilterRoutine SelectUnfilter(std::size_t step);
 
 }  // namespace vantrell

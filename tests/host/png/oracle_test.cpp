@@ -10,6 +10,7 @@
 #include "graphics/png/chunk_trns.h"
 #include "graphics/png/decode_tool/rgba_image.h"
 #include "graphics/png/packed_samples.h"
+#include "graphics/png/simd_level.h"
 #include "host/png/libpng_reader.h"
 #include "host/png/png_test_util.h"
 
@@ -107,6 +108,44 @@ TEST(PngOracle, EveryFormatDecodesAsLibpngDecodesIt) {
     }
   }
   EXPECT_EQ(images, 15 * 4 * 2 * 3);
+}
+
+// Sets the level for one scope, then lifts the cap again.
+class SimdLevelCap {
+ public:
+  explicit SimdLevelCap(SimdLevel level) { LimitSimdLevel(level); }
+  ~SimdLevelCap() { LimitSimdLevel(SimdLevel::kSse41); }
+};
+
+TEST(PngOracle, EveryFilterAtEveryPixelSizeDecodesAsLibpngAtEverySimdLevel) {
+  // One format per filter step (1, 2, 3, 4, 6, 8 bytes), plus a second of steps 2 and 4;
+  // widths around the vector widths, so that whole blocks and leftover pixels both occur.
+  constexpr Format kSteps[] = {{0, 8}, {0, 16}, {4, 8}, {2, 8}, {6, 8}, {4, 16}, {2, 16}, {6, 16}};
+  const SimdLevel levels[] = {SimdLevel::kScalar, SimdLevel::kSse2, SimdLevel::kSsse3, SimdLevel::kSse41};
+  int images = 0;
+  for (SimdLevel level : levels) {
+    if (level > SupportedSimdLevel()) continue;
+    SimdLevelCap cap(level);
+    for (const Format& format : kSteps) {
+      for (int filter = 0; filter < 5; ++filter) {
+        for (std::uint32_t width : {1u, 5u, 6u, 11u, 40u}) {
+          for (bool interlaced : {false, true}) {
+            std::uint32_t gamma = width == 11 ? 45455 : 0;
+            unsigned seed = width * 1000 + format.colourType * 100 + format.bitDepth * 10 + filter;
+            RawImage image = RandomImage(width, 7, format.bitDepth, format.colourType, seed);
+            Bytes png = EncodeTestPng(image, interlaced, ChunksFor(format, false, gamma, seed), filter);
+            ExpectSameAsLibpng(png, gamma,
+                               "level " + std::to_string(static_cast<int>(level)) + " type " +
+                                   std::to_string(format.colourType) + " depth " + std::to_string(format.bitDepth) +
+                                   " filter " + std::to_string(filter) + " width " + std::to_string(width) +
+                                   (interlaced ? " Adam7" : ""));
+            ++images;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GE(images, 8 * 5 * 5 * 2);  // at least the plain loops and SSE2 everywhere on x86-64
 }
 
 TEST(PngOracle, SavedPicturesDecodeInLibpngToThePixelsWeHeld) {

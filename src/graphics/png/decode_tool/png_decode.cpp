@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "graphics/png/decode_tool/rgba_image.h"
@@ -28,9 +29,11 @@ int main(int argc, char** argv) {
     MemoryStream stream(std::move(bytes));
     TPngPicture picture;
     picture.LoadFromStream(stream);
-    std::vector<std::uint8_t> rgba = PictureToRgba(picture);
+    std::size_t size = static_cast<std::size_t>(picture.Width()) * picture.Height() * 4;
+    std::unique_ptr<std::uint8_t[]> rgba(new std::uint8_t[size]);  // every byte is written once
+    WritePictureRgba(picture, rgba.get());
     std::ofstream out(argv[2], std::ios::binary);
-    out.write(reinterpret_cast<const char*>(rgba.data()), static_cast<std::streamsize>(rgba.size()));
+    out.write(reinterpret_cast<const char*>(rgba.get()), static_cast<std::streamsize>(size));
     if (!out) {
       std::cerr << "png-decode: cannot write " << argv[2] << "\n";
       return 2;

@@ -8,6 +8,9 @@ namespace vantrell {
 
 class TPngPicture;
 
+// Writes width x height x 4 bytes at out, every byte once.
+void WritePictureRgba(const TPngPicture& picture, std::uint8_t* out);
+
 std::vector<std::uint8_t> PictureToRgba(const TPngPicture& picture);
 
 }  // namespace vantrell

@@ -1,0 +1,35 @@
+#include "graphics/png/simd_level.h"
+
+#include <algorithm>
+
+#include "graphics/png/x86_vector.h"
+
+namespace vantrell {
+
+namespace {
+
+SimdLevel DetectSimdLevel() {
+#if defined(VANTRELL_X86_VECTOR)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("sse4.1")) return SimdLevel::kSse41;
+  if (__builtin_cpu_supports("ssse3")) return SimdLevel::kSsse3;
+  return SimdLevel::kSse2;
+#else
+  return SimdLevel::kScalar;
+#endif
+}
+
+SimdLevel g_limit = SimdLevel::kSse41;
+
+}  // namespace
+
+SimdLevel SupportedSimdLevel() {
+  static const SimdLevel supported = DetectSimdLevel();
+  return supported;
+}
+
+SimdLevel ActiveSimdLevel() { return std::min(SupportedSimdLevel(), g_limit); }
+
+void LimitSimdLevel(SimdLevel limit) { g_limit = limit; }
+
+}  // namespace vantrell

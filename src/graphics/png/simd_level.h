@@ -1,0 +1,20 @@
+#pragma once
+// Which vector instructions the row code may use. The build stays baseline x86-64 (SSE2);
+// the wider forms are picked at run time by what the CPU offers.
+#include <cstdint>
+
+namespace vantrell {
+
+enum class SimdLevel : std::uint8_t { kScalar, kSse2, kSsse3, kSse41 };
+
+// What this CPU and build offer: kScalar off x86-64, at least kSse2 on it.
+SimdLevel SupportedSimdLevel();
+
+// The supported level, capped by LimitSimdLevel. Routines are picked from it once per image.
+SimdLevel ActiveSimdLevel();
+
+// Caps the level for the rest of the process (or until called again), so that every form
+// can be run and compared on one machine. kSse41 removes the cap.
+void LimitSimdLevel(SimdLevel limit);
+
+}  // namespace vantrell

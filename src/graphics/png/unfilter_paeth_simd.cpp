@@ -1,0 +1,103 @@
+#include "graphics/png/unfilter_paeth_simd.h"
+
+#include "graphics/png/pixel_lanes.h"
+
+namespace vantrell {
+
+#if defined(VANTRELL_X86_VECTOR)
+
+namespace {
+
+// The lane operations that differ between levels. Those of the higher levels carry their
+// target attribute, so that they inline only into a row loop built for that level.
+struct Sse2Lanes {
+  static __m128i Abs16(__m128i x) { return _mm_max_epi16(x, _mm_sub_epi16(_mm_setzero_si128(), x)); }
+  // Per byte: ifSet where the mask is set, ifClear elsewhere.
+  static __m128i Select(__m128i mask, __m128i ifClear, __m128i ifSet) {
+    return _mm_or_si128(_mm_and_si128(mask, ifSet), _mm_andnot_si128(mask, ifClear));
+  }
+};
+
+struct Ssse3Lanes : Sse2Lanes {
+  [[gnu::target("ssse3")]] static __m128i Abs16(__m128i x) { return _mm_abs_epi16(x); }
+};
+
+struct Sse41Lanes : Ssse3Lanes {
+  [[gnu::target("sse4.1")]] static __m128i Select(__m128i mask, __m128i ifClear, __m128i ifSet) {
+    return _mm_blendv_epi8(ifClear, ifSet, mask);
+  }
+};
+
+// The left (a) and upper-left (c) pixels stay widened to 16-bit lanes from one pixel to the
+// next, and the choice is made with compare masks: the chain through a stays short.
+template <class Lanes, std::size_t kStep>
+[[gnu::always_inline]] inline void PaethRow(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
+  const __m128i lowByte = _mm_set1_epi16(0xFF);
+  __m128i a = _mm_setzero_si128();
+  __m128i c = _mm_setzero_si128();
+  for (std::size_t i = 0; i + kStep <= size; i += kStep) {
+    __m128i b = Widen(LoadPixel<kStep>(above + i));
+    __m128i x = Widen(LoadPixel<kStep>(raw + i));
+    __m128i bc = _mm_sub_epi16(b, c);
+    __m128i ac = _mm_sub_epi16(a, c);
+    __m128i pa = Lanes::Abs16(bc);
+    __m128i pb = Lanes::Abs16(ac);
+    __m128i pc = Lanes::Abs16(_mm_add_epi16(ac, bc));
+    // a when pa <= pb and pa <= pc; else b when pb <= pc; else c.
+    __m128i bOrC = Lanes::Select(_mm_cmpgt_epi16(pb, pc), b, c);
+    __m128i predictor = Lanes::Select(_mm_cmpgt_epi16(pa, _mm_min_epi16(pb, pc)), a, bOrC);
+    a = _mm_and_si128(_mm_add_epi16(x, predictor), lowByte);
+    c = b;
+    StorePixel<kStep>(raw + i, _mm_packus_epi16(a, a));
+  }
+}
+
+template <std::size_t kStep>
+void PaethSse2(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
+  PaethRow<Sse2Lanes, kStep>(raw, above, size);
+}
+
+template <std::size_t kStep>
+[[gnu::target("ssse3")]] void PaethSsse3(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
+  PaethRow<Ssse3Lanes, kStep>(raw, above, size);
+}
+
+template <std::size_t kStep>
+[[gnu::target("sse4.1")]] void PaethSse41(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
+  PaethRow<Sse41Lanes, kStep>(raw, above, size);
+}
+
+}  // namespace
+
+template <std::size_t kStep, SimdLevel kLevel>
+bool UnfilterPaethSimd(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
+  if constexpr (kLevel == SimdLevel::kSse41) {
+    PaethSse41<kStep>(raw, above, size);
+  } else if constexpr (kLevel == SimdLevel::kSsse3) {
+    PaethSsse3<kStep>(raw, above, size);
+  } else {
+    PaethSse2<kStep>(raw, above, size);
+  }
+  return true;
+}
+
+#else
+
+template <std::size_t kStep, SimdLevel kLevel>
+bool UnfilterPaethSimd(std::uint8_t*, const std::uint8_t*, std::size_t) {
+  return false;
+}
+
+#endif
+
+#define VANTRELL_PAETH_LEVELS(step)                                                                      \
+  template bool UnfilterPaethSimd<step, SimdLevel::kSse2>(std::uint8_t*, const std::uint8_t*, std::size_t);  \
+  template bool UnfilterPaethSimd<step, SimdLevel::kSsse3>(std::uint8_t*, const std::uint8_t*, std::size_t); \
+  template bool UnfilterPaethSimd<step, SimdLevel::kSse41>(std::uint8_t*, const std::uint8_t*, std::size_t);
+VANTRELL_PAETH_LEVELS(3)
+VANTRELL_PAETH_LEVELS(4)
+VANTRELL_PAETH_LEVELS(6)
+VANTRELL_PAETH_LEVELS(8)
+#undef VANTRELL_PAETH_LEVELS
+
+}  // namespace vantrell
