@@ -77,24 +77,22 @@ std::size_t BareLoad() {
       names.emplace_back(buffer.data());
     }
   }
+  // Each entry is opened below a freshly opened App Paths key, which the entry's key then
+  // replaces as the one key held.
   HKEY current = appPaths;
   std::size_t characters = 0;
-  std::string base = std::string(kAppPaths) + "\\";
   for (const std::string& name : names) {
-    HKEY entry;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, (base + name).c_str(), 0, KEY_ALL_ACCESS, &entry) == ERROR_SUCCESS) {
-      RegCloseKey(current);
-      current = entry;
-      characters += ReadValue(entry, "").size();
-      if (RegQueryValueExA(entry, "Path", nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS) {
-        characters += ReadValue(entry, "Path").size();
-      }
-    }
+    HKEY reopened;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kAppPaths, 0, KEY_ALL_ACCESS, &reopened) != ERROR_SUCCESS) continue;
     RegCloseKey(current);
-    current = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kAppPaths, 0, KEY_ALL_ACCESS, &current) != ERROR_SUCCESS) current = nullptr;
+    current = reopened;
+    HKEY entry;
+    if (RegOpenKeyExA(current, name.c_str(), 0, KEY_ALL_ACCESS, &entry) != ERROR_SUCCESS) continue;
+    RegCloseKey(current);
+    current = entry;
+    characters += ReadValue(entry, "").size() + ReadValue(entry, "Path").size();
   }
-  if (current) RegCloseKey(current);
+  RegCloseKey(current);
   return characters;
 }
 

@@ -2,6 +2,7 @@
 // The narrow registry interface behind the App Paths store: exactly the advapi32 calls
 // the store makes (ANSI forms), with their Win32 status codes. Win32RegistryApi forwards to
 // the real registry; MemoryRegistryApi is a portable model of it for tests.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -44,6 +45,12 @@ inline constexpr std::uint32_t kKeyAllAccess = 0xF003F;
 inline constexpr std::uint32_t kKeyViewMask = 0x0300;  // KEY_WOW64_64KEY | KEY_WOW64_32KEY
 
 inline constexpr std::uint32_t kOptionNonVolatile = 0;  // REG_OPTION_NON_VOLATILE
+
+// The longest name one key may have, in characters.
+inline constexpr std::size_t kMaxKeyNameLength = 255;
+// The longest subkey path the ANSI calls accept: they convert it into a buffer of MAX_PATH
+// characters and its NUL. Paths longer than this fail with ERROR_MORE_DATA.
+inline constexpr std::size_t kMaxAnsiSubKeyPathLength = 260;
 
 inline constexpr std::uint32_t kCreatedNewKey = 1;      // REG_CREATED_NEW_KEY
 inline constexpr std::uint32_t kOpenedExistingKey = 2;  // REG_OPENED_EXISTING_KEY

@@ -6,27 +6,23 @@
 
 namespace vantrell {
 
-namespace {
-
-// A subkey name has no backslash and is never empty; anything else would resolve to App
-// Paths itself, one of its ancestors or a key elsewhere below the root.
-bool NamesOneSubkey(const std::string& name) { return !name.empty() && name.find('\\') == std::string::npos; }
-
-}  // namespace
-
-CreateOutcome CreateAppPathEntry(RegistryApi& api, std::string& commandNameField, const std::string& executable,
-                                 const std::string& dependencyFolder) {
+CreateOutcome CreateAppPathEntry(RegistryApi& api, const std::string& typedName, const std::string& executable,
+                                 const std::string& dependencyFolder,
+                                 const std::function<void(const std::string&)>& showNormalisedName) {
   TRegistry registry(api);
   registry.SetRootKey(kHKeyLocalMachine);
   if (!registry.OpenKey(kAppPathsKeyPath, false)) {
     return CreateOutcome::AppPathsUnavailable;
   }
-  std::string normalisedField = commandNameField;
-  const std::string keyName = NormaliseCommandName(normalisedField);
-  if (!IsSafeCommandKeyName(keyName)) {
-    return CreateOutcome::UnsafeName;
+  std::string normalisedName = typedName;
+  const std::string keyName = NormaliseCommandName(normalisedName);
+  if (!IsFileNameLegal(keyName)) {
+    return CreateOutcome::IllegalName;
   }
-  commandNameField = normalisedField;
+  if (keyName.size() > reg::kMaxKeyNameLength) {
+    return CreateOutcome::NameTooLong;
+  }
+  showNormalisedName(normalisedName);
   registry.CreateKey(keyName);
   // While the new key is not open, App Paths is the current key: write nothing.
   if (!registry.OpenKey(keyName, true)) {

@@ -1,6 +1,7 @@
 #pragma once
 // The registry side of the Create and Delete commands. Registry failures propagate as
 // ERegistryException; the registry object is released on every path.
+#include <functional>
 #include <string>
 
 #include "platform/registry_api.h"
@@ -10,15 +11,18 @@ namespace vantrell {
 enum class CreateOutcome {
   Written,              // the entry's values are written
   AppPathsUnavailable,  // the App Paths key could not be opened: nothing normalised or written
-  UnsafeName,           // the key name would leave the entry's own key: nothing written, field unchanged
+  IllegalName,          // the key name could not be a file name: nothing written, name not shown
+  NameTooLong,          // the key name passes the registry's limit: nothing written, name not shown
 };
 
-// Normalises commandNameField in place (see NormaliseCommandName), creates or opens the
-// entry's key below App Paths and writes its default value and, when dependencyFolder is
-// not empty, its "Path" value. Raises "Failed to create key <name>" also when the new key
-// cannot be opened afterwards, so nothing is written anywhere else.
-CreateOutcome CreateAppPathEntry(RegistryApi& api, std::string& commandNameField, const std::string& executable,
-                                 const std::string& dependencyFolder);
+// Normalises typedName (see NormaliseCommandName) and, when the key name is acceptable,
+// hands the normalised text to showNormalisedName before anything is written; then creates
+// or opens the entry's key below App Paths and writes its default value and, when
+// dependencyFolder is not empty, its "Path" value. Raises "Failed to create key <name>"
+// also when the new key cannot be opened afterwards, so nothing is written anywhere else.
+CreateOutcome CreateAppPathEntry(RegistryApi& api, const std::string& typedName, const std::string& executable,
+                                 const std::string& dependencyFolder,
+                                 const std::function<void(const std::string&)>& showNormalisedName);
 
 enum class DeleteOutcome {
   Deleted,

@@ -2,8 +2,34 @@
 
 #include "store/app_paths.h"
 #include "store/registry.h"
+#include "store/value_placeholder.h"
 
 namespace vantrell {
+
+namespace {
+
+// Makes the entry the current key, opened relative to App Paths. False when App Paths or
+// the entry cannot be opened; the caller then reads nothing, as App Paths may be current.
+bool OpenEntry(TRegistry& registry, const std::string& name) {
+  return NamesOneSubkey(name) && registry.OpenKey(kAppPathsKeyPath, false) && registry.OpenKey(name, false);
+}
+
+bool IsNotText(const RegistryValue& value) { return value.exists && !IsTextType(value.type); }
+
+std::string CellText(const RegistryValue& value) {
+  return IsNotText(value) ? NotTextPlaceholder(value.type) : value.text;
+}
+
+void ReadEntryValues(TRegistry& registry, AppPathRow& row) {
+  const RegistryValue executable = registry.ReadValue(kExecutableValueName);
+  row.executable = CellText(executable);
+  const RegistryValue folder = registry.ReadValue(kDependencyFolderValueName);
+  row.hasDependencyFolder = folder.exists;
+  row.dependencyFolder = CellText(folder);
+  row.holdsValueThatIsNotText = IsNotText(executable) || IsNotText(folder);
+}
+
+}  // namespace
 
 void LoadAppPathRows(RegistryApi& api, std::vector<AppPathRow>& rows) {
   TRegistry registry(api);
@@ -16,26 +42,20 @@ void LoadAppPathRows(RegistryApi& api, std::vector<AppPathRow>& rows) {
   for (const auto& name : names) {
     AppPathRow& row = rows.emplace_back();
     row.name = name;
-    if (registry.OpenKey(AppPathEntryKeyPath(name), false)) {
-      row.executable = registry.ReadString(kExecutableValueName);
-      if (registry.ValueExists(kDependencyFolderValueName)) {
-        row.dependencyFolder = registry.ReadString(kDependencyFolderValueName);
-        row.hasDependencyFolder = true;
-      }
+    if (OpenEntry(registry, name)) {
+      ReadEntryValues(registry, row);
     }
-    registry.CloseKey();
-    registry.OpenKey(kAppPathsKeyPath, false);
   }
 }
 
 void ShowAppPathEntry(RegistryApi& api, const std::string& commandName, const AppPathEntryFields& fields) {
   TRegistry registry(api);
   registry.SetRootKey(kHKeyLocalMachine);
-  // When the entry is gone no key is open, and both reads give empty text.
-  registry.OpenKey(AppPathEntryKeyPath(commandName), false);
+  const bool opened = OpenEntry(registry, commandName);
   fields.setCommandName(commandName);
-  fields.setExecutable(registry.ReadString(kExecutableValueName));
-  fields.setDependencyFolder(registry.ReadString(kDependencyFolderValueName));
+  // A value that is not text loads as an empty field, like a missing one.
+  fields.setExecutable(opened ? registry.ReadValue(kExecutableValueName).text : "");
+  fields.setDependencyFolder(opened ? registry.ReadValue(kDependencyFolderValueName).text : "");
 }
 
 }  // namespace vantrell

@@ -10,17 +10,20 @@ namespace vantrell {
 
 struct AppPathRow {
   std::string name;
-  std::string executable;  // empty when the entry has no default value
+  // The default value; empty when the entry has none, a placeholder naming its type when it
+  // is not text.
+  std::string executable;
   bool hasDependencyFolder = false;
-  std::string dependencyFolder;
+  std::string dependencyFolder;  // the "Path" value, shown the same way
+  bool holdsValueThatIsNotText = false;
 
   bool operator==(const AppPathRow&) const = default;
 };
 
 // Appends one row per App Paths subkey, in registry order. An entry that cannot be
-// opened keeps its name only. A value of the wrong type raises ERegistryException; the
-// rows read so far, the failing one with what it had received, stay in rows. No rows
-// when the App Paths key cannot be opened with full access.
+// opened keeps its name only; a value that is not text stops nothing. No rows when the
+// App Paths key cannot be opened with full access. A value that cannot be fetched raises
+// ERegistryException; the rows read so far stay in rows.
 void LoadAppPathRows(RegistryApi& api, std::vector<AppPathRow>& rows);
 
 // Where ShowAppPathEntry puts what it reads; called in this order.
@@ -31,8 +34,8 @@ struct AppPathEntryFields {
 };
 
 // Fills the fields from the stored entry: the name as given, then its default value and
-// its "Path" value (empty text for missing values or a missing entry). A read that
-// raises leaves the later fields unset.
+// its "Path" value (empty text for missing values, values that are not text, or a missing
+// entry). A read that raises leaves the later fields unset.
 void ShowAppPathEntry(RegistryApi& api, const std::string& commandName, const AppPathEntryFields& fields);
 
 }  // namespace vantrell

@@ -8,6 +8,7 @@ namespace {
 
 constexpr char kExtension[] = ".exe";
 constexpr std::size_t kExtensionLength = sizeof(kExtension) - 1;
+constexpr char kCharactersNotInFileNames[] = "\\/:*?\"<>|";
 
 // ASCII only: the result must not depend on the process locale.
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -56,12 +57,10 @@ std::string NormaliseCommandName(std::string& fieldText) {
   return TrimBlanksAndControls(fieldText + kExtension);
 }
 
-bool IsSafeCommandKeyName(const std::string& keyName) {
-  const bool hasControl = std::any_of(keyName.begin(), keyName.end(), [](char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u < ' ' || u == 0x7F;
-  });
-  return !hasControl && keyName.find_first_of("\\/") == std::string::npos && keyName.find("..") == std::string::npos;
+bool IsFileNameLegal(const std::string& keyName) {
+  const bool hasControl =
+      std::any_of(keyName.begin(), keyName.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; });
+  return !hasControl && keyName.find_first_of(kCharactersNotInFileNames) == std::string::npos;
 }
 
 }  // namespace vantrell

@@ -11,8 +11,8 @@ namespace vantrell {
 // less.
 std::string NormaliseCommandName(std::string& fieldText);
 
-// False for a key name that could reach outside its own key below App Paths or be
-// mistaken for a path: a backslash or slash anywhere, "..", or a control character.
-bool IsSafeCommandKeyName(const std::string& keyName);
+// True when the key name could be a Windows file name: none of \ / : * ? " < > | and no
+// control character. Without a backslash it also names exactly one key below App Paths.
+bool IsFileNameLegal(const std::string& keyName);
 
 }  // namespace vantrell

@@ -117,21 +117,33 @@ bool TRegistry::ValueExists(const std::string& name) {
 }
 
 std::string TRegistry::ReadString(const std::string& name) {
-  std::uint32_t type = reg::kTypeNone;
-  std::uint32_t size = 0;
-  if (api_.QueryValueEx(currentKey_, name.c_str(), &type, nullptr, &size) != reg::kSuccess || size == 0) {
-    return {};
-  }
-  std::string buffer(size, '\0');
-  if (api_.QueryValueEx(currentKey_, name.c_str(), &type, reinterpret_cast<std::uint8_t*>(buffer.data()), &size) !=
-      reg::kSuccess) {
-    throw ERegistryException("Failed to get data for '" + name + "'");
-  }
-  if (type != reg::kTypeSz && type != reg::kTypeExpandSz) {
+  RegistryValue value = ReadValue(name);
+  // An empty value is empty text whatever its type.
+  if (value.size > 0 && !IsTextType(value.type)) {
     throw ERegistryException("Invalid data type for '" + name + "'");
   }
-  buffer.resize(std::min<std::size_t>(size, buffer.size()));
-  return buffer.substr(0, buffer.find('\0'));
+  return std::move(value.text);
+}
+
+RegistryValue TRegistry::ReadValue(const std::string& name) {
+  RegistryValue value;
+  if (api_.QueryValueEx(currentKey_, name.c_str(), &value.type, nullptr, &value.size) != reg::kSuccess) {
+    return {};
+  }
+  value.exists = true;
+  if (value.size == 0) {
+    return value;
+  }
+  std::string buffer(value.size, '\0');
+  if (api_.QueryValueEx(currentKey_, name.c_str(), &value.type, reinterpret_cast<std::uint8_t*>(buffer.data()),
+                        &value.size) != reg::kSuccess) {
+    throw ERegistryException("Failed to get data for '" + name + "'");
+  }
+  if (IsTextType(value.type)) {
+    buffer.resize(std::min<std::size_t>(value.size, buffer.size()));
+    value.text = buffer.substr(0, buffer.find('\0'));
+  }
+  return value;
 }
 
 void TRegistry::WriteString(const std::string& name, const std::string& value) {

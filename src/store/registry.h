@@ -18,6 +18,17 @@ class ERegistryException : public Exception {
   using Exception::Exception;
 };
 
+// REG_SZ and REG_EXPAND_SZ hold text; every other type does not.
+inline bool IsTextType(std::uint32_t type) { return type == reg::kTypeSz || type == reg::kTypeExpandSz; }
+
+// A value as ReadValue found it.
+struct RegistryValue {
+  bool exists = false;
+  std::uint32_t type = reg::kTypeNone;
+  std::uint32_t size = 0;  // bytes stored
+  std::string text;        // up to the first NUL, for a value of a text type; empty otherwise
+};
+
 class TRegistry {
  public:
   explicit TRegistry(RegistryApi& api);
@@ -41,6 +52,9 @@ class TRegistry {
   // Empty text for a missing or empty value; raises "Failed to get data for '<name>'" and
   // "Invalid data type for '<name>'" (only REG_SZ and REG_EXPAND_SZ, unexpanded, are text).
   std::string ReadString(const std::string& name);
+  // The value with its type, for callers that show values of any type: nothing raised for
+  // one that is not text. Raises "Failed to get data for '<name>'" as ReadString does.
+  RegistryValue ReadValue(const std::string& name);
   // A REG_SZ of the text and its NUL; raises "Failed to set data for '<name>'".
   void WriteString(const std::string& name, const std::string& value);
   bool KeyExists(const std::string& path);

@@ -333,6 +333,47 @@ TYPED_TEST_P(RegistryContract, PathsAreTakenBelowThePredefinedRoot) {
   EXPECT_EQ(this->Api().CloseKey(key), reg::kSuccess);
 }
 
+TYPED_TEST_P(RegistryContract, KeyNamesHaveAtMost255Characters) {
+  const std::string longest(reg::kMaxKeyNameLength, 'k');
+  this->Set(this->Create(longest), "", reg::kTypeSz, BytesOf(std::string("x", 2)));
+  std::uint32_t size = 0;
+  EXPECT_EQ(this->Api().QueryValueEx(this->Open(longest), "", nullptr, nullptr, &size), reg::kSuccess);
+
+  // Windows refuses a 256th character as well; Wine 8 accepts that one.
+  const std::string tooLong(reg::kMaxKeyNameLength + 2, 'k');
+  RegKey key = 0;
+  EXPECT_EQ(this->Api().CreateKeyEx(this->Scratch(), tooLong.c_str(), reg::kOptionNonVolatile, reg::kKeyAllAccess,
+                                    &key, nullptr),
+            reg::kInvalidParameter);
+  EXPECT_EQ(this->Api().OpenKeyEx(this->Scratch(), tooLong.c_str(), reg::kKeyAllAccess, &key), reg::kInvalidParameter);
+  EXPECT_EQ(this->SubKeys(this->Scratch()), std::vector<std::string>{longest});
+}
+
+TYPED_TEST_P(RegistryContract, SubkeyPathsLongerThan260CharactersFailWithMoreData) {
+  const std::string parent(200, 'p');
+  const std::string fits = parent + "\\" + std::string(59, 'c');
+  ASSERT_EQ(fits.size(), reg::kMaxAnsiSubKeyPathLength);
+  this->Create(fits);
+  EXPECT_NE(this->Open(fits), 0u);
+
+  const std::string child(60, 'c');
+  const std::string overlong = parent + "\\" + child;
+  RegKey key = 0;
+  EXPECT_EQ(this->Api().CreateKeyEx(this->Scratch(), overlong.c_str(), reg::kOptionNonVolatile, reg::kKeyAllAccess,
+                                    &key, nullptr),
+            reg::kMoreData);
+  EXPECT_EQ(this->Api().OpenKeyEx(this->Scratch(), overlong.c_str(), reg::kKeyAllAccess, &key), reg::kMoreData);
+  EXPECT_EQ(this->SubKeys(this->Open(parent)), std::vector<std::string>{std::string(59, 'c')});
+  // Below its parent the same key is a short path.
+  const RegKey parentKey = this->Open(parent);
+  EXPECT_EQ(this->Api().CreateKeyEx(parentKey, child.c_str(), reg::kOptionNonVolatile, reg::kKeyAllAccess, &key,
+                                    nullptr),
+            reg::kSuccess);
+  this->Keep(key);
+  EXPECT_EQ(this->Api().DeleteKey(this->Scratch(), overlong.c_str()), reg::kMoreData);
+  EXPECT_EQ(this->Api().DeleteKey(parentKey, child.c_str()), reg::kSuccess);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(RegistryContract, CreateMakesMissingKeysAlongThePath,
                             OpeningAMissingKeyFailsWithFileNotFound, NamesIgnoreLetterCaseAndKeepIt,
                             ATrailingBackslashNamesTheSameKey, ASubkeyPathCannotStartWithABackslash,
@@ -343,6 +384,7 @@ REGISTER_TYPED_TEST_SUITE_P(RegistryContract, CreateMakesMissingKeysAlongThePath
                             SettingAValueAgainReplacesItsTypeAndData, HandlesAllowOnlyTheRightsTheyWereOpenedWith,
                             DeleteKeyRefusesKeysThatHaveSubkeys, HandlesAreIndependentAndCloseOnlyOnce,
                             HandlesToADeletedKeyReportItDeleted, AnEmptySubkeyOpensTheBaseAgain,
-                            PathsAreTakenBelowThePredefinedRoot);
+                            PathsAreTakenBelowThePredefinedRoot, KeyNamesHaveAtMost255Characters,
+                            SubkeyPathsLongerThan260CharactersFailWithMoreData);
 
 }  // namespace vantrell::contract

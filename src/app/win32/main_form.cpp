@@ -1,5 +1,6 @@
 #include "app/win32/main_form.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/main_window_layout.h"
@@ -30,12 +31,16 @@ void TForm1::FormCreate(Control&) {
   edt2().SetWidth(placed.edt2.width);
   image2.SetLeft(placed.image2.left);
   lbl2.SetLeft(placed.lbl2.left);
-  LimitMainWindowSize(*this);
   LoadValuesAndKeys();
-  SetStatusText("Ready " + std::to_string(lv1().Rows().size()) + " Application Paths Found");
+  SetStatusText(WithNotTextCount("Ready " + std::to_string(lv1().Rows().size()) + " Application Paths Found"));
 }
 
 namespace {
+
+std::size_t CountNotText(const std::vector<AppPathRow>& entries) {
+  return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(),
+                                                [](const AppPathRow& entry) { return entry.holdsValueThatIsNotText; }));
+}
 
 std::vector<ListRow> ListRowsOf(std::vector<AppPathRow>& entries) {
   std::vector<ListRow> rows;
@@ -57,10 +62,19 @@ void TForm1::LoadValuesAndKeys() {
     LoadAppPathRows(registry_, entries);
   } catch (...) {
     // The rows read before the failing value stay; the error goes on to the error box.
+    entriesWithValuesNotText_ = CountNotText(entries);
     lv1().SetRows(ListRowsOf(entries));
     throw;
   }
+  entriesWithValuesNotText_ = CountNotText(entries);
   lv1().SetRows(ListRowsOf(entries));
+}
+
+std::string TForm1::WithNotTextCount(const std::string& status) const {
+  if (entriesWithValuesNotText_ == 0) return status;
+  const std::string count = std::to_string(entriesWithValuesNotText_);
+  return status + (entriesWithValuesNotText_ == 1 ? "; 1 entry holds" : "; " + count + " entries hold") +
+         " values that are not text";
 }
 
 void TForm1::SetTheLineFocuse() {

@@ -1,6 +1,7 @@
 #pragma once
 // TForm1: the main window. Its controls come from its window definition; its behaviour is
 // the handlers wired there by name.
+#include <cstddef>
 #include <string>
 
 #include "platform/registry_api.h"
@@ -53,6 +54,9 @@ class TForm1 : public Form {
   StatusBar& stsbr1() const { return Get<StatusBar>("stsbr1"); }
 
   void SetStatusText(const std::string& text);
+  // The status after a load, followed by how many entries hold values that are not text
+  // when there are any: those show placeholders and load as empty fields.
+  std::string WithNotTextCount(const std::string& status) const;
 
  private:
   void RegisterCommandHandlers();
@@ -60,6 +64,7 @@ class TForm1 : public Form {
 
   RegistryApi& registry_;
   Form* aboutBox_ = nullptr;
+  std::size_t entriesWithValuesNotText_ = 0;  // as of the last load
 };
 
 }  // namespace vantrell

@@ -15,8 +15,10 @@ constexpr MessageDialogButtons kOkCancel{true, true};
 
 constexpr char kNameMissing[] = "Must Enter Application Name !";
 constexpr char kExecutableMissing[] = "Must Select Executable File !";
-// The name would reach outside its own key below App Paths.
-constexpr char kUnsafeName[] = "Application Name cannot contain \\ / .. or control characters !";
+// Such a name could not be a file name; a backslash would also reach outside the entry's own key.
+constexpr char kIllegalName[] = "Application Name cannot contain \\ / : * ? \" < > | or control characters !";
+constexpr char kNameTooLong[] =
+    "Application Name is too long: the registry allows at most 255 characters, .exe included !";
 constexpr char kSelectToDelete[] = "You Must Select Application Path to Delete";
 constexpr char kNoSuchName[] = "There is No Application Path with this Name !";
 
@@ -62,17 +64,12 @@ void TForm1::image2Click(Control&) {
     MessageDlg(kExecutableMissing, MessageDialogType::Information, kOk);
     return;
   }
-  std::string commandName = edt1().Text();
-  CreateOutcome outcome;
-  try {
-    outcome = CreateAppPathEntry(registry_, commandName, edt2().Text(), edt3().Text());
-  } catch (...) {
-    // A failed create or write ends the command with the name shown as normalised.
-    edt1().SetText(commandName);
-    throw;
-  }
-  if (outcome == CreateOutcome::UnsafeName) {
-    MessageDlg(kUnsafeName, MessageDialogType::Information, kOk);
+  // The normalised name is shown before anything is written, so it stays whatever fails later.
+  const CreateOutcome outcome = CreateAppPathEntry(registry_, edt1().Text(), edt2().Text(), edt3().Text(),
+                                                   [this](const std::string& name) { edt1().SetText(name); });
+  if (outcome == CreateOutcome::IllegalName || outcome == CreateOutcome::NameTooLong) {
+    MessageDlg(outcome == CreateOutcome::IllegalName ? kIllegalName : kNameTooLong, MessageDialogType::Information,
+               kOk);
     return;
   }
   LoadValuesAndKeys();
@@ -114,7 +111,7 @@ void TForm1::image3Click(Control&) {
 
 void TForm1::image5Click(Control&) {
   LoadValuesAndKeys();
-  SetStatusText(kReloaded);
+  SetStatusText(WithNotTextCount(kReloaded));
 }
 
 void TForm1::image6Click(Control&) { Close(); }

@@ -63,6 +63,11 @@ bool Permits(std::uint32_t granted, std::uint32_t wanted) {
   return (wanted & ~granted & ~reg::kKeyViewMask) == 0;
 }
 
+bool HasOverlongName(const std::vector<std::string>& components) {
+  return std::any_of(components.begin(), components.end(),
+                     [](const std::string& name) { return name.size() > reg::kMaxKeyNameLength; });
+}
+
 }  // namespace
 
 MemoryRegistryApi::MemoryRegistryApi()
@@ -162,6 +167,10 @@ RegStatus MemoryRegistryApi::ResolveTarget(CallKind kind, RegKey base, const cha
   if (*baseNode == nullptr) {
     return Record(kind, "").value_or(reg::kInvalidHandle);
   }
+  // The ANSI calls convert the subkey path into a buffer of this many characters first.
+  if (path.size() > reg::kMaxAnsiSubKeyPathLength) {
+    return Record(kind, (*baseNode)->path + "\\" + path).value_or(reg::kMoreData);
+  }
   // A subkey path may not start at a root: the registry refuses a leading backslash.
   const bool valid = (path.empty() || path.front() != '\\') && SplitKeyPath(path, components);
   if (!valid) {
@@ -169,6 +178,9 @@ RegStatus MemoryRegistryApi::ResolveTarget(CallKind kind, RegKey base, const cha
   }
   if (const auto injected = Record(kind, JoinPath(*baseNode, components))) {
     return *injected;
+  }
+  if (HasOverlongName(components)) {
+    return reg::kInvalidParameter;
   }
   return (*baseNode)->deleted ? reg::kKeyDeleted : reg::kSuccess;
 }

@@ -42,10 +42,18 @@ class AppPathCommandsTest : public ::testing::Test {
   MemoryRegistryApi api_;
 };
 
+// Runs Create with the typed name; shown receives what it hands back for the field, or
+// stays "(not shown)".
+CreateOutcome Create(RegistryApi& api, const std::string& typed, const std::string& executable,
+                     const std::string& folder, std::string& shown) {
+  shown = "(not shown)";
+  return CreateAppPathEntry(api, typed, executable, folder, [&](const std::string& name) { shown = name; });
+}
+
 TEST_F(AppPathCommandsTest, CreateWritesANewEntryUnderItsNormalisedName) {
-  std::string field = "my tool.exe";
-  EXPECT_EQ(CreateAppPathEntry(api_, field, "C:\\Tools\\my tool.exe", "C:\\Tools"), CreateOutcome::Written);
-  EXPECT_EQ(field, "mytool");
+  std::string shown;
+  EXPECT_EQ(Create(api_, "my tool.exe", "C:\\Tools\\my tool.exe", "C:\\Tools", shown), CreateOutcome::Written);
+  EXPECT_EQ(shown, "mytool");
   EXPECT_TRUE(Same(api_.FindValue(kHKeyLocalMachine, EntryPath("mytool.exe"), ""), Sz("C:\\Tools\\my tool.exe")));
   EXPECT_TRUE(Same(api_.FindValue(kHKeyLocalMachine, EntryPath("mytool.exe"), "Path"), Sz("C:\\Tools")));
   EXPECT_EQ(api_.OpenHandleCount(), 0u);
@@ -62,8 +70,8 @@ TEST_F(AppPathCommandsTest, CreateOverwritesAnEntryAndKeepsWhatItDoesNotWrite) {
     api.SeedString(kHKeyLocalMachine, EntryPath("Tool.exe"), "", "C:\\Old\\tool.exe");
     api.SeedString(kHKeyLocalMachine, EntryPath("Tool.exe"), "Path", "C:\\Old");
     api.SeedString(kHKeyLocalMachine, EntryPath("Tool.exe"), "Other", "kept");
-    std::string field = "tool";
-    EXPECT_EQ(CreateAppPathEntry(api, field, "C:\\New\\tool.exe", c.folder), CreateOutcome::Written);
+    std::string shown;
+    EXPECT_EQ(Create(api, "tool", "C:\\New\\tool.exe", c.folder, shown), CreateOutcome::Written);
     EXPECT_EQ(api.SubKeyNames(kHKeyLocalMachine, kAppPaths), std::vector<std::string>{"Tool.exe"});
     EXPECT_TRUE(Same(api.FindValue(kHKeyLocalMachine, EntryPath("Tool.exe"), ""), Sz("C:\\New\\tool.exe")));
     EXPECT_TRUE(Same(api.FindValue(kHKeyLocalMachine, EntryPath("Tool.exe"), "Path"), Sz(c.pathAfter)));
@@ -75,22 +83,49 @@ TEST_F(AppPathCommandsTest, CreateWithoutAppPathsNormalisesAndWritesNothing) {
   MemoryRegistryApi missing;
   api_.DenyAccess(kHKeyLocalMachine, kAppPaths, reg::kStandardRightsRead | reg::kKeyQueryValue);
   for (MemoryRegistryApi* api : {&missing, &api_}) {
-    std::string field = "notepad2.exe";
-    EXPECT_EQ(CreateAppPathEntry(*api, field, "C:\\n2.exe", "C:\\"), CreateOutcome::AppPathsUnavailable);
-    EXPECT_EQ(field, "notepad2.exe");
+    std::string shown;
+    EXPECT_EQ(Create(*api, "notepad2.exe", "C:\\n2.exe", "C:\\", shown), CreateOutcome::AppPathsUnavailable);
+    EXPECT_EQ(shown, "(not shown)");
     EXPECT_EQ(api->OpenHandleCount(), 0u);
   }
   EXPECT_EQ(Writes(), 0u);
   EXPECT_FALSE(missing.HasKey(kHKeyLocalMachine, "SOFTWARE"));
 }
 
-TEST_F(AppPathCommandsTest, CreateRefusesUnsafeNamesAndLeavesTheFieldAsTyped) {
-  for (const char* typed : {"..\\..\\Run", "\\SOFTWARE\\evil", "a/b", "new\nline"}) {
-    std::string field = typed;
-    EXPECT_EQ(CreateAppPathEntry(api_, field, "C:\\evil.exe", ""), CreateOutcome::UnsafeName) << typed;
-    EXPECT_EQ(field, typed);
+TEST_F(AppPathCommandsTest, CreateRefusesNamesNoFileCouldHaveOrTooLongForAKeyBeforeWriting) {
+  struct Case {
+    std::string typed;
+    CreateOutcome outcome;
+  };
+  const Case cases[] = {
+      {"..\\..\\Run", CreateOutcome::IllegalName}, {"\\SOFTWARE\\evil", CreateOutcome::IllegalName},
+      {"a/b", CreateOutcome::IllegalName},          {"new\nline", CreateOutcome::IllegalName},
+      {"what?", CreateOutcome::IllegalName},        {"c:tool", CreateOutcome::IllegalName},
+      // 252 characters and ".exe" pass the registry's 255; ".exe" typed in counts once.
+      {std::string(252, 'n'), CreateOutcome::NameTooLong},
+      {std::string(252, 'n') + ".exe", CreateOutcome::NameTooLong},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    EXPECT_EQ(Create(api_, c.typed, "C:\\evil.exe", "", shown), c.outcome) << c.typed;
+    EXPECT_EQ(shown, "(not shown)") << c.typed;
   }
   EXPECT_EQ(Writes(), 0u);
+  EXPECT_EQ(api_.OpenHandleCount(), 0u);
+}
+
+TEST_F(AppPathCommandsTest, CreateWritesLegalNamesUpToTheKeyNameLimit) {
+  const std::string longest(251, 'n');
+  // The limit applies to the name as normalised: spaces and ".exe" do not count.
+  for (const std::string& typed :
+       {std::string("my..tool"), std::string("x."), longest, longest + ".exe", longest + "     "}) {
+    std::string shown;
+    EXPECT_EQ(Create(api_, typed, "C:\\t.exe", "C:\\T", shown), CreateOutcome::Written) << typed;
+    EXPECT_TRUE(Same(api_.FindValue(kHKeyLocalMachine, EntryPath(shown + ".exe"), ""), Sz("C:\\t.exe"))) << typed;
+    EXPECT_TRUE(Same(api_.FindValue(kHKeyLocalMachine, EntryPath(shown + ".exe"), "Path"), Sz("C:\\T"))) << typed;
+  }
+  EXPECT_EQ(api_.SubKeyNames(kHKeyLocalMachine, kAppPaths),
+            (std::vector<std::string>{"my..tool.exe", longest + ".exe", "x..exe"}));
   EXPECT_EQ(api_.OpenHandleCount(), 0u);
 }
 
@@ -108,21 +143,21 @@ TEST_F(AppPathCommandsTest, CreateFailuresRaiseTheRegistryMessage) {
       {Kind::SetValue, 0, "Failed to set data for ''", false},
       {Kind::SetValue, 1, "Failed to set data for 'Path'", true},
   };
-  std::string field = "notepad2";
-  CreateAppPathEntry(api_, field, "C:\\n2.exe", "C:\\N2");
+  std::string shown;
+  Create(api_, "notepad2", "C:\\n2.exe", "C:\\N2", shown);
   const auto cleanRun = api_.Calls();
   for (const auto& c : cases) {
     MemoryRegistryApi api;
     api.SeedKey(kHKeyLocalMachine, kAppPaths);
     api.FailCallAt(IndexOfCall(cleanRun, c.kind, c.nth), reg::kAccessDenied);
-    field = "notepad2";
     try {
-      CreateAppPathEntry(api, field, "C:\\n2.exe", "C:\\N2");
+      Create(api, "notepad2.exe", "C:\\n2.exe", "C:\\N2", shown);
       ADD_FAILURE() << "nothing raised for " << c.message;
     } catch (const ERegistryException& e) {
       EXPECT_EQ(e.Message(), c.message);
     }
-    EXPECT_EQ(field, "notepad2");
+    // Shown before the first write, so also when that write fails.
+    EXPECT_EQ(shown, "notepad2");
     EXPECT_EQ(api.FindValue(kHKeyLocalMachine, EntryPath("notepad2.exe"), "").has_value(), c.defaultWritten)
         << c.message;
     EXPECT_FALSE(api.FindValue(kHKeyLocalMachine, kAppPaths, "").has_value());

@@ -2,20 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app_paths_seed.h"
+#include "platform/memory/key_names.h"
 #include "store/registry.h"
 
 namespace vantrell {
 
 void PrintTo(const AppPathRow& row, std::ostream* out) {
   *out << "{" << row.name << " | " << row.executable << " | "
-       << (row.hasDependencyFolder ? row.dependencyFolder : "(no Path)") << "}";
+       << (row.hasDependencyFolder ? row.dependencyFolder : "(no Path)")
+       << (row.holdsValueThatIsNotText ? " | not text" : "") << "}";
 }
 
 namespace {
 
 using test::EntryPath;
 using test::kAppPaths;
+using test::LoggedPath;
 
 class AppPathListTest : public ::testing::Test {
  protected:
@@ -34,6 +39,29 @@ class AppPathListTest : public ::testing::Test {
   MemoryRegistryApi api_;
   std::vector<AppPathRow> rows_;
 };
+
+// The index the nth (1-based) query of a value on the entry will have, from a run of
+// `read` on a copy seeded by `seed`.
+std::size_t IndexOfQuery(const std::function<void(MemoryRegistryApi&)>& seed,
+                         const std::function<void(RegistryApi&)>& read, const std::string& entry, int nth) {
+  MemoryRegistryApi dryRun;
+  seed(dryRun);
+  read(dryRun);
+  const auto& calls = dryRun.Calls();
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i].kind == MemoryRegistryApi::CallKind::QueryValue && calls[i].keyPath == LoggedPath(EntryPath(entry)) &&
+        --nth == 0) {
+      return i;
+    }
+  }
+  ADD_FAILURE() << "no such query";
+  return 0;
+}
+
+// Names of which the absolute path reaches the ANSI calls' limit and passes it.
+const std::string kNameOf208 = std::string(204, 'a') + ".exe";
+const std::string kNameOf209 = std::string(205, 'b') + ".exe";
+const std::string kNameOf255 = std::string(251, 'c') + ".exe";
 
 TEST_F(AppPathListTest, ListsEveryEntryInRegistryOrderWithItsValues) {
   api_.SeedString(kHKeyLocalMachine, EntryPath("notepad.exe"), "", "C:\\Windows\\notepad.exe");
@@ -67,32 +95,76 @@ TEST_F(AppPathListTest, AnEntryThatCannotBeOpenedKeepsItsNameOnly) {
                        {"a.exe", "C:\\a.exe", false, ""}, {"b.exe", "", false, ""}, {"c.exe", "C:\\c.exe", false, ""}}));
 }
 
-TEST_F(AppPathListTest, AValueThatIsNotTextStopsTheLoadKeepingWhatWasRead) {
-  struct Case {
-    const char* badValue;
-    const char* message;
-    AppPathRow failingRow;
-  };
-  const Case cases[] = {
-      {"Path", "Invalid data type for 'Path'", {"b.exe", "C:\\b.exe", false, ""}},
-      {"", "Invalid data type for ''", {"b.exe", "", false, ""}},
-  };
-  for (const auto& c : cases) {
+struct NotTextCase {
+  std::uint32_t type;
+  std::vector<std::uint8_t> data;
+  const char* placeholder;
+};
+
+const NotTextCase kNotTextCases[] = {
+    {reg::kTypeDword, {7, 0, 0, 0}, "(REG_DWORD value)"},
+    {reg::kTypeBinary, {'C', ':', 0}, "(REG_BINARY value)"},
+    {reg::kTypeMultiSz, {'a', 0, 'b', 0, 0}, "(REG_MULTI_SZ value)"},
+    {reg::kTypeNone, {}, "(REG_NONE value)"},
+    {11, {1, 2, 3, 4, 5, 6, 7, 8}, "(REG_QWORD value)"},
+    {42, {1}, "(type 42 value)"},
+};
+
+TEST_F(AppPathListTest, AValueThatIsNotTextShowsAPlaceholderAndEveryEntryIsListed) {
+  for (const auto& c : kNotTextCases) {
+    SCOPED_TRACE(c.placeholder);
     MemoryRegistryApi api;
     api.SeedString(kHKeyLocalMachine, EntryPath("a.exe"), "", "C:\\a.exe");
-    api.SeedString(kHKeyLocalMachine, EntryPath("b.exe"), "", "C:\\b.exe");
-    api.SeedValue(kHKeyLocalMachine, EntryPath("b.exe"), c.badValue, reg::kTypeDword, {1, 0, 0, 0});
+    api.SeedValue(kHKeyLocalMachine, EntryPath("bad default.exe"), "", c.type, c.data);
+    api.SeedString(kHKeyLocalMachine, EntryPath("bad default.exe"), "Path", "C:\\B");
+    api.SeedString(kHKeyLocalMachine, EntryPath("bad path.exe"), "", "C:\\p.exe");
+    api.SeedValue(kHKeyLocalMachine, EntryPath("bad path.exe"), "Path", c.type, c.data);
     api.SeedString(kHKeyLocalMachine, EntryPath("c.exe"), "", "C:\\c.exe");
     std::vector<AppPathRow> rows;
-    try {
-      LoadAppPathRows(api, rows);
-      ADD_FAILURE() << "nothing raised for " << c.message;
-    } catch (const ERegistryException& e) {
-      EXPECT_EQ(e.Message(), c.message);
-    }
-    EXPECT_EQ(rows, (std::vector<AppPathRow>{{"a.exe", "C:\\a.exe", false, ""}, c.failingRow}));
+    LoadAppPathRows(api, rows);
+    EXPECT_EQ(rows, (std::vector<AppPathRow>{{"a.exe", "C:\\a.exe", false, "", false},
+                                             {"bad default.exe", c.placeholder, true, "C:\\B", true},
+                                             {"bad path.exe", "C:\\p.exe", true, c.placeholder, true},
+                                             {"c.exe", "C:\\c.exe", false, "", false}}));
     EXPECT_EQ(api.OpenHandleCount(), 0u);
   }
+}
+
+TEST_F(AppPathListTest, AValueThatCannotBeFetchedStopsTheLoadKeepingWhatWasRead) {
+  const auto seed = [](MemoryRegistryApi& api) {
+    api.SeedString(kHKeyLocalMachine, EntryPath("a.exe"), "", "C:\\a.exe");
+    api.SeedString(kHKeyLocalMachine, EntryPath("b.exe"), "", "C:\\b.exe");
+    api.SeedString(kHKeyLocalMachine, EntryPath("b.exe"), "Path", "C:\\B");
+    api.SeedString(kHKeyLocalMachine, EntryPath("c.exe"), "", "C:\\c.exe");
+  };
+  const auto load = [](RegistryApi& api) {
+    std::vector<AppPathRow> rows;
+    LoadAppPathRows(api, rows);
+  };
+  MemoryRegistryApi api;
+  seed(api);
+  // The data query of b.exe's "Path": the value grew after its size was asked.
+  api.FailCallAt(IndexOfQuery(seed, load, "b.exe", 4), reg::kMoreData);
+  std::vector<AppPathRow> rows;
+  try {
+    LoadAppPathRows(api, rows);
+    ADD_FAILURE() << "nothing raised";
+  } catch (const ERegistryException& e) {
+    EXPECT_EQ(e.Message(), "Failed to get data for 'Path'");
+  }
+  EXPECT_EQ(rows, (std::vector<AppPathRow>{{"a.exe", "C:\\a.exe", false, ""}, {"b.exe", "C:\\b.exe", false, ""}}));
+  EXPECT_EQ(api.OpenHandleCount(), 0u);
+}
+
+TEST_F(AppPathListTest, EveryNameUpToTheKeyNameLimitShowsItsValues) {
+  for (const std::string& name : {kNameOf208, kNameOf209, kNameOf255}) {
+    api_.SeedString(kHKeyLocalMachine, EntryPath(name), "", "C:\\" + name.substr(0, 1) + ".exe");
+    api_.SeedString(kHKeyLocalMachine, EntryPath(name), "Path", "C:\\" + name.substr(0, 1));
+  }
+  EXPECT_EQ(Load(), "");
+  EXPECT_EQ(rows_, (std::vector<AppPathRow>{{kNameOf208, "C:\\a.exe", true, "C:\\a"},
+                                            {kNameOf209, "C:\\b.exe", true, "C:\\b"},
+                                            {kNameOf255, "C:\\c.exe", true, "C:\\c"}}));
 }
 
 TEST_F(AppPathListTest, NoRowsWhenAppPathsIsMissingOrNotFullyAccessible) {
@@ -132,12 +204,81 @@ TEST_F(ShowAppPathEntryTest, AnEntryGoneMeanwhileEmptiesBothValueFields) {
   EXPECT_EQ(sets_, (std::vector<std::string>{"name=gone.exe", "exe=", "path="}));
 }
 
-TEST_F(ShowAppPathEntryTest, AFailingReadLeavesTheLaterFieldsUnset) {
-  api_.SeedString(kHKeyLocalMachine, EntryPath("a.exe"), "", "C:\\a.exe");
-  api_.SeedValue(kHKeyLocalMachine, EntryPath("a.exe"), "Path", reg::kTypeBinary, {1});
-  EXPECT_THROW(ShowAppPathEntry(api_, "a.exe", Recorder()), ERegistryException);
-  EXPECT_EQ(sets_, (std::vector<std::string>{"name=a.exe", "exe=C:\\a.exe"}));
+TEST_F(ShowAppPathEntryTest, EveryNameUpToTheKeyNameLimitShowsItsValues) {
+  for (const std::string& name : {kNameOf208, kNameOf209, kNameOf255}) {
+    SCOPED_TRACE(name.size());
+    sets_.clear();
+    api_.SeedString(kHKeyLocalMachine, EntryPath(name), "", "C:\\x.exe");
+    api_.SeedString(kHKeyLocalMachine, EntryPath(name), "Path", "C:\\x");
+    ShowAppPathEntry(api_, name, Recorder());
+    EXPECT_EQ(sets_, (std::vector<std::string>{"name=" + name, "exe=C:\\x.exe", "path=C:\\x"}));
+  }
+}
+
+TEST_F(ShowAppPathEntryTest, AValueThatIsNotTextLoadsAsAnEmptyField) {
+  for (const auto& c : kNotTextCases) {
+    SCOPED_TRACE(c.placeholder);
+    sets_.clear();
+    api_.SeedValue(kHKeyLocalMachine, EntryPath("bad default.exe"), "", c.type, c.data);
+    api_.SeedString(kHKeyLocalMachine, EntryPath("bad default.exe"), "Path", "C:\\B");
+    api_.SeedString(kHKeyLocalMachine, EntryPath("bad path.exe"), "", "C:\\p.exe");
+    api_.SeedValue(kHKeyLocalMachine, EntryPath("bad path.exe"), "Path", c.type, c.data);
+    ShowAppPathEntry(api_, "bad default.exe", Recorder());
+    ShowAppPathEntry(api_, "bad path.exe", Recorder());
+    EXPECT_EQ(sets_, (std::vector<std::string>{"name=bad default.exe", "exe=", "path=C:\\B", "name=bad path.exe",
+                                               "exe=C:\\p.exe", "path="}));
+  }
   EXPECT_EQ(api_.OpenHandleCount(), 0u);
+}
+
+TEST_F(ShowAppPathEntryTest, NothingOutsideAppPathsIsReadWhenItCannotBeOpened) {
+  // Same names directly below the root, where a relative open without App Paths would land.
+  for (const char* name : {"a.exe", "SOFTWARE"}) {
+    api_.SeedString(kHKeyLocalMachine, EntryPath(name), "", "C:\\entry.exe");
+    api_.SeedString(kHKeyLocalMachine, name, "", "C:\\below the root.exe");
+  }
+  api_.DenyAccess(kHKeyLocalMachine, kAppPaths, reg::kStandardRightsRead | reg::kKeyQueryValue);
+  ShowAppPathEntry(api_, "a.exe", Recorder());
+  ShowAppPathEntry(api_, "SOFTWARE", Recorder());
+  EXPECT_EQ(sets_, (std::vector<std::string>{"name=a.exe", "exe=", "path=", "name=SOFTWARE", "exe=", "path="}));
+  for (const auto& call : api_.Calls()) {
+    EXPECT_TRUE(call.keyPath.empty() || KeyPathIsWithin(call.keyPath, LoggedPath(kAppPaths))) << call.keyPath;
+  }
+}
+
+TEST_F(ShowAppPathEntryTest, AnEntryThatCannotBeOpenedShowsNothingOfAppPathsItself) {
+  api_.SeedString(kHKeyLocalMachine, kAppPaths, "", "App Paths' own default");
+  api_.SeedString(kHKeyLocalMachine, kAppPaths, "Path", "App Paths' own Path");
+  api_.SeedString(kHKeyLocalMachine, EntryPath("locked.exe"), "", "C:\\locked.exe");
+  api_.DenyAccess(kHKeyLocalMachine, EntryPath("locked.exe"), reg::kKeyQueryValue);
+  ShowAppPathEntry(api_, "locked.exe", Recorder());
+  EXPECT_EQ(sets_, (std::vector<std::string>{"name=locked.exe", "exe=", "path="}));
+  EXPECT_EQ(api_.OpenHandleCount(), 0u);
+}
+
+TEST_F(ShowAppPathEntryTest, AFailingReadLeavesTheLaterFieldsUnset) {
+  const auto seed = [](MemoryRegistryApi& api) {
+    api.SeedString(kHKeyLocalMachine, EntryPath("a.exe"), "", "C:\\a.exe");
+    api.SeedString(kHKeyLocalMachine, EntryPath("a.exe"), "Path", "C:\\A");
+  };
+  const auto show = [](RegistryApi& api) {
+    const auto ignore = [](const std::string&) {};
+    ShowAppPathEntry(api, "a.exe", {ignore, ignore, ignore});
+  };
+  struct Case {
+    int failingQuery;  // the data query of the default value, then of "Path"
+    std::vector<std::string> sets;
+  };
+  const Case cases[] = {{2, {"name=a.exe"}}, {4, {"name=a.exe", "exe=C:\\a.exe"}}};
+  for (const auto& c : cases) {
+    MemoryRegistryApi api;
+    seed(api);
+    api.FailCallAt(IndexOfQuery(seed, show, "a.exe", c.failingQuery), reg::kMoreData);
+    sets_.clear();
+    EXPECT_THROW(ShowAppPathEntry(api, "a.exe", Recorder()), ERegistryException);
+    EXPECT_EQ(sets_, c.sets);
+    EXPECT_EQ(api.OpenHandleCount(), 0u);
+  }
 }
 
 }  // namespace

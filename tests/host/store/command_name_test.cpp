@@ -32,19 +32,22 @@ TEST(CommandName, NormalisesTheFieldAndGivesTheKeyName) {
   }
 }
 
-TEST(CommandName, RefusesKeyNamesThatCouldLeaveTheirOwnKey) {
+TEST(CommandName, RefusesExactlyWhatCannotBePartOfAFileName) {
   struct Case {
     std::string key;
-    bool safe;
+    bool legal;
   };
   const Case cases[] = {
-      {"notepad.exe", true},       {".exe", true},           {"my-tool_1.exe", true}, {"caf\xE9.exe", true},
-      {"a\\b.exe", false},         {"\\SOFTWARE.exe", false}, {"..\\x.exe", false},    {"..exe", false},
-      {"a/b.exe", false},          {"tab\there.exe", false}, {"nl\n.exe", false},     {"del\x7F.exe", false},
-      {std::string("n\0ul.exe", 8), false},
+      {"notepad.exe", true},   {".exe", true},          {"my-tool_1.exe", true},  {"caf\xE9.exe", true},
+      {"my..tool.exe", true},  {"x..exe", true},        {"..exe", true},          {"a b;c,d=e+f.exe", true},
+      {"(x)[y]{z}!@#$%^&'~`.exe", true},                {"del\x7F.exe", true},   // file names may hold DEL
+      {"a\\b.exe", false},     {"\\SOFTWARE.exe", false}, {"..\\x.exe", false},    {"a/b.exe", false},
+      {"c:d.exe", false},      {"star*.exe", false},     {"what?.exe", false},     {"say\"hi\".exe", false},
+      {"<a.exe", false},       {"a>.exe", false},        {"pipe|.exe", false},     {"tab\there.exe", false},
+      {"nl\n.exe", false},     {"\x1F.exe", false},      {std::string("n\0ul.exe", 8), false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(IsSafeCommandKeyName(c.key), c.safe) << c.key;
+    EXPECT_EQ(IsFileNameLegal(c.key), c.legal) << c.key;
   }
 }
 

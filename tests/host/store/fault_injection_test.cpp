@@ -1,6 +1,6 @@
 // Every registry call of each command is made to fail in turn, with each of a few
-// statuses. Whatever fails, no key handle may stay open and no create, set or delete may
-// land outside the entry the command works on.
+// statuses. Whatever fails, no key handle may stay open, no call may reach a key outside
+// App Paths, and no create, set or delete may land outside the entry the command works on.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -37,8 +37,7 @@ void SeedEntries(MemoryRegistryApi& api) {
 }
 
 void CreateNotepad2(RegistryApi& api) {
-  std::string field = "notepad2 .exe";
-  CreateAppPathEntry(api, field, "C:\\new.exe", "C:\\New");
+  CreateAppPathEntry(api, "notepad2 .exe", "C:\\new.exe", "C:\\New", [](const std::string&) {});
 }
 
 const Scenario kScenarios[] = {
@@ -67,6 +66,9 @@ void ExpectContained(const Scenario& scenario, const MemoryRegistryApi& api, con
   EXPECT_EQ(api.OpenHandleCount(), 0u) << context << ": open " << ::testing::PrintToString(api.OpenHandlePaths());
   const std::string allowed = scenario.entry != nullptr ? LoggedPath(EntryPath(scenario.entry)) : "";
   for (const auto& call : api.Calls()) {
+    // An empty path is a call on no key at all (nothing open), which reaches nothing.
+    EXPECT_TRUE(call.keyPath.empty() || KeyPathIsWithin(call.keyPath, LoggedPath(kAppPaths)))
+        << context << ": reached " << call.keyPath;
     if (MemoryRegistryApi::IsWrite(call.kind)) {
       EXPECT_TRUE(!allowed.empty() && KeyPathIsWithin(call.keyPath, allowed)) << context << ": wrote " << call.keyPath;
     }

@@ -21,6 +21,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
+// The App Paths key path ends in a backslash: an entry's absolute path is it and the name.
+std::string AbsoluteEntryPath(const std::string& name) { return kAppPathsKeyPath + name; }
+
 class TRegistryTest : public ::testing::Test {
  protected:
   TRegistryTest() { api_.SeedKey(kHKeyLocalMachine, kAppPaths); }
@@ -33,7 +36,7 @@ class TRegistryTest : public ::testing::Test {
   std::unique_ptr<TRegistry> OpenEntry(const std::string& name) {
     auto registry = std::make_unique<TRegistry>(api_);
     registry->SetRootKey(kHKeyLocalMachine);
-    EXPECT_TRUE(registry->OpenKey(AppPathEntryKeyPath(name), false));
+    EXPECT_TRUE(registry->OpenKey(AbsoluteEntryPath(name), false));
     return registry;
   }
   std::string RaisedMessage(const std::function<void()>& action) {
@@ -82,7 +85,7 @@ TEST_F(TRegistryTest, RelativePathsResolveBelowTheCurrentKeyAbsoluteOnesBelowThe
   EXPECT_EQ(registry.CurrentPath(), kAppPaths + "\\\\notepad.exe");
   EXPECT_EQ(registry.ReadString(""), "C:\\Windows\\notepad.exe");
 
-  ASSERT_TRUE(registry.OpenKey(AppPathEntryKeyPath("notepad.exe"), false));
+  ASSERT_TRUE(registry.OpenKey(AbsoluteEntryPath("notepad.exe"), false));
   EXPECT_EQ(registry.ReadString(""), "C:\\Windows\\notepad.exe");
 
   registry.CloseKey();
@@ -100,7 +103,7 @@ TEST_F(TRegistryTest, KeyExistsLooksBelowTheRootWhenNoKeyIsOpen) {
   ASSERT_TRUE(registry.OpenKey(kAppPathsKeyPath, false));
   const RegKey current = registry.CurrentKey();
   EXPECT_TRUE(registry.KeyExists("notepad.exe"));
-  EXPECT_TRUE(registry.KeyExists(AppPathEntryKeyPath("NOTEPAD.EXE")));
+  EXPECT_TRUE(registry.KeyExists(AbsoluteEntryPath("NOTEPAD.EXE")));
   EXPECT_EQ(registry.CurrentKey(), current);
   EXPECT_EQ(api_.OpenHandleCount(), 1u);
 }
@@ -201,6 +204,43 @@ TEST_F(TRegistryTest, ReadStringReportsASecondQueryThatFails) {
   auto registry = OpenEntry("e.exe");
   api_.FailCallAt(api_.Calls().size() + 1, reg::kMoreData);  // the value grew between the two queries
   EXPECT_EQ(RaisedMessage([&] { registry->ReadString("Path"); }), "Failed to get data for 'Path'");
+}
+
+TEST_F(TRegistryTest, ReadValueGivesTheTypeOfEveryValueAndTheTextOfTextOnly) {
+  struct Case {
+    const char* name;
+    std::uint32_t type;
+    Bytes data;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"sz", reg::kTypeSz, BytesOf(std::string("a\0b", 4)), "a"},
+      {"expand", reg::kTypeExpandSz, BytesOf(std::string("%X%", 4)), "%X%"},
+      {"zero bytes", reg::kTypeSz, {}, ""},
+      {"dword", reg::kTypeDword, {'a', 'b', 'c', 0}, ""},
+      {"binary", reg::kTypeBinary, BytesOf("C:\\"), ""},
+      {"multi", reg::kTypeMultiSz, BytesOf(std::string("a\0b\0", 5)), ""},
+      {"empty dword", reg::kTypeDword, {}, ""},
+      {"unnamed type", 42, {1}, ""},
+  };
+  for (const auto& c : cases) {
+    api_.SeedValue(kHKeyLocalMachine, EntryPath("e.exe"), c.name, c.type, c.data);
+  }
+  auto registry = OpenEntry("e.exe");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RegistryValue value = registry->ReadValue(c.name);
+    EXPECT_TRUE(value.exists);
+    EXPECT_EQ(value.type, c.type);
+    EXPECT_EQ(value.size, c.data.size());
+    EXPECT_EQ(value.text, c.text);
+  }
+  EXPECT_FALSE(registry->ReadValue("missing").exists);
+  TRegistry closed(api_);
+  EXPECT_FALSE(closed.ReadValue("sz").exists);
+
+  api_.FailCallAt(api_.Calls().size() + 1, reg::kMoreData);
+  EXPECT_EQ(RaisedMessage([&] { registry->ReadValue("dword"); }), "Failed to get data for 'dword'");
 }
 
 TEST_F(TRegistryTest, WriteStringStoresTheTextWithItsNul) {

@@ -90,25 +90,53 @@ TEST_F(CreateCommandTest, AnEmptyNameOrExecutableIsAnsweredWithoutTouchingTheReg
   }
 }
 
-TEST_F(CreateCommandTest, ANameThatWouldLeaveItsOwnKeyIsRefused) {
-  const char* const names[] = {"\\evil", "..\\evil", "a\\b", "a/b", "my..tool", "tab\tname", "\\"};
+const char kIllegalName[] = "Application Name cannot contain \\ / : * ? \" < > | or control characters !";
+const char kNameTooLong[] =
+    "Application Name is too long: the registry allows at most 255 characters, .exe included !";
+
+struct RefusedNameCase {
+  std::string typed;
+  const char* message;
+};
+
+TEST_F(CreateCommandTest, ANameNoFileCouldHaveOrTooLongForAKeyIsRefusedBeforeAnythingIsWritten) {
+  const RefusedNameCase cases[] = {
+      {"\\evil", kIllegalName},   {"..\\evil", kIllegalName}, {"a\\b", kIllegalName},
+      {"a/b", kIllegalName},      {"tab\tname", kIllegalName}, {"\\", kIllegalName},
+      {"c:tool", kIllegalName},   {"star*", kIllegalName},    {"what?", kIllegalName},
+      {"say\"hi\"", kIllegalName}, {"<in", kIllegalName},      {"out>", kIllegalName},
+      {"pi|pe", kIllegalName},    {std::string(252, 'n'), kNameTooLong},
+  };
   MemoryRegistryApi& memory = UseMemory(std::make_unique<MemoryRegistryApi>());
   memory.SeedKey(kHKeyLocalMachine, test::kMemoryAppPaths);
   Open();
-  for (const char* name : names) {
-    SCOPED_TRACE(name);
+  for (const RefusedNameCase& c : cases) {
+    SCOPED_TRACE(c.typed);
     Form().SetStatusText("before");
-    Fill(name, "C:\\x.exe", "");
+    Fill(c.typed, "C:\\x.exe", "");
     test::DialogReplies replies(Reply::Enter);
     ClickPicture("image2");
-    EXPECT_EQ(replies.Shown(), (std::vector<ShownDialog>{
-                                   {"Information", "Application Name cannot contain \\ / .. or control characters !"}}));
+    EXPECT_EQ(replies.Shown(), (std::vector<ShownDialog>{{"Information", c.message}}));
     // The field keeps what was typed; nothing is written anywhere.
-    EXPECT_EQ(Fields(), (std::vector<std::string>{name, "C:\\x.exe", ""}));
+    EXPECT_EQ(Fields(), (std::vector<std::string>{c.typed, "C:\\x.exe", ""}));
     EXPECT_EQ(Status(), "before");
   }
   for (const auto& call : memory.Calls()) EXPECT_FALSE(MemoryRegistryApi::IsWrite(call.kind)) << call.keyPath;
   EXPECT_TRUE(memory.SubKeyNames(kHKeyLocalMachine, test::kMemoryAppPaths).empty());
+}
+
+TEST_F(CreateCommandTest, NamesThatFilesMayHaveAreCreated) {
+  const NameCase cases[] = {{"my..tool", "my..tool.exe"}, {"x.", "x..exe"}, {"a;b,c=d+e(1)", "a;b,c=d+e(1).exe"}};
+  Open();
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Fill(c.typed, "C:\\Tools\\tool.exe", "C:\\Tools");
+    ClickPicture("image2");
+    EXPECT_EQ(test::RealValue(c.entry, ""), "C:\\Tools\\tool.exe");
+    EXPECT_EQ(Status(), "New Application Path Successfully Added");
+  }
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"a;b,c=d+e(1).exe", "my..tool.exe", "x..exe"}));
+  EXPECT_TRUE(test::TakeErrorBoxMessages().empty());
 }
 
 TEST_F(CreateCommandTest, WithoutAccessToAppPathsNothingIsWrittenAndTheStatusSaysSo) {
@@ -183,6 +211,31 @@ TEST_F(CreateCommandTest, AFailedCreateOrWriteStopsWithTheNormalisedNameAndTheLi
               c.defaultWritten);
     EXPECT_EQ(memory.OpenHandleCount(), 0u);
   }
+}
+
+TEST_F(CreateCommandTest, AFailedReloadAfterTheWritesLeavesTheNormalisedNameAndEveryField) {
+  UseMemory(SeededMemory());
+  Open();
+  // Create queries no value, so the second query on the new entry is the reload's data
+  // query of its default value: the only call that fails.
+  MemoryRegistryApi& dryRun = UseMemory(SeededMemory());
+  Fill("notepad2 .exe", "C:\\n2.exe", "C:\\N2");
+  ClickPicture("image2");
+  const std::size_t reloadQuery =
+      IndexOfCall(dryRun.Calls(), Kind::QueryValue, test::LoggedEntryPath("notepad2.exe"), 2);
+
+  MemoryRegistryApi& memory = UseMemory(SeededMemory());
+  Form().LoadValuesAndKeys();
+  Form().SetStatusText("before");
+  Fill("notepad2 .exe", "C:\\n2.exe", "C:\\N2");
+  memory.FailCallAt(memory.Calls().size() + reloadQuery, reg::kMoreData);
+  ClickPicture("image2");
+  EXPECT_EQ(test::TakeErrorBoxMessages(), (std::vector<std::string>{"Failed to get data for ''"}));
+  EXPECT_TRUE(memory.FindValue(kHKeyLocalMachine, test::MemoryEntryPath("notepad2.exe"), "Path").has_value());
+  // The fields are cleared only after a reload that worked, and the name shows as normalised.
+  EXPECT_EQ(Fields(), (std::vector<std::string>{"notepad2", "C:\\n2.exe", "C:\\N2"}));
+  EXPECT_EQ(Status(), "before");
+  EXPECT_EQ(memory.OpenHandleCount(), 0u);
 }
 
 }  // namespace

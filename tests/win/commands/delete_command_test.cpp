@@ -1,5 +1,6 @@
 // The Delete Selected picture: the guard, the confirmation, removing a whole entry, and what
 // every other answer or failure leaves.
+#include "platform/memory/key_names.h"
 #include "win/commands/command_window.h"
 #include "win/dialogs/dialog_replies.h"
 #include "win/support/gui_test.h"
@@ -121,6 +122,31 @@ TEST_F(DeleteCommandTest, AFailedDeletionReloadsAndClearsButNeverReportsSuccess)
   EXPECT_EQ(Captions(), (std::vector<std::string>{"locked.exe"}));
   EXPECT_EQ(Fields(), (std::vector<std::string>{"", "", ""}));
   EXPECT_EQ(Status(), "Application Path could not be Deleted");
+  EXPECT_EQ(memory.OpenHandleCount(), 0u);
+}
+
+TEST_F(DeleteCommandTest, WhenAppPathsCannotBeOpenedNothingBelowTheRootIsLookedUpOrDeleted) {
+  auto seeded = std::make_unique<MemoryRegistryApi>();
+  seeded->SeedString(kHKeyLocalMachine, test::MemoryEntryPath("notepad.exe"), "", "C:\\notepad.exe");
+  // A key of the same name directly below HKEY_LOCAL_MACHINE, where a relative name would land.
+  seeded->SeedString(kHKeyLocalMachine, "notepad.exe", "", "not an entry");
+  MemoryRegistryApi& memory = UseMemory(std::move(seeded));
+  Open();
+  ClickRow("notepad.exe");
+  memory.DenyAccess(kHKeyLocalMachine, test::kMemoryAppPaths, reg::kStandardRightsRead | reg::kKeyQueryValue);
+  const std::size_t start = memory.Calls().size();
+  Form().SetStatusText("before");
+  test::DialogReplies replies(Reply::Enter);
+  ClickPicture("image4");
+  EXPECT_EQ(replies.Shown(), (std::vector<ShownDialog>{{"Confirm", "Delete Application Path notepad.exe ?"},
+                                                      {"Error", "Could not Find notepad.exe Registry Key"}}));
+  for (std::size_t i = start; i < memory.Calls().size(); ++i) {
+    EXPECT_TRUE(KeyPathIsWithin(memory.Calls()[i].keyPath, "HKEY_LOCAL_MACHINE\\" + test::kMemoryAppPaths))
+        << memory.Calls()[i].keyPath;
+  }
+  EXPECT_TRUE(memory.HasKey(kHKeyLocalMachine, "notepad.exe"));
+  EXPECT_TRUE(memory.HasKey(kHKeyLocalMachine, test::MemoryEntryPath("notepad.exe")));
+  EXPECT_EQ(Status(), "before");
   EXPECT_EQ(memory.OpenHandleCount(), 0u);
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+// What the list shows in place of a value that is not text.
+#include <cstdint>
+#include <string>
+
+namespace vantrell {
+
+// "(REG_DWORD value)" and the like, from the value's type; "(type 42 value)" for a type
+// number that has no name.
+std::string NotTextPlaceholder(std::uint32_t type);
+
+}  // namespace vantrell
