@@ -3,6 +3,7 @@
 #include <ole2.h>
 
 #include <memory>
+#include <utility>
 
 #include "app/win32/about_box.h"
 #include "app/win32/error_box.h"
@@ -12,7 +13,6 @@
 #include "dialogs/win32/pick_folder.h"
 #include "graphics/win32/dib_surface.h"
 #include "platform/win32/win32_registry.h"
-#include "ui/win32/application.h"
 
 namespace vantrell {
 
@@ -32,7 +32,7 @@ void RestrictDllSearch() {
 
 }  // namespace
 
-int RunProgram(HINSTANCE instance) {
+void SetUpApplication(HINSTANCE instance, Application::ErrorBox errorBox) {
   RestrictDllSearch();
   // The GUI thread is an apartment-threaded COM apartment for the program's life.
   OleInitialize(nullptr);
@@ -40,13 +40,17 @@ int RunProgram(HINSTANCE instance) {
   application.Initialize(instance);
   application.SetMainFormOnTaskBar(true);
   application.SetTitle("Vantrell");
-  application.SetErrorBox(ShowErrorBox);
+  application.SetErrorBox(std::move(errorBox));
   // Decoded pictures live in DIB sections, so GDI reads the decoder's own bytes.
   UseDibSurfaces();
   RegisterKitControls();
   // The directory field's browse action is the folder picker.
   SetFolderPicker(&PickFolder);
+}
 
+int RunProgram(HINSTANCE instance) {
+  SetUpApplication(instance, ShowErrorBox);
+  Application& application = Application::Instance();
   Win32RegistryApi registry;
   int status = 0;
   try {

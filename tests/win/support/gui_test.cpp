@@ -1,11 +1,6 @@
 #include "win/support/gui_test.h"
 
-#include <ole2.h>
-
-#include "controls/win32/directory_edit.h"
-#include "controls/win32/kit_controls.h"
-#include "dialogs/win32/pick_folder.h"
-#include "graphics/win32/dib_surface.h"
+#include "app/win32/program.h"
 #include "ui/win32/application.h"
 
 namespace vantrell::test {
@@ -22,17 +17,8 @@ std::vector<std::string>& ErrorBoxMessages() {
 void EnsureGuiApplication() {
   static bool ready = false;
   if (ready) return;
-  OleInitialize(nullptr);
-  Application& application = Application::Instance();
-  application.Initialize(GetModuleHandleA(nullptr));
-  application.SetMainFormOnTaskBar(true);
-  application.SetTitle("Vantrell");
-  application.SetErrorBox([](const std::string& message) { ErrorBoxMessages().push_back(message); });
-  // Decoded pictures live in DIB sections, so GDI reads the decoder's own bytes.
-  UseDibSurfaces();
-  RegisterKitControls();
-  // The directory field's browse action is the folder picker.
-  SetFolderPicker(&PickFolder);
+  SetUpApplication(GetModuleHandleA(nullptr),
+                   [](const std::string& message) { ErrorBoxMessages().push_back(message); });
   ready = true;
 }
 

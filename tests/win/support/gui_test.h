@@ -8,8 +8,8 @@
 
 namespace vantrell::test {
 
-// Initialises the application (module, title, control classes) once; records what the
-// error box would show instead of showing it, until a test installs the real one.
+// Sets the application up once, as the program does at start-up, except that it records what
+// the error box would show instead of showing it.
 void EnsureGuiApplication();
 
 // Dispatches every waiting message, repeatedly, until nothing is left.
