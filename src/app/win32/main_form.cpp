@@ -31,6 +31,7 @@ void TForm1::FormCreate(Control&) {
   edt2().SetWidth(placed.edt2.width);
   image2.SetLeft(placed.image2.left);
   lbl2.SetLeft(placed.lbl2.left);
+  LimitMainWindowSize(*this);
   LoadValuesAndKeys();
   SetStatusText(WithNotTextCount("Ready " + std::to_string(lv1().Rows().size()) + " Application Paths Found"));
 }
