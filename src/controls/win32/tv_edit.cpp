@@ -58,6 +58,13 @@ LRESULT TvEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return result;
 }
 
+void TvEdit::Loaded() {
+  Edit::Loaded();
+  // The definition sets Visible and Enabled without notifying anyone: the caption follows now.
+  boundLabel_->FollowVisible(Visible());
+  boundLabel_->FollowEnabled(Enabled());
+}
+
 void TvEdit::VisibleChanged() {
   Edit::VisibleChanged();
   boundLabel_->FollowVisible(Visible());

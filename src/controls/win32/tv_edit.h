@@ -17,6 +17,7 @@ class TvEdit : public Edit {
   void SetBiDiMode(TBiDiMode mode);
 
   bool SetProperty(const DefProperty& property) override;
+  void Loaded() override;
 
  protected:
   void FillCreateParams(CreateParams& params) override;

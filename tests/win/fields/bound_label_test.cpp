@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "controls/win32/tv_edit.h"
 #include "ui/form_definition.h"
@@ -46,12 +47,12 @@ TEST_F(CaptionsTest, CaptionsFollowTheirFieldsWhenTheWindowIsResized) {
   // edt3 grows with the window; a right-aligned caption shows that it follows.
   Edt3().BoundLabel().SetLayout(cpTopRight);
   TvEditLabel& label = *Edt3().BoundLabel().CaptionLabel();
-  const Bounds window = test::WindowBoundsOf(Form().Handle());
+  // Restored to its designed size, which is no smaller than the window may be made; then wider.
   ShowWindow(Form().Handle(), SW_RESTORE);
-  SetWindowPos(Form().Handle(), nullptr, 0, 0, window.width - 150, window.height, SWP_NOMOVE | SWP_NOZORDER);
   test::PumpMessages();
+  const Bounds window = test::WindowBoundsOf(Form().Handle());
   const int width = Edt3().Width();
-  SetWindowPos(Form().Handle(), nullptr, 0, 0, window.width - 50, window.height, SWP_NOMOVE | SWP_NOZORDER);
+  SetWindowPos(Form().Handle(), nullptr, 0, 0, window.width + 100, window.height, SWP_NOMOVE | SWP_NOZORDER);
   test::PumpMessages();
   EXPECT_EQ(Edt3().Width(), width + 100);
   EXPECT_EQ(label.Left() + label.Width(), Edt3().Left() + Edt3().Width());
@@ -172,6 +173,38 @@ TEST_F(BoundLabelTest, ActivatingWithoutCaptionShowsTheControlsName) {
   Bound().SetActive(true);
   EXPECT_EQ(Label().Caption(), "fld");
   EXPECT_EQ(Bound().Caption(), "fld");
+}
+
+// A field hidden or disabled by its definition, before or after its caption is made: the
+// caption is hidden or disabled from the start, and follows the field when it changes.
+TEST(DefinedFieldCaptionTest, FollowsTheFieldsVisibilityAndEnabledStateFromCreationOn) {
+  test::EnsureGuiApplication();
+  const struct {
+    const char* order;
+    test::FieldDefinition field;
+  } kCases[] = {
+      {"hidden before the caption is made", {"fld", 50, "Name:", "    Visible = False\n"}},
+      {"hidden after", {"fld", 50, "Name:", "", "    Visible = False\n"}},
+      {"disabled before", {"fld", 50, "Name:", "    Enabled = False\n"}},
+      {"disabled after", {"fld", 50, "Name:", "", "    Enabled = False\n"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.order);
+    Form form;
+    form.CreateFromDefinition(ParseDefinition(test::FieldsWindow({c.field})));
+    form.Show();
+    test::PumpMessages();
+    TvEdit& field = form.Get<TvEdit>("fld");
+    TvEditLabel& label = *field.BoundLabel().CaptionLabel();
+    ASSERT_FALSE(field.Visible() && field.Enabled());
+    EXPECT_EQ(label.Visible(), field.Visible());
+    EXPECT_EQ(label.Enabled(), field.Enabled());
+    field.SetVisible(true);
+    field.SetEnabled(true);
+    EXPECT_TRUE(label.Visible());
+    EXPECT_TRUE(label.Enabled());
+    EXPECT_EQ(label.Left() + label.Width(), 100 - 4);
+  }
 }
 
 TEST_F(BoundLabelTest, DestroyingTheCaptionLabelLeavesTheBoundLabelInactive) {

@@ -113,6 +113,17 @@ void MainWindowFieldsTest::FocusField(WinControl& field) {
   PumpMessages();
 }
 
+std::string FieldsWindow(std::initializer_list<FieldDefinition> fields) {
+  std::string definition = "object Fields: TForm\n  ClientWidth = 400\n  ClientHeight = 300\n";
+  for (const FieldDefinition& field : fields) {
+    definition += std::string("  object ") + field.name + ": TvEdit\n    Left = 100\n    Top = " +
+                  std::to_string(field.top) + "\n    Width = 150\n    Height = 21\n" + field.before +
+                  "    BoundLabel.Active = True\n    BoundLabel.Caption = '" + field.caption +
+                  "'\n    BoundLabel.Layout = cpLeft\n" + field.after + "  end\n";
+  }
+  return definition + "end\n";
+}
+
 void PressKeys(std::initializer_list<WORD> modifiers, WORD key) {
   for (WORD modifier : modifiers) SendKey(modifier, false);
   SendKey(key, false);

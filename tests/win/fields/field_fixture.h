@@ -58,6 +58,18 @@ class MainWindowFieldsTest : public ::testing::Test {
   std::string workingDirectory_;
 };
 
+// One field of FieldsWindow: a TvEdit 150 x 21 at left 100, with an active caption to its left
+// (cpLeft) and definition lines that come before and after the caption's.
+struct FieldDefinition {
+  const char* name;
+  int top;
+  const char* caption;
+  const char* before = "";
+  const char* after = "";
+};
+// The definition of a 400 x 300 window named Fields that holds those fields.
+std::string FieldsWindow(std::initializer_list<FieldDefinition> fields);
+
 // Presses `key` with the modifier keys (VK_MENU, VK_SHIFT, VK_CONTROL) held, through the
 // system's input queue, and dispatches what follows.
 void PressKeys(std::initializer_list<WORD> modifiers, WORD key);
