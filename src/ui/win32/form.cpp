@@ -5,6 +5,7 @@
 #include "ui/property_values.h"
 #include "ui/win32/application.h"
 #include "ui/win32/control_classes.h"
+#include "ui/win32/mnemonic_focus.h"
 #include "ui/win32/window_disabler.h"
 
 namespace vantrell {
@@ -218,6 +219,10 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETMINMAXINFO:
       LimitTracking(*reinterpret_cast<MINMAXINFO*>(lParam));
       return 0;
+    case WM_MENUCHAR:
+      // Alt+key that no menu takes reaches the form here, whichever control has the focus.
+      if (FocusByMnemonic(*this, static_cast<char>(LOWORD(wParam)))) return MAKELRESULT(0, MNC_CLOSE);
+      break;
     case WM_WINDOWPOSCHANGED: {
       RECT window;
       GetWindowRect(handle_, &window);

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <string>
+
 #include "ui/win32/application.h"
 #include "ui/win32/win_control.h"
 
@@ -27,6 +29,14 @@ TTTOOLINFOA ToolFor(Control& control) {
   return tool;
 }
 
+// A windowless child is drawn on its parent's window and so already shows the parent's hint; a
+// child window without a hint of its own takes its parent's, or the pointer over it (a browse
+// field's button) would show none.
+std::string ShownHint(const Control& control, const std::string& parentHint) {
+  if (!control.Hint().empty()) return control.ShowHint() ? control.Hint() : std::string();
+  return control.IsWindowed() ? parentHint : std::string();
+}
+
 }  // namespace
 
 Hints::~Hints() {
@@ -37,20 +47,21 @@ void Hints::Attach(WinControl& form) {
   if (tooltip_) return;
   tooltip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0,
                              0, 0, form.Handle(), nullptr, Application::Instance().ModuleHandle(), nullptr);
-  AddTools(form);
+  AddTools(form, "");
 }
 
-void Hints::AddTools(WinControl& parent) {
+void Hints::AddTools(WinControl& parent, const std::string& parentHint) {
   for (Control* child : parent.Children()) {
-    AddTool(*child);
-    if (auto* windowed = dynamic_cast<WinControl*>(child)) AddTools(*windowed);
+    const std::string hint = ShownHint(*child, parentHint);
+    AddTool(*child, hint);
+    if (auto* windowed = dynamic_cast<WinControl*>(child)) AddTools(*windowed, hint);
   }
 }
 
-void Hints::AddTool(Control& control) {
-  if (!tooltip_ || !control.ShowHint() || control.Hint().empty() || !control.Parent()) return;
+void Hints::AddTool(Control& control, const std::string& hint) {
+  if (!tooltip_ || hint.empty() || !control.Parent()) return;
   TTTOOLINFOA tool = ToolFor(control);
-  std::string text = control.Hint();
+  std::string text = hint;
   tool.lpszText = text.data();
   SendMessageA(tooltip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
 }

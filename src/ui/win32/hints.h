@@ -1,7 +1,10 @@
 #pragma once
 // The tooltips of one form: every control that shows its hint gets a tool; windowless
-// controls get a rectangle on their parent that follows them when they move.
+// controls get a rectangle on their parent that follows them when they move. A child window
+// without a hint of its own shows its parent's.
 #include <windows.h>
+
+#include <string>
 
 namespace vantrell {
 
@@ -17,12 +20,13 @@ class Hints {
 
   // Creates the tooltip window for the form and adds every hinted control below it.
   void Attach(WinControl& form);
-  void AddTool(Control& control);
   void UpdateTool(Control& control);
   HWND Handle() const { return tooltip_; }
 
  private:
-  void AddTools(WinControl& parent);
+  // `parentHint`: what the pointer over `parent` shows (empty: nothing).
+  void AddTools(WinControl& parent, const std::string& parentHint);
+  void AddTool(Control& control, const std::string& hint);
   HWND tooltip_ = nullptr;
 };
 

@@ -1,13 +1,17 @@
 // The browse fields edt2 and edt3 of the main window as the keyboard and the mouse reach
-// them: the button strip, Alt+Down, refused typing, paste and cut, Enter, select on entry.
+// them: the button strip, Alt+Down, refused typing, paste and cut, Enter, select on entry,
+// the hint over text and button.
 #include <windows.h>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "win/dialogs/pump_until.h"
 #include "win/fields/field_fixture.h"
 #include "win/support/gui_test.h"
 #include "win/support/modal_answerer.h"
@@ -61,6 +65,22 @@ class BrowseEditTest : public test::MainWindowFieldsTest {
 
 constexpr const char* kBrowseFields[] = {"edt2", "edt3"};
 
+// The text of the tooltip that shows once the pointer rests on `point` of `window`'s client
+// area; empty when none shows. The pointer first goes to `away`, where no hint shows.
+std::string TooltipAt(HWND tooltip, HWND window, POINT point, POINT away) {
+  SetCursorPos(away.x, away.y);
+  EXPECT_TRUE(test::PumpUntil([&] { return !IsWindowVisible(tooltip); }));
+  ClientToScreen(window, &point);
+  SetCursorPos(point.x, point.y);
+  if (!test::PumpUntil([&] { return IsWindowVisible(tooltip) != FALSE; })) return "";
+  char text[256] = {};
+  TTTOOLINFOA tool{};
+  tool.cbSize = TTTOOLINFOA_V1_SIZE;
+  tool.lpszText = text;
+  SendMessageA(tooltip, TTM_GETCURRENTTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+  return text;
+}
+
 TEST_F(BrowseEditTest, ButtonStandsInTheRightEdgeAndTheTextKeepsLeftOfIt) {
   for (const char* name : kBrowseFields) {
     SCOPED_TRACE(name);
@@ -89,6 +109,37 @@ TEST_F(BrowseEditTest, AltDownOpensTheDialogAndAltShiftDownDoesNot) {
     EXPECT_EQ(DialogsOpenedBy([] { test::PressKeys({VK_MENU, VK_SHIFT}, VK_DOWN); }), 0);
     EXPECT_EQ(DialogsOpenedBy([] { test::PressKeys({VK_MENU}, VK_DOWN); }), 1);
     EXPECT_EQ(DialogsOpenedBy([&] { test::ClickAt(field.Handle(), 5, 5); }), 0);
+  }
+}
+
+TEST_F(BrowseEditTest, TheKeyDownEventSeesAltDownBeforeTheBrowseActionRuns) {
+  for (const char* name : kBrowseFields) {
+    SCOPED_TRACE(name);
+    TvCustomComboEdit& field = Field(name);
+    std::vector<std::string> seen;
+    field.OnKeyDown = [&](Control&) {
+      if (GetKeyState(VK_DOWN) < 0) seen.push_back("key-down of Down");
+    };
+    field.OnButtonClick = [&](Control&) { seen.push_back("browse action"); };
+    FocusField(field);
+    EXPECT_EQ(DialogsOpenedBy([] { test::PressKeys({VK_MENU}, VK_DOWN); }), 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"key-down of Down", "browse action"}));
+  }
+}
+
+TEST_F(BrowseEditTest, TheFieldsHintShowsOverItsTextAndOverItsButton) {
+  HWND tooltip = Form().GetHints().Handle();
+  TvEditLabel& caption = *Edt1().BoundLabel().CaptionLabel();  // has no hint
+  POINT away{caption.Left() + 2, caption.Top() + 2};
+  ClientToScreen(caption.Parent()->Handle(), &away);
+  SetForegroundWindow(Form().Handle());
+  for (const char* name : kBrowseFields) {
+    SCOPED_TRACE(name);
+    TvCustomComboEdit& field = Field(name);
+    ASSERT_FALSE(field.Hint().empty());
+    EXPECT_EQ(TooltipAt(tooltip, field.Handle(), {5, 5}, away), field.Hint());
+    HWND button = field.Button().Handle();
+    EXPECT_EQ(TooltipAt(tooltip, button, {11, 8}, away), field.Hint());
   }
 }
 
