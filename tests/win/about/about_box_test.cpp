@@ -1,5 +1,6 @@
 // The About box: built from its definition, shown modally and centred each time, closed only
-// by OK, Enter or its close box; its link label and link picture hand the maker's address on.
+// by OK, Enter or its close box; its link label and link picture hand the maker's address on,
+// through the shell when the program's own opener is used.
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "platform/win32/win32_registry.h"
 #include "ui/win32/application.h"
 #include "ui/win32/bit_btn.h"
+#include "win/about/shell_execute_recorder.h"
 #include "win/dialogs/pump_until.h"
 #include "win/support/gui_test.h"
 #include "win/support/modal_answerer.h"
@@ -168,6 +170,30 @@ TEST_F(AboutBoxTest, TheLinkLabelAndPictureOpenTheAddressAndLeaveTheBoxOpen) {
   about_->Image1Click(comments);
   EXPECT_EQ(opened_.size(), 2u);
   about_->Hide();
+}
+
+TEST_F(AboutBoxTest, TheProgramsOwnOpenerHandsTheAddressToTheShell) {
+  ASSERT_STRNE(EXPECTED_WEBSITE, "");
+  test::ShellExecuteRecorder shell;
+  TAboutBox about;  // the opener the program uses
+  about.Create();
+  about.Show();
+  test::PumpMessages();
+  Label& comments = about.Comments();
+  Image& image = about.Image1();
+  test::ClickAt(comments.Parent()->Handle(), comments.Left() + comments.Width() / 2, comments.Top() + 6);
+  test::ClickAt(image.Parent()->Handle(), image.Left() + 10, image.Top() + 10);
+  ASSERT_EQ(shell.Calls().size(), 2u);
+  for (const test::ShellExecuteCall& call : shell.Calls()) {
+    EXPECT_EQ(call.owner, Application::Instance().Handle());
+    EXPECT_EQ(call.verb, "Open");
+    EXPECT_EQ(call.file, EXPECTED_WEBSITE);
+    EXPECT_FALSE(call.hasParameters);
+    EXPECT_FALSE(call.hasDirectory);
+    EXPECT_EQ(call.show, SW_SHOWNORMAL);
+  }
+  EXPECT_TRUE(IsWindowVisible(about.Handle()));
+  about.Hide();
 }
 
 TEST_F(AboutBoxTest, ThePointerOverALinkIsTheProgramsHandAndTheLabelTurnsBlue) {
