@@ -53,6 +53,63 @@ TEST(Anchors, DefaultAnchorsKeepTheBounds) {
   EXPECT_EQ(ApplyAnchorRule(rule, b, 1920, 300), b);
 }
 
+TEST(Anchors, NarrowestParentKeepsACentredControlClearOfItsLeftAndInsideItsRight) {
+  struct Case {
+    const char* name;
+    AnchorSet anchors;
+    Bounds control;
+    int parentWidth;
+    int clearOf;
+    int narrowest;
+  } cases[] = {
+      // Create at 587 of 1157 clear of Refresh List's caption (right edge 247):
+      // 587 * 533 / 1157 = 270.42 gives left 246; 587 * 534 / 1157 = 270.92 gives 247.
+      {"Create picture", akTop, {563, 10, 48, 48}, 1157, 247, 534},
+      // Centre at 0.98 of the width: the right edge binds. 0.98 * 4975 = 4875.5 rounds to 4876,
+      // one pixel too far; 0.98 * 4976 = 4876.48 rounds to 4876, right edge 4976.
+      {"near the right edge", akTop, {880, 0, 200, 10}, 1000, 0, 4976},
+      {"anchored left", akLeft | akTop, {563, 10, 48, 48}, 1157, 247, 1157},
+      {"centre outside", akTop, {1150, 10, 48, 48}, 1157, 0, 1157},
+  };
+  for (const Case& c : cases) {
+    AnchorRule rule = CaptureAnchorRule(c.anchors, c.control, c.parentWidth, 80);
+    EXPECT_EQ(NarrowestParentWidth(rule, c.control, c.clearOf), c.narrowest) << c.name;
+  }
+}
+
+TEST(MainWindowMinimum, TheTightestOfFieldsTitleAndCreateGivesTheWidth) {
+  auto layout = [](Bounds folder, int folderMargin, int titleText, Bounds caption) {
+    MainWindowExtents extents;
+    extents.titlePicturesRight = 152;
+    extents.titleTextWidth = titleText;
+    extents.buttonsRight = 247;
+    const Bounds picture{563, 10, 48, 48};
+    extents.createPicture = {picture, CaptureAnchorRule(akTop, picture, 1157, 80)};
+    extents.createCaption = {caption, CaptureAnchorRule(akTop, caption, 1157, 80)};
+    extents.buttonStripInset = 2;
+    extents.folderField = folder;
+    extents.folderFieldMargin = folderMargin;
+    extents.topStripHeight = 73;
+    extents.bottomStripHeight = 146;
+    return extents;
+  };
+  const Bounds caption{571, 61, 30, 13};
+  struct Case {
+    const char* name;
+    MainWindowExtents extents;
+    int width;
+  } cases[] = {
+      {"the folder field as placed", layout({975, 14, 180, 21}, 4, 186, caption), 1159},
+      {"the title clear of the pictures", layout({100, 14, 50, 21}, 10, 300, caption), 2 * 152 + 300},
+      {"the Create picture", layout({100, 14, 50, 21}, 10, 186, caption), 534 + 2},
+      // 100 wide at 587: 587 * 585 / 1157 = 296.79 rounds to 297, left 247.
+      {"a wide Create caption", layout({100, 14, 50, 21}, 10, 186, {537, 61, 100, 13}), 585 + 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MainWindowMinimumClientSize(c.extents), (ClientSize{c.width, 73 + kMinimumListHeight + 146})) << c.name;
+  }
+}
+
 TEST(MainWindowPlacement, CreationArithmeticUsesTheOuterWidth) {
   MainWindowPlacement designed{{192, 15, 512, 21}, {771, 14, 378, 21}, {1100, 10, 48, 48}, {1107, 61, 30, 13}};
   MainWindowPlacement placed = PlaceMainWindowControls(1175, {17, 15, 169, 21}, designed);

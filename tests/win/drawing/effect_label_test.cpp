@@ -174,6 +174,36 @@ TEST_F(EffectLabelTest, MeasuredLabelMakesRoomForTheShadow) {
   EXPECT_GT(fx->Width(), 8);
 }
 
+TEST_F(EffectLabelTest, CentreAndBottomLayoutsMoveTheTextDownAndCompositeEveryRow) {
+  constexpr int kHeight = 71;  // the main title's label
+  auto top = FixedLabel("H", 120, kHeight);
+  PixelCanvas reference(120, kHeight, kBackground);
+  top->Paint(reference.Dc());
+  const LONG textTop = WhiteBox(reference).top;
+  // What the text measures: the height of a label that sizes itself to it.
+  auto measured = std::make_unique<TvLabelFX>(nullptr);
+  measured->SetFont(TitleFont());
+  measured->SetCaption("H");
+  const int freeHeight = kHeight - measured->Height();
+  ASSERT_GT(freeHeight, 4);
+
+  struct Case {
+    const char* layout;
+    int offset;
+  };
+  for (const Case& c : {Case{"tlCenter", freeHeight / 2}, Case{"tlBottom", freeHeight}}) {
+    auto label = FixedLabel("H", 120, kHeight);
+    const DefObject definition = ParseDefinition(std::string("object l: TvLabelFX\n  Layout = ") + c.layout + "\nend\n");
+    ASSERT_TRUE(label->SetProperty(definition.properties.at(0)));
+    PixelCanvas canvas(120, kHeight, kBackground);
+    label->Paint(canvas.Dc());
+    // Measured before painting, so the text also sits 3 pixels inside the shadow's room.
+    EXPECT_EQ(WhiteBox(canvas).top, textTop + c.offset + 3) << c.layout;
+    // The rectangle moved, keeping its height: the last rows are composited too.
+    for (int y : {0, kHeight - 2, kHeight - 1}) EXPECT_EQ(canvas.Pixel(119, y), RGB(199, 199, 199)) << c.layout << " row " << y;
+  }
+}
+
 TEST_F(EffectLabelTest, EmptyLabelPaintsNothing) {
   for (const Bounds& size : {Bounds{0, 0, 0, 40}, Bounds{0, 0, 40, 0}}) {
     auto label = FixedLabel("H");
