@@ -1,25 +1,29 @@
-#include "libpng_decode.h"
+// libpng, told to expand everything to 8-bit RGB or RGBA. CRCs are not checked, as ours
+// does not check them.
+#include <vector>
 
+#include "decoders.h"
 #include "host/png/libpng_memory_source.h"
 
 namespace vantrell::bench {
 
-LibpngDecoder::LibpngDecoder(const BenchImage& image)
-    : png_(image.png), pixels_(static_cast<std::size_t>(image.width) * image.height * 4), rows_(image.height) {
-  for (std::uint32_t y = 0; y < image.height; ++y) rows_[y] = pixels_.data() + static_cast<std::size_t>(y) * image.width * 4;
-}
-
-void LibpngDecoder::Decode() {
+void LibpngDecode(const PreparedPng& image, Bytes& out) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &libpng::ThrowError, nullptr);
   png_infop info = png_create_info_struct(png);
-  libpng::MemorySource source{&png_, 0};
+  libpng::MemorySource source{&image.png, 0};
   png_set_read_fn(png, &source, &libpng::ReadFromMemory);
+  png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
   png_read_info(png, info);
-  if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+  png_set_expand(png);  // palette to RGB, grey below 8 bits to 8, tRNS to alpha
+  png_set_gray_to_rgb(png);
   png_set_strip_16(png);
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
-  png_read_image(png, rows_.data());
+  std::size_t rowBytes = png_get_rowbytes(png, info);
+  out.resize(rowBytes * image.facts.height);
+  std::vector<png_bytep> rows(image.facts.height);
+  for (std::uint32_t y = 0; y < image.facts.height; ++y) rows[y] = out.data() + y * rowBytes;
+  png_read_image(png, rows.data());
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
 }
