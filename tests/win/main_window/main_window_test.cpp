@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, NoEntriesOrNoAppPathsKeyGivesAnEmptyList) {
   test::SeedKey("");  // the App Paths key back for the other tests
 }
 
-TEST_F(MainWindowTest, WrongTypedValueStopsTheLoadKeepingTheRowsReadSoFar) {
+TEST_F(MainWindowTest, WrongTypedValueShowsAPlaceholderAndHidesNoRowAfterIt) {
   SeedString("a.exe", "", "C:\\a.exe");
   SeedString("b.exe", "", "C:\\b.exe");
   DWORD number = 7;
@@ -111,12 +111,14 @@ TEST_F(MainWindowTest, WrongTypedValueStopsTheLoadKeepingTheRowsReadSoFar) {
   SeedString("c.exe", "", "C:\\c.exe");
   TForm1& form = Open();
 
-  EXPECT_EQ(test::TakeErrorBoxMessages(), (std::vector<std::string>{"Invalid data type for 'Path'"}));
+  EXPECT_TRUE(test::TakeErrorBoxMessages().empty());
   const std::vector<ListRow>& rows = form.lv1().Rows();
-  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1].caption, "b.exe");
-  EXPECT_EQ(rows[1].subItems, (std::vector<std::string>{"C:\\b.exe"}));
-  EXPECT_EQ(Status(), "");  // the Ready text is not written after a failed load
+  EXPECT_EQ(rows[1].subItems, (std::vector<std::string>{"C:\\b.exe", "(REG_DWORD value)"}));
+  EXPECT_EQ(CellText(1, 2), "(REG_DWORD value)");
+  EXPECT_EQ(rows[2].caption, "c.exe");
+  EXPECT_EQ(Status(), "Ready 3 Application Paths Found; 1 entry holds values that are not text");
 }
 
 TEST_F(MainWindowTest, ClickingARowFillsTheFieldsFromTheRegistry) {
