@@ -78,6 +78,14 @@ TEST_F(NotTextValuesTest, CreateAsksForAnExecutableAndOverwritingMendsTheEntry) 
   EXPECT_EQ(test::RealValue("dword.exe", ""), "C:\\mended.exe");
   EXPECT_EQ(Cells().at(1), (std::vector<std::string>{"C:\\mended.exe", "C:\\D"}));
   EXPECT_EQ(Status(), "New Application Path Successfully Added");
+
+  // A "Path" that is not text is mended the same way, once a folder is given.
+  ClickRow("multi.exe");
+  Form().edt3().SetText("C:\\M");
+  ClickPicture("image2");
+  EXPECT_EQ(test::RealValue("multi.exe", "Path"), "C:\\M");
+  ClickPicture("image5");
+  EXPECT_EQ(Status(), "List was reloaded and refreshed");
   EXPECT_TRUE(test::TakeErrorBoxMessages().empty());
 }
 
