@@ -1,11 +1,13 @@
-// bench_png_count DECODER PATH: decodes every picture of PATH (a folder or one file) once with
-// one decoder, for valgrind's callgrind to count the instructions of the decodes alone:
+// bench_png_count DECODER PATH [LEVEL]: decodes every picture of PATH (a folder or one file)
+// once with one decoder, for valgrind's callgrind to count the instructions of the decodes
+// alone (LEVEL, one of scalar, sse2, ssse3 and sse41, caps our vector code):
 //   valgrind --tool=callgrind --toggle-collect=CountedDecode bench_png_count ours FOLDER
 // Reading the files happens outside CountedDecode and is not counted.
 #include <cstdio>
 #include <exception>
 
 #include "decoders.h"
+#include "graphics/png/simd_level.h"
 #include "image_sets.h"
 
 using namespace vantrell::bench;
@@ -14,12 +16,26 @@ extern "C" [[gnu::noinline]] void CountedDecode(Decoder decoder, const PreparedP
   DecodeOnce(decoder, image, out);
 }
 
+namespace {
+
+bool FindLevel(const std::string& name, vantrell::SimdLevel& level) {
+  const char* names[] = {"scalar", "sse2", "ssse3", "sse41"};
+  for (int i = 0; i < 4; ++i) {
+    if (name == names[i]) level = static_cast<vantrell::SimdLevel>(i);
+  }
+  return level != vantrell::SimdLevel::kSse41 || name == "sse41";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   Decoder decoder;
-  if (argc != 3 || !FindDecoder(argv[1], decoder)) {
-    std::fprintf(stderr, "usage: bench_png_count ours|libpng|stb_image|spng|floor PATH\n");
+  vantrell::SimdLevel level = vantrell::SimdLevel::kSse41;
+  if (argc < 3 || argc > 4 || !FindDecoder(argv[1], decoder) || (argc == 4 && !FindLevel(argv[3], level))) {
+    std::fprintf(stderr, "usage: bench_png_count ours|libpng|stb_image|spng|floor PATH [scalar|sse2|ssse3|sse41]\n");
     return 2;
   }
+  vantrell::LimitSimdLevel(level);
   try {
     std::vector<PreparedPng> images = ReadSet(argv[2]);
     Bytes out;

@@ -45,6 +45,24 @@ inline void StorePixel(std::uint8_t* p, __m128i pixel) {
   StorePixelBytes<kStep>(p, static_cast<std::uint64_t>(_mm_cvtsi128_si64(pixel)));
 }
 
+// Pixels of 3 and 6 bytes also move as 4 and 8 bytes, one load or store each; the bytes past
+// the pixel then belong to the next one, so the caller must keep them in bounds and load
+// the next pixel before it stores this one.
+template <std::size_t kStep>
+constexpr std::size_t kWidePixelBytes = kStep == 3 ? 4 : kStep == 6 ? 8 : kStep;
+
+template <std::size_t kStep>
+inline __m128i LoadWidePixel(const std::uint8_t* p) {
+  if constexpr (kWidePixelBytes<kStep> == 4) return _mm_cvtsi32_si128(static_cast<int>(LoadWord<std::uint32_t>(p)));
+  if constexpr (kWidePixelBytes<kStep> == 8) return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+}
+
+template <std::size_t kStep>
+inline void StoreWidePixel(std::uint8_t* p, __m128i pixel) {
+  if constexpr (kWidePixelBytes<kStep> == 4) StoreWord(p, static_cast<std::uint32_t>(_mm_cvtsi128_si32(pixel)));
+  if constexpr (kWidePixelBytes<kStep> == 8) _mm_storel_epi64(reinterpret_cast<__m128i*>(p), pixel);
+}
+
 // The low eight bytes widened to 16-bit lanes.
 inline __m128i Widen(__m128i bytes) { return _mm_unpacklo_epi8(bytes, _mm_setzero_si128()); }
 

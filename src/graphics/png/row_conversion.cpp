@@ -88,11 +88,11 @@ void ConvertInterlaced(const std::uint8_t* raw, const RowTarget& target) {
 }
 
 // Colour rows without gamma: the vector form takes what it can, the plain one the rest.
-template <unsigned kBytes, bool kAlpha>
+template <unsigned kBytes, bool kAlpha, SimdLevel kLevel>
 void ConvertColourVector(const std::uint8_t* raw, const RowTarget& target) {
   using Format = ColourFormat<kBytes, kAlpha, false>;
   const RowTarget t = target;
-  std::uint32_t k = ConvertColourSimd<kBytes, kAlpha>(raw, t.store, t.alpha, t.count);
+  std::uint32_t k = ConvertColourSimd<kBytes, kAlpha, kLevel>(raw, t.store, t.alpha, t.count);
   for (; k < t.count; ++k) Format::Put(raw, k, k, t);
 }
 
@@ -101,13 +101,21 @@ RowRoutine Pick(bool interlaced) {
   return interlaced ? &ConvertInterlaced<Format> : &ConvertProgressive<Format>;
 }
 
+// A vector routine for whole rows; passes that skip columns go pixel by pixel.
+template <class Plain, RowRoutine kVector>
+RowRoutine PickVector(bool interlaced) {
+  return interlaced ? &ConvertInterlaced<Plain, kVector> : kVector;
+}
+
 template <unsigned kBytes, bool kAlpha>
 RowRoutine PickColour(bool interlaced, bool gammaIsIdentity) {
   if (!gammaIsIdentity) return Pick<ColourFormat<kBytes, kAlpha, true>>(interlaced);
   using Plain = ColourFormat<kBytes, kAlpha, false>;
-  if (ActiveSimdLevel() == SimdLevel::kScalar) return Pick<Plain>(interlaced);
-  constexpr RowRoutine kVector = &ConvertColourVector<kBytes, kAlpha>;
-  return interlaced ? &ConvertInterlaced<Plain, kVector> : kVector;
+  switch (ActiveSimdLevel()) {
+    case SimdLevel::kScalar: return Pick<Plain>(interlaced);
+    case SimdLevel::kSse2: return PickVector<Plain, &ConvertColourVector<kBytes, kAlpha, SimdLevel::kSse2>>(interlaced);
+    default: return PickVector<Plain, &ConvertColourVector<kBytes, kAlpha, SimdLevel::kSsse3>>(interlaced);
+  }
 }
 
 }  // namespace

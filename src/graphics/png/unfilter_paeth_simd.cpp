@@ -28,25 +28,51 @@ struct Sse41Lanes : Ssse3Lanes {
   }
 };
 
+// One pixel in 16-bit lanes: x filtered, a to the left, b above, c above and to the left.
+// Lanes past the pixel carry whatever came along and never reach the valid ones.
+template <class Lanes>
+[[gnu::always_inline]] inline __m128i PaethPixel(__m128i x, __m128i a, __m128i b, __m128i c) {
+  __m128i bc = _mm_sub_epi16(b, c);
+  __m128i ac = _mm_sub_epi16(a, c);
+  __m128i pa = Lanes::Abs16(bc);
+  __m128i pb = Lanes::Abs16(ac);
+  __m128i pc = Lanes::Abs16(_mm_add_epi16(ac, bc));
+  // a when pa <= pb and pa <= pc; else b when pb <= pc; else c.
+  __m128i bOrC = Lanes::Select(_mm_cmpgt_epi16(pb, pc), b, c);
+  __m128i predictor = Lanes::Select(_mm_cmpgt_epi16(pa, _mm_min_epi16(pb, pc)), a, bOrC);
+  return _mm_and_si128(_mm_add_epi16(x, predictor), _mm_set1_epi16(0xFF));
+}
+
 // The left (a) and upper-left (c) pixels stay widened to 16-bit lanes from one pixel to the
-// next, and the choice is made with compare masks: the chain through a stays short.
+// next, and the choice is made with compare masks: the chain through a stays short. Pixels
+// of 3 and 6 bytes move with single wide loads and stores while the next pixel can be
+// loaded wide.
 template <class Lanes, std::size_t kStep>
 [[gnu::always_inline]] inline void PaethRow(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
-  const __m128i lowByte = _mm_set1_epi16(0xFF);
+  constexpr std::size_t kWide = kWidePixelBytes<kStep>;
   __m128i a = _mm_setzero_si128();
   __m128i c = _mm_setzero_si128();
-  for (std::size_t i = 0; i + kStep <= size; i += kStep) {
+  std::size_t i = 0;
+  if (kWide > kStep && size >= kWide) {
+    __m128i x = LoadWidePixel<kStep>(raw);
+    for (; i + kStep + kWide <= size; i += kStep) {
+      __m128i next = LoadWidePixel<kStep>(raw + i + kStep);
+      __m128i b = Widen(LoadWidePixel<kStep>(above + i));
+      a = PaethPixel<Lanes>(Widen(x), a, b, c);
+      c = b;
+      StoreWidePixel<kStep>(raw + i, _mm_packus_epi16(a, a));
+      x = next;
+    }
+    // x holds this pixel as it was before the last wide store reached into it.
     __m128i b = Widen(LoadPixel<kStep>(above + i));
-    __m128i x = Widen(LoadPixel<kStep>(raw + i));
-    __m128i bc = _mm_sub_epi16(b, c);
-    __m128i ac = _mm_sub_epi16(a, c);
-    __m128i pa = Lanes::Abs16(bc);
-    __m128i pb = Lanes::Abs16(ac);
-    __m128i pc = Lanes::Abs16(_mm_add_epi16(ac, bc));
-    // a when pa <= pb and pa <= pc; else b when pb <= pc; else c.
-    __m128i bOrC = Lanes::Select(_mm_cmpgt_epi16(pb, pc), b, c);
-    __m128i predictor = Lanes::Select(_mm_cmpgt_epi16(pa, _mm_min_epi16(pb, pc)), a, bOrC);
-    a = _mm_and_si128(_mm_add_epi16(x, predictor), lowByte);
+    a = PaethPixel<Lanes>(Widen(x), a, b, c);
+    c = b;
+    StorePixel<kStep>(raw + i, _mm_packus_epi16(a, a));
+    i += kStep;
+  }
+  for (; i + kStep <= size; i += kStep) {
+    __m128i b = Widen(LoadPixel<kStep>(above + i));
+    a = PaethPixel<Lanes>(Widen(LoadPixel<kStep>(raw + i)), a, b, c);
     c = b;
     StorePixel<kStep>(raw + i, _mm_packus_epi16(a, a));
   }
