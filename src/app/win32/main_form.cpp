@@ -63,19 +63,22 @@ void TForm1::LoadValuesAndKeys() {
     LoadAppPathRows(registry_, entries);
   } catch (...) {
     // The rows read before the failing value stay; the error goes on to the error box.
-    entriesWithValuesNotText_ = CountNotText(entries);
-    lv1().SetRows(ListRowsOf(entries));
+    ShowEntries(entries);
     throw;
   }
+  ShowEntries(entries);
+}
+
+void TForm1::ShowEntries(std::vector<AppPathRow>& entries) {
   entriesWithValuesNotText_ = CountNotText(entries);
   lv1().SetRows(ListRowsOf(entries));
 }
 
 std::string TForm1::WithNotTextCount(const std::string& status) const {
-  if (entriesWithValuesNotText_ == 0) return status;
-  const std::string count = std::to_string(entriesWithValuesNotText_);
-  return status + (entriesWithValuesNotText_ == 1 ? "; 1 entry holds" : "; " + count + " entries hold") +
-         " values that are not text";
+  const std::size_t count = entriesWithValuesNotText_;
+  if (count == 0) return status;
+  const std::string counted = count == 1 ? "1 entry holds" : std::to_string(count) + " entries hold";
+  return status + "; " + counted + " values that are not text";
 }
 
 void TForm1::SetTheLineFocuse() {

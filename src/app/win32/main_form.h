@@ -3,8 +3,10 @@
 // the handlers wired there by name.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/registry_api.h"
+#include "store/app_path_list.h"
 #include "ui/win32/edit.h"
 #include "ui/win32/form.h"
 #include "ui/win32/image.h"
@@ -54,13 +56,15 @@ class TForm1 : public Form {
   StatusBar& stsbr1() const { return Get<StatusBar>("stsbr1"); }
 
   void SetStatusText(const std::string& text);
-  // The status after a load, followed by how many entries hold values that are not text
-  // when there are any: those show placeholders and load as empty fields.
-  std::string WithNotTextCount(const std::string& status) const;
 
  private:
   void RegisterCommandHandlers();
   void ClearFields();
+  // Moves the entries into the list's rows and counts those holding values that are not text.
+  void ShowEntries(std::vector<AppPathRow>& entries);
+  // The status after a load, followed by how many entries hold values that are not text
+  // when there are any: those show placeholders and load as empty fields.
+  std::string WithNotTextCount(const std::string& status) const;
 
   RegistryApi& registry_;
   Form* aboutBox_ = nullptr;

@@ -72,6 +72,7 @@ void TForm1::image2Click(Control&) {
                kOk);
     return;
   }
+  // Cleared only once the reload has worked: a failed reload leaves the fields to try again.
   LoadValuesAndKeys();
   ClearFields();
   SetStatusText(outcome == CreateOutcome::Written ? kAdded : kNothingAdded);
