@@ -224,7 +224,8 @@ TEST_F(MainWindowTest, PicturesAndFieldsShowTheirHintsAsTooltips) {
                            "Browse to a dependancy folder (optional)"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), hint), texts.end()) << hint;
   }
-  EXPECT_EQ(texts.size(), 9u);  // the captions under the pictures have none
+  // The captions under the pictures have none; the two browse buttons show their fields' hints.
+  EXPECT_EQ(texts.size(), 11u);
 }
 
 }  // namespace
