@@ -78,19 +78,108 @@ template <class Lanes, std::size_t kStep>
   }
 }
 
+// Rows of flat colour (screenshots, drawings) hold runs where the filtered bytes are zero
+// and the row above repeats one pixel (b = c). There Paeth predicts the left pixel, so the
+// run repeats it: 16 bytes at a time instead of pixel by pixel.
+
+// The 16 bytes at i are zero and lie under bytes of the row above that repeat the pixel to
+// their left.
+template <std::size_t kStep>
+inline bool IsFlatBlock(const std::uint8_t* raw, const std::uint8_t* above, std::size_t i) {
+  __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + i));
+  __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + i));
+  __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + i - kStep));
+  __m128i flat = _mm_and_si128(_mm_cmpeq_epi8(x, _mm_setzero_si128()), _mm_cmpeq_epi8(b, c));
+  return _mm_movemask_epi8(flat) == 0xFFFF;
+}
+
+// True when at least a quarter of the row is flat, judged from one 16-byte block in four:
+// worth looking for runs.
+template <std::size_t kStep>
+inline bool HasFlatBlocks(const std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
+  std::size_t flat = 0;
+  std::size_t sampled = 0;
+  for (std::size_t i = 16; i + 16 <= size; i += 64, ++sampled) flat += IsFlatBlock<kStep>(raw, above, i);
+  return sampled != 0 && flat * 4 >= sampled;
+}
+
+// The pixel in the low kStep bytes repeated over the whole pixels of 16 bytes; the bytes
+// after the last whole pixel stay zero.
+template <std::size_t kStep>
+inline __m128i RepeatPixel(__m128i pixel) {
+  if constexpr (kStep == 3) {
+    __m128i two = _mm_or_si128(pixel, _mm_slli_si128(pixel, 3));
+    __m128i four = _mm_or_si128(two, _mm_slli_si128(two, 6));
+    return _mm_or_si128(four, _mm_slli_si128(pixel, 12));
+  } else if constexpr (kStep == 4) {
+    __m128i two = _mm_or_si128(pixel, _mm_slli_si128(pixel, 4));
+    return _mm_or_si128(two, _mm_slli_si128(two, 8));
+  } else if constexpr (kStep == 6) {
+    return _mm_or_si128(pixel, _mm_slli_si128(pixel, 6));
+  } else {
+    return _mm_or_si128(pixel, _mm_slli_si128(pixel, 8));
+  }
+}
+
+// At pixel i (not the first) whose filtered bytes are zero: fills the run starting there
+// with the left pixel a (widened) and answers where it ends, i when there is none.
+template <std::size_t kStep>
+inline std::size_t FillFlatRun(std::uint8_t* raw, const std::uint8_t* above, std::size_t i, std::size_t size, __m128i a) {
+  constexpr std::size_t kRunBytes = 16 / kStep * kStep;
+  __m128i pattern = RepeatPixel<kStep>(_mm_cvtsi64_si128(static_cast<long long>(
+      static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(a, a))) & (~0ull >> (64 - 8 * kStep)))));
+  // The bytes past the whole pixels were zero and stay zero.
+  for (; i + 16 <= size && IsFlatBlock<kStep>(raw, above, i); i += kRunBytes) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(raw + i), pattern);
+  }
+  return i;
+}
+
+template <class Lanes, std::size_t kStep>
+[[gnu::always_inline]] inline void PaethRowWithFlatRuns(std::uint8_t* raw, const std::uint8_t* above,
+                                                        std::size_t size) {
+  __m128i a = _mm_setzero_si128();
+  __m128i c = _mm_setzero_si128();
+  for (std::size_t i = 0; i + kStep <= size;) {
+    std::uint64_t x = LoadPixelBytes<kStep>(raw + i);
+    if (x == 0 && i >= kStep) {
+      std::size_t end = FillFlatRun<kStep>(raw, above, i, size, a);
+      if (end != i) {
+        i = end;
+        c = Widen(LoadPixel<kStep>(above + i - kStep));
+        continue;
+      }
+    }
+    __m128i b = Widen(LoadPixel<kStep>(above + i));
+    a = PaethPixel<Lanes>(Widen(_mm_cvtsi64_si128(static_cast<long long>(x))), a, b, c);
+    c = b;
+    StorePixel<kStep>(raw + i, _mm_packus_epi16(a, a));
+    i += kStep;
+  }
+}
+
+template <class Lanes, std::size_t kStep>
+[[gnu::always_inline]] inline void PaethAnyRow(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
+  if (HasFlatBlocks<kStep>(raw, above, size)) {
+    PaethRowWithFlatRuns<Lanes, kStep>(raw, above, size);
+  } else {
+    PaethRow<Lanes, kStep>(raw, above, size);
+  }
+}
+
 template <std::size_t kStep>
 void PaethSse2(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
-  PaethRow<Sse2Lanes, kStep>(raw, above, size);
+  PaethAnyRow<Sse2Lanes, kStep>(raw, above, size);
 }
 
 template <std::size_t kStep>
 [[gnu::target("ssse3")]] void PaethSsse3(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
-  PaethRow<Ssse3Lanes, kStep>(raw, above, size);
+  PaethAnyRow<Ssse3Lanes, kStep>(raw, above, size);
 }
 
 template <std::size_t kStep>
 [[gnu::target("sse4.1")]] void PaethSse41(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
-  PaethRow<Sse41Lanes, kStep>(raw, above, size);
+  PaethAnyRow<Sse41Lanes, kStep>(raw, above, size);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // leave partial bytes and partial Adam7 passes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -146,6 +147,40 @@ TEST(PngOracle, EveryFilterAtEveryPixelSizeDecodesAsLibpngAtEverySimdLevel) {
     }
   }
   EXPECT_GE(images, 8 * 5 * 5 * 2);  // at least the plain loops and SSE2 everywhere on x86-64
+}
+
+// Blocks of one colour, 9 pixels by 3 rows, from a random image; a few pixels break them.
+RawImage BlockyImage(const Format& format, std::uint32_t width, unsigned seed) {
+  RawImage image = RandomImage(width, 12, format.bitDepth, format.colourType, seed);
+  std::size_t pixelBytes = image.BitsPerPixel() / 8;
+  for (std::uint32_t y = 0; y < image.height; ++y) {
+    for (std::uint32_t x = 0; x < width; ++x) {
+      if ((x * 7 + y * 5) % 41 == 0) continue;
+      const std::uint8_t* from = image.rows[y / 3 * 3].data() + x / 9 * 9 * pixelBytes;
+      std::copy(from, from + pixelBytes, image.rows[y].data() + x * pixelBytes);
+    }
+  }
+  return image;
+}
+
+TEST(PngOracle, FlatAreasDecodeAsLibpngDecodesThemAtEverySimdLevel) {
+  // Flat runs under a repeating row above take a shortcut in the vector Paeth.
+  constexpr Format kVectorSteps[] = {{2, 8}, {6, 8}, {4, 16}, {2, 16}, {6, 16}};
+  for (SimdLevel level : {SimdLevel::kScalar, SimdLevel::kSse2, SimdLevel::kSsse3, SimdLevel::kSse41}) {
+    if (level > SupportedSimdLevel()) continue;
+    SimdLevelCap cap(level);
+    for (const Format& format : kVectorSteps) {
+      for (std::uint32_t width : {20u, 71u, 130u}) {
+        for (int filter : {4, kCycleFilters}) {  // Paeth on every row, then all five in turn
+          RawImage image = BlockyImage(format, width, width + format.colourType * 10 + format.bitDepth);
+          ExpectSameAsLibpng(EncodeTestPng(image, false, {}, filter), 0,
+                             "level " + std::to_string(static_cast<int>(level)) + " type " +
+                                 std::to_string(format.colourType) + " depth " + std::to_string(format.bitDepth) +
+                                 " width " + std::to_string(width) + " filter " + std::to_string(filter));
+        }
+      }
+    }
+  }
 }
 
 TEST(PngOracle, SavedPicturesDecodeInLibpngToThePixelsWeHeld) {
