@@ -42,8 +42,9 @@ struct MainWindowExtents {
   int bottomStripHeight = 0;
 };
 
-// Room for the list's column header and three rows of the 8-point font (about 20 + 3 x 17
-// pixels, and the panel's bevel): a row can still be seen and picked.
+// Room for the list's column header and four rows of the 8-point font (a header of about 20
+// pixels, rows of about 13, and the panel's bevel of 1 on each side): rows can still be seen
+// and picked.
 inline constexpr int kMinimumListHeight = 74;
 
 struct ClientSize {

@@ -59,6 +59,13 @@ class WindowSizingTest : public ::testing::Test {
     Settle();
   }
 
+  // Restored, then sized far below its minimum, as a drag of the frame would.
+  void ShrinkToTheSmallest() {
+    ShowAs(SW_RESTORE);
+    SetWindowPos(Window(), nullptr, 0, 0, 112, 27, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    Settle();
+  }
+
   // Paints everything that is waiting, as the message loop would.
   void Settle() {
     test::PumpMessages();
@@ -80,29 +87,29 @@ class WindowSizingTest : public ::testing::Test {
   std::unique_ptr<TForm1> form_;
 };
 
-TEST_F(WindowSizingTest, AfterRestoreAndMaximiseEveryStripIsPaintedAtItsNewSize) {
-  ShowAs(SW_RESTORE);
-  const int restoredTitleWidth = Strip("pnl1").Width();
-  const int restoredButtonsWidth = Strip("pnl4").Width();
-  const int restoredStatusWidth = Strip("stsbr1").Width();
+TEST_F(WindowSizingTest, MaximisedFromTheSmallestWindowEveryStripIsPaintedAtItsNewSize) {
+  ShrinkToTheSmallest();
+  const int smallTitleWidth = Strip("pnl1").Width();
+  const int smallButtonsWidth = Strip("pnl4").Width();
+  const int smallStatusWidth = Strip("stsbr1").Width();
   ShowAs(SW_MAXIMIZE);
   ASSERT_TRUE(IsZoomed(Window()));
-  ASSERT_GT(Strip("pnl4").Width(), restoredButtonsWidth + 40) << "the screen is too narrow to see the change";
+  ASSERT_GT(Strip("pnl4").Width(), smallButtonsWidth + 40) << "the screen is too narrow to see the change";
 
   // The Create picture is drawn where its anchor put it.
   Control& image2 = form_->Get<Control>("image2");
   auto buttons = Capture(Strip("pnl4"));
   EXPECT_GT(GreenPixels(*buttons, image2.GetBounds()), 400);
 
-  // Where each strip's right bevel stood at the restored size, the strip now looks as it does
+  // Where each strip's right bevel stood in the small window, the strip now looks as it does
   // a few pixels to the left: no stale line is left behind.
   struct StripCase {
     const char* name;
     int oldRight;
     int top, bottom;  // rows clear of pictures and text at that column
   };
-  for (const StripCase& strip : {StripCase{"pnl1", restoredTitleWidth, 2, kTitleStripHeight - 2},
-                                 StripCase{"pnl4", restoredButtonsWidth, 2, Strip("pnl4").Height() - 2}}) {
+  for (const StripCase& strip : {StripCase{"pnl1", smallTitleWidth, 2, kTitleStripHeight - 2},
+                                 StripCase{"pnl4", smallButtonsWidth, 2, Strip("pnl4").Height() - 2}}) {
     auto canvas = Capture(Strip(strip.name));
     int stale = 0;
     for (int x = strip.oldRight - 2; x < strip.oldRight; ++x) {
@@ -117,7 +124,7 @@ TEST_F(WindowSizingTest, AfterRestoreAndMaximiseEveryStripIsPaintedAtItsNewSize)
   EXPECT_EQ(GetWindowLongA(status.Handle(), GWL_STYLE) & SBARS_SIZEGRIP, 0);
   auto bar = Capture(status);
   const COLORREF background = bar->Pixel(status.Width() / 2, status.Height() / 2);
-  for (int right : {restoredStatusWidth, status.Width()}) {
+  for (int right : {smallStatusWidth, status.Width()}) {
     EXPECT_EQ(bar->Count({right - 16, 2, right - 3, status.Height() - 1}, [&](COLORREF c) { return c != background; }), 0)
         << "corner at " << right;
   }
@@ -141,10 +148,8 @@ TEST_F(WindowSizingTest, TheFrameStopsAtASizeWhereEveryControlKeepsItsPlace) {
   EXPECT_EQ(limits.ptMinTrackSize.x, smallest.right - smallest.left);
   EXPECT_EQ(limits.ptMinTrackSize.y, smallest.bottom - smallest.top);
 
-  // Sized far below it, as a drag of the frame would, the window stops there.
-  ShowAs(SW_RESTORE);
-  SetWindowPos(Window(), nullptr, 0, 0, 112, 27, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
-  Settle();
+  // Sized far below it, the window stops there.
+  ShrinkToTheSmallest();
   RECT client;
   GetClientRect(Window(), &client);
   EXPECT_EQ(client.right, kDesignedClientWidth);
