@@ -1,6 +1,6 @@
 // bench_png_count DECODER PATH [LEVEL]: decodes every picture of PATH (a folder or one file)
 // once with one decoder, for valgrind's callgrind to count the instructions of the decodes
-// alone (LEVEL, one of scalar, sse2, ssse3 and sse41, caps our vector code):
+// alone (LEVEL, one of scalar, sse2, ssse3, sse41 and avx, caps our vector code):
 //   valgrind --tool=callgrind --toggle-collect=CountedDecode bench_png_count ours FOLDER
 // Reading the files happens outside CountedDecode and is not counted.
 #include <cstdio>
@@ -19,20 +19,22 @@ extern "C" [[gnu::noinline]] void CountedDecode(Decoder decoder, const PreparedP
 namespace {
 
 bool FindLevel(const std::string& name, vantrell::SimdLevel& level) {
-  const char* names[] = {"scalar", "sse2", "ssse3", "sse41"};
-  for (int i = 0; i < 4; ++i) {
-    if (name == names[i]) level = static_cast<vantrell::SimdLevel>(i);
+  const char* names[] = {"scalar", "sse2", "ssse3", "sse41", "avx"};
+  for (vantrell::SimdLevel candidate : vantrell::kSimdLevels) {
+    if (name != names[static_cast<int>(candidate)]) continue;
+    level = candidate;
+    return true;
   }
-  return level != vantrell::SimdLevel::kSse41 || name == "sse41";
+  return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Decoder decoder;
-  vantrell::SimdLevel level = vantrell::SimdLevel::kSse41;
+  vantrell::SimdLevel level = vantrell::SimdLevel::kAvx;
   if (argc < 3 || argc > 4 || !FindDecoder(argv[1], decoder) || (argc == 4 && !FindLevel(argv[3], level))) {
-    std::fprintf(stderr, "usage: bench_png_count ours|libpng|stb_image|spng|floor PATH [scalar|sse2|ssse3|sse41]\n");
+    std::fprintf(stderr, "usage: bench_png_count ours|libpng|stb_image|spng|floor PATH [scalar|sse2|ssse3|sse41|avx]\n");
     return 2;
   }
   vantrell::LimitSimdLevel(level);

@@ -114,7 +114,9 @@ RowRoutine PickColour(bool interlaced, bool gammaIsIdentity) {
   switch (ActiveSimdLevel()) {
     case SimdLevel::kScalar: return Pick<Plain>(interlaced);
     case SimdLevel::kSse2: return PickVector<Plain, &ConvertColourVector<kBytes, kAlpha, SimdLevel::kSse2>>(interlaced);
-    default: return PickVector<Plain, &ConvertColourVector<kBytes, kAlpha, SimdLevel::kSsse3>>(interlaced);
+    case SimdLevel::kSsse3:
+    case SimdLevel::kSse41: return PickVector<Plain, &ConvertColourVector<kBytes, kAlpha, SimdLevel::kSsse3>>(interlaced);
+    default: return PickVector<Plain, &ConvertColourVector<kBytes, kAlpha, SimdLevel::kAvx>>(interlaced);
   }
 }
 

@@ -103,10 +103,17 @@ template <unsigned kSampleBytes, bool kAlpha>
   return ConvertRow<Ssse3Shuffles, kSampleBytes, kAlpha>(raw, store, alpha, count);
 }
 
+template <unsigned kSampleBytes, bool kAlpha>
+[[gnu::target("avx")]] std::uint32_t ConvertAvx(const std::uint8_t* raw, std::uint8_t* store, std::uint8_t* alpha,
+                                                std::uint32_t count) {
+  return ConvertRow<Ssse3Shuffles, kSampleBytes, kAlpha>(raw, store, alpha, count);
+}
+
 }  // namespace
 
 template <unsigned kSampleBytes, bool kAlpha, SimdLevel kLevel>
 std::uint32_t ConvertColourSimd(const std::uint8_t* raw, std::uint8_t* store, std::uint8_t* alpha, std::uint32_t count) {
+  if constexpr (kLevel == SimdLevel::kAvx) return ConvertAvx<kSampleBytes, kAlpha>(raw, store, alpha, count);
   if constexpr (kLevel >= SimdLevel::kSsse3) return ConvertSsse3<kSampleBytes, kAlpha>(raw, store, alpha, count);
   return ConvertSse2<kSampleBytes, kAlpha>(raw, store, alpha, count);
 }
@@ -124,7 +131,9 @@ std::uint32_t ConvertColourSimd(const std::uint8_t*, std::uint8_t*, std::uint8_t
   template std::uint32_t ConvertColourSimd<bytes, alpha, SimdLevel::kSse2>(const std::uint8_t*, std::uint8_t*,  \
                                                                            std::uint8_t*, std::uint32_t);       \
   template std::uint32_t ConvertColourSimd<bytes, alpha, SimdLevel::kSsse3>(const std::uint8_t*, std::uint8_t*, \
-                                                                            std::uint8_t*, std::uint32_t);
+                                                                            std::uint8_t*, std::uint32_t);      \
+  template std::uint32_t ConvertColourSimd<bytes, alpha, SimdLevel::kAvx>(const std::uint8_t*, std::uint8_t*,   \
+                                                                          std::uint8_t*, std::uint32_t);
 VANTRELL_CONVERT_LEVELS(1, false)
 VANTRELL_CONVERT_LEVELS(1, true)
 VANTRELL_CONVERT_LEVELS(2, false)

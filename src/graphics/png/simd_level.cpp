@@ -11,6 +11,7 @@ namespace {
 SimdLevel DetectSimdLevel() {
 #if defined(VANTRELL_X86_VECTOR)
   __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx")) return SimdLevel::kAvx;  // also checks that the system saves its registers
   if (__builtin_cpu_supports("sse4.1")) return SimdLevel::kSse41;
   if (__builtin_cpu_supports("ssse3")) return SimdLevel::kSsse3;
   return SimdLevel::kSse2;
@@ -19,7 +20,7 @@ SimdLevel DetectSimdLevel() {
 #endif
 }
 
-SimdLevel g_limit = SimdLevel::kSse41;
+SimdLevel g_limit = SimdLevel::kAvx;
 
 }  // namespace
 

@@ -5,7 +5,10 @@
 
 namespace vantrell {
 
-enum class SimdLevel : std::uint8_t { kScalar, kSse2, kSsse3, kSse41 };
+// kAvx: the SSE4.1 code in the three-operand encoding, which saves the register copies.
+enum class SimdLevel : std::uint8_t { kScalar, kSse2, kSsse3, kSse41, kAvx };
+constexpr SimdLevel kSimdLevels[] = {SimdLevel::kScalar, SimdLevel::kSse2, SimdLevel::kSsse3, SimdLevel::kSse41,
+                                     SimdLevel::kAvx};
 
 // What this CPU and build offer: kScalar off x86-64, at least kSse2 on it.
 SimdLevel SupportedSimdLevel();
@@ -14,7 +17,7 @@ SimdLevel SupportedSimdLevel();
 SimdLevel ActiveSimdLevel();
 
 // Caps the level for the rest of the process (or until called again), so that every form
-// can be run and compared on one machine. kSse41 removes the cap.
+// can be run and compared on one machine. kAvx removes the cap.
 void LimitSimdLevel(SimdLevel limit);
 
 }  // namespace vantrell

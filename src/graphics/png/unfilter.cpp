@@ -97,7 +97,8 @@ UnfilterRoutine SelectUnfilter(std::size_t step) {
     case SimdLevel::kScalar: return ForStep<SimdLevel::kScalar>(step);
     case SimdLevel::kSse2: return ForStep<SimdLevel::kSse2>(step);
     case SimdLevel::kSsse3: return ForStep<SimdLevel::kSsse3>(step);
-    default: return ForStep<SimdLevel::kSse41>(step);
+    case SimdLevel::kSse41: return ForStep<SimdLevel::kSse41>(step);
+    default: return ForStep<SimdLevel::kAvx>(step);
   }
 }
 

@@ -182,11 +182,18 @@ template <std::size_t kStep>
   PaethAnyRow<Sse41Lanes, kStep>(raw, above, size);
 }
 
+template <std::size_t kStep>
+[[gnu::target("avx")]] void PaethAvx(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
+  PaethAnyRow<Sse41Lanes, kStep>(raw, above, size);
+}
+
 }  // namespace
 
 template <std::size_t kStep, SimdLevel kLevel>
 bool UnfilterPaethSimd(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
-  if constexpr (kLevel == SimdLevel::kSse41) {
+  if constexpr (kLevel == SimdLevel::kAvx) {
+    PaethAvx<kStep>(raw, above, size);
+  } else if constexpr (kLevel == SimdLevel::kSse41) {
     PaethSse41<kStep>(raw, above, size);
   } else if constexpr (kLevel == SimdLevel::kSsse3) {
     PaethSsse3<kStep>(raw, above, size);
@@ -208,7 +215,8 @@ bool UnfilterPaethSimd(std::uint8_t*, const std::uint8_t*, std::size_t) {
 #define VANTRELL_PAETH_LEVELS(step)                                                                      \
   template bool UnfilterPaethSimd<step, SimdLevel::kSse2>(std::uint8_t*, const std::uint8_t*, std::size_t);  \
   template bool UnfilterPaethSimd<step, SimdLevel::kSsse3>(std::uint8_t*, const std::uint8_t*, std::size_t); \
-  template bool UnfilterPaethSimd<step, SimdLevel::kSse41>(std::uint8_t*, const std::uint8_t*, std::size_t);
+  template bool UnfilterPaethSimd<step, SimdLevel::kSse41>(std::uint8_t*, const std::uint8_t*, std::size_t); \
+  template bool UnfilterPaethSimd<step, SimdLevel::kAvx>(std::uint8_t*, const std::uint8_t*, std::size_t);
 VANTRELL_PAETH_LEVELS(3)
 VANTRELL_PAETH_LEVELS(4)
 VANTRELL_PAETH_LEVELS(6)

@@ -1,7 +1,7 @@
 #pragma once
 // Vector forms of the Paeth unfilter for pixels of 3, 4, 6 and 8 bytes, one per instruction
 // set level: SSE2 everywhere on x86-64; SSSE3 adds a one-instruction absolute value, SSE4.1
-// a one-instruction select. Each answers false, leaving the row untouched, when the build
+// a one-instruction select, AVX the encoding without register copies. Each answers false, leaving the row untouched, when the build
 // has no vector code (the caller then runs the plain loop).
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 namespace vantrell {
 
-// kLevel is kSse2, kSsse3 or kSse41; the caller makes sure the CPU has it.
+// kLevel is kSse2 or above; the caller makes sure the CPU has it.
 template <std::size_t kStep, SimdLevel kLevel>
 bool UnfilterPaethSimd(std::uint8_t* raw, const std::uint8_t* above, std::size_t size);
 

@@ -115,16 +115,15 @@ TEST(PngOracle, EveryFormatDecodesAsLibpngDecodesIt) {
 class SimdLevelCap {
  public:
   explicit SimdLevelCap(SimdLevel level) { LimitSimdLevel(level); }
-  ~SimdLevelCap() { LimitSimdLevel(SimdLevel::kSse41); }
+  ~SimdLevelCap() { LimitSimdLevel(SimdLevel::kAvx); }
 };
 
 TEST(PngOracle, EveryFilterAtEveryPixelSizeDecodesAsLibpngAtEverySimdLevel) {
   // One format per filter step (1, 2, 3, 4, 6, 8 bytes), plus a second of steps 2 and 4;
   // widths around the vector widths, so that whole blocks and leftover pixels both occur.
   constexpr Format kSteps[] = {{0, 8}, {0, 16}, {4, 8}, {2, 8}, {6, 8}, {4, 16}, {2, 16}, {6, 16}};
-  const SimdLevel levels[] = {SimdLevel::kScalar, SimdLevel::kSse2, SimdLevel::kSsse3, SimdLevel::kSse41};
   int images = 0;
-  for (SimdLevel level : levels) {
+  for (SimdLevel level : kSimdLevels) {
     if (level > SupportedSimdLevel()) continue;
     SimdLevelCap cap(level);
     for (const Format& format : kSteps) {
@@ -166,7 +165,7 @@ RawImage BlockyImage(const Format& format, std::uint32_t width, unsigned seed) {
 TEST(PngOracle, FlatAreasDecodeAsLibpngDecodesThemAtEverySimdLevel) {
   // Flat runs under a repeating row above take a shortcut in the vector Paeth.
   constexpr Format kVectorSteps[] = {{2, 8}, {6, 8}, {4, 16}, {2, 16}, {6, 16}};
-  for (SimdLevel level : {SimdLevel::kScalar, SimdLevel::kSse2, SimdLevel::kSsse3, SimdLevel::kSse41}) {
+  for (SimdLevel level : kSimdLevels) {
     if (level > SupportedSimdLevel()) continue;
     SimdLevelCap cap(level);
     for (const Format& format : kVectorSteps) {
