@@ -69,14 +69,19 @@ TEST_F(CaptionMnemonicTest, AltAndTheMarkedLetterFocusTheCaptionsField) {
 
 using MainWindowMnemonicTest = test::MainWindowFieldsTest;
 
-TEST_F(MainWindowMnemonicTest, AMarkedCaptionReachesItsBrowseFieldFromAnyField) {
+TEST_F(MainWindowMnemonicTest, AMarkedCaptionReachesItsBrowseFieldFromTheListAndTheOtherFields) {
   Edt2().BoundLabel().SetCaption("&Executable Path:");
   Edt3().BoundLabel().SetCaption("Path for &Dependancy Files (optional):");
-  FocusField(Edt1());
+  WinControl& list = Form().Get<WinControl>("lv1");
+  FocusField(list);
+  ASSERT_EQ(GetFocus(), list.Handle());
   test::PressKeys({VK_MENU}, 'E');
   EXPECT_EQ(GetFocus(), Edt2().Handle());
   test::PressKeys({VK_MENU}, 'D');
   EXPECT_EQ(GetFocus(), Edt3().Handle());
+  FocusField(Edt1());
+  test::PressKeys({VK_MENU}, 'E');
+  EXPECT_EQ(GetFocus(), Edt2().Handle());
 }
 
 }  // namespace
