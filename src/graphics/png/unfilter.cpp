@@ -9,9 +9,12 @@ namespace vantrell {
 
 namespace {
 
+// From byte start on; the bytes before it are done.
 template <std::size_t kStep>
-void UnfilterSub(std::uint8_t* raw, std::size_t size) {
-  for (std::size_t i = kStep; i < size; ++i) raw[i] = static_cast<std::uint8_t>(raw[i] + raw[i - kStep]);
+void UnfilterSub(std::uint8_t* raw, std::size_t size, std::size_t start = 0) {
+  for (std::size_t i = start < kStep ? kStep : start; i < size; ++i) {
+    raw[i] = static_cast<std::uint8_t>(raw[i] + raw[i - kStep]);
+  }
 }
 
 void UnfilterUp(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
@@ -37,16 +40,16 @@ void UnfilterPaeth(std::uint8_t* raw, const std::uint8_t* above, std::size_t siz
   }
 }
 
-// The vector forms where the level and the pixel size allow them, the plain loops otherwise.
+// The vector forms where the level and the pixel size allow them, the plain loops otherwise
+// (Sub has a vector form for every pixel size).
 template <std::size_t kStep, SimdLevel kLevel>
 constexpr bool kVector = kLevel != SimdLevel::kScalar && HasSimdUnfilter(kStep);
 
 template <std::size_t kStep, SimdLevel kLevel>
 void Sub(std::uint8_t* raw, std::size_t size) {
-  if constexpr (kVector<kStep, kLevel>) {
-    if (UnfilterSubSimd<kStep>(raw, size)) return;
-  }
-  UnfilterSub<kStep>(raw, size);
+  std::size_t done = 0;
+  if constexpr (kLevel != SimdLevel::kScalar) done = UnfilterSubSimd<kStep>(raw, size);
+  UnfilterSub<kStep>(raw, size, done);
 }
 
 template <std::size_t kStep, SimdLevel kLevel>
