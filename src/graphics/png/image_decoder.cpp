@@ -49,7 +49,9 @@ class Decoder {
         layout_(RowLayout(values_.colourType, values_.bitDepth, values_.width)),
         reader_(stream, length),
         rows_(layout_.rawRowSize + 1),
-        unfilter_(SelectUnfilter(layout_.filterStep)) {}
+        unfilter_(SelectUnfilter(layout_.filterStep)),
+        convert_(SelectRowRoutine(values_.colourType, values_.bitDepth, values_.interlaceMethod != 0,
+                                  gamma.GammaIsIdentity())) {}
 
   void Run() {
     if (values_.interlaceMethod == 0) {
@@ -63,27 +65,21 @@ class Decoder {
   }
 
  private:
-  RowRoutine Routine(bool interlaced) const {
-    return SelectRowRoutine(values_.colourType, values_.bitDepth, interlaced, gamma_.GammaIsIdentity());
-  }
-
   // Inflates, unfilters and converts one row; false when the stream has ended.
-  bool DecodeRow(std::uint32_t y, std::size_t rawRowSize, RowRoutine convert, const Adam7Pass& pass,
-                 std::uint32_t count) {
+  bool DecodeRow(std::uint32_t y, std::size_t rawRowSize, const Adam7Pass& pass, std::uint32_t count) {
     if (reader_.Read(rows_.Current(), rawRowSize + 1) == 0) return false;
     unfilter_(rows_.Current(), rows_.Previous(), rawRowSize);
     RowTarget target{header_.StoreRow(y), header_.AlphaRow(y), count, pass.startColumn, pass.columnStep,
                      rawRowSize, gamma_.gamma};
-    convert(rows_.Current() + 1, target);
+    convert_(rows_.Current() + 1, target);
     rows_.Swap();
     return true;
   }
 
   void DecodeProgressive() {
-    RowRoutine convert = Routine(false);
     const Adam7Pass whole{0, 0, 1, 1};
     for (std::uint32_t y = 0; y < values_.height; ++y) {
-      if (!DecodeRow(y, layout_.rawRowSize, convert, whole, values_.width)) return;
+      if (!DecodeRow(y, layout_.rawRowSize, whole, values_.width)) return;
     }
   }
 
@@ -93,9 +89,8 @@ class Decoder {
     std::size_t rawRowSize = RowLayout(values_.colourType, values_.bitDepth, width).rawRowSize;
     if (rawRowSize == 0) return true;  // a pass with no columns has no rows
     rows_.ClearPrevious();
-    RowRoutine convert = Routine(true);
     for (std::uint32_t y = pass.startRow; y < values_.height; y += pass.rowStep) {
-      if (!DecodeRow(y, rawRowSize, convert, pass, width)) return false;
+      if (!DecodeRow(y, rawRowSize, pass, width)) return false;
     }
     return true;
   }
@@ -107,6 +102,7 @@ class Decoder {
   IdatReader reader_;
   RowPair rows_;
   UnfilterRoutine unfilter_;
+  RowRoutine convert_;  // the interlaced routine serves all seven passes
 };
 
 }  // namespace

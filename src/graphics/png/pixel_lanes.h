@@ -1,5 +1,5 @@
 #pragma once
-// Moving one pixel of 3, 4, 6 or 8 bytes between a row and the low lanes of a vector
+// Moving one pixel of 2, 3, 4, 6 or 8 bytes between a row and the low lanes of a vector
 // register (the other lanes zero), for the vector unfilters.
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +15,7 @@ namespace vantrell {
 // stack, and the reload then stalls.
 template <std::size_t kStep>
 inline std::uint64_t LoadPixelBytes(const std::uint8_t* p) {
+  if constexpr (kStep == 2) return LoadWord<std::uint16_t>(p);
   if constexpr (kStep == 3) return LoadWord<std::uint16_t>(p) | static_cast<std::uint32_t>(p[2]) << 16;
   if constexpr (kStep == 4) return LoadWord<std::uint32_t>(p);
   if constexpr (kStep == 6) return LoadWord<std::uint32_t>(p) | static_cast<std::uint64_t>(LoadWord<std::uint16_t>(p + 4)) << 32;
@@ -23,6 +24,7 @@ inline std::uint64_t LoadPixelBytes(const std::uint8_t* p) {
 
 template <std::size_t kStep>
 inline void StorePixelBytes(std::uint8_t* p, std::uint64_t v) {
+  if constexpr (kStep == 2) StoreWord(p, static_cast<std::uint16_t>(v));
   if constexpr (kStep == 3) {
     StoreWord(p, static_cast<std::uint16_t>(v));
     p[2] = static_cast<std::uint8_t>(v >> 16);
@@ -55,12 +57,14 @@ template <std::size_t kStep>
 inline __m128i LoadWidePixel(const std::uint8_t* p) {
   if constexpr (kWidePixelBytes<kStep> == 4) return _mm_cvtsi32_si128(static_cast<int>(LoadWord<std::uint32_t>(p)));
   if constexpr (kWidePixelBytes<kStep> == 8) return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+  if constexpr (kWidePixelBytes<kStep> == 2) return LoadPixel<2>(p);
 }
 
 template <std::size_t kStep>
 inline void StoreWidePixel(std::uint8_t* p, __m128i pixel) {
   if constexpr (kWidePixelBytes<kStep> == 4) StoreWord(p, static_cast<std::uint32_t>(_mm_cvtsi128_si32(pixel)));
   if constexpr (kWidePixelBytes<kStep> == 8) _mm_storel_epi64(reinterpret_cast<__m128i*>(p), pixel);
+  if constexpr (kWidePixelBytes<kStep> == 2) StorePixel<2>(p, pixel);
 }
 
 // The low eight bytes widened to 16-bit lanes.

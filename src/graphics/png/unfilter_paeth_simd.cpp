@@ -107,7 +107,11 @@ inline bool HasFlatBlocks(const std::uint8_t* raw, const std::uint8_t* above, st
 // after the last whole pixel stay zero.
 template <std::size_t kStep>
 inline __m128i RepeatPixel(__m128i pixel) {
-  if constexpr (kStep == 3) {
+  if constexpr (kStep == 2) {
+    __m128i two = _mm_or_si128(pixel, _mm_slli_si128(pixel, 2));
+    __m128i four = _mm_or_si128(two, _mm_slli_si128(two, 4));
+    return _mm_or_si128(four, _mm_slli_si128(four, 8));
+  } else if constexpr (kStep == 3) {
     __m128i two = _mm_or_si128(pixel, _mm_slli_si128(pixel, 3));
     __m128i four = _mm_or_si128(two, _mm_slli_si128(two, 6));
     return _mm_or_si128(four, _mm_slli_si128(pixel, 12));
@@ -217,6 +221,7 @@ bool UnfilterPaethSimd(std::uint8_t*, const std::uint8_t*, std::size_t) {
   template bool UnfilterPaethSimd<step, SimdLevel::kSsse3>(std::uint8_t*, const std::uint8_t*, std::size_t); \
   template bool UnfilterPaethSimd<step, SimdLevel::kSse41>(std::uint8_t*, const std::uint8_t*, std::size_t); \
   template bool UnfilterPaethSimd<step, SimdLevel::kAvx>(std::uint8_t*, const std::uint8_t*, std::size_t);
+VANTRELL_PAETH_LEVELS(2)
 VANTRELL_PAETH_LEVELS(3)
 VANTRELL_PAETH_LEVELS(4)
 VANTRELL_PAETH_LEVELS(6)

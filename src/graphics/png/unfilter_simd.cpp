@@ -80,6 +80,7 @@ bool UnfilterAverageSimd(std::uint8_t*, const std::uint8_t*, std::size_t) {
 template std::size_t UnfilterSubSimd<1>(std::uint8_t*, std::size_t);
 template std::size_t UnfilterSubSimd<2>(std::uint8_t*, std::size_t);
 template std::size_t UnfilterSubSimd<3>(std::uint8_t*, std::size_t);
+template bool UnfilterAverageSimd<2>(std::uint8_t*, const std::uint8_t*, std::size_t);
 template bool UnfilterAverageSimd<3>(std::uint8_t*, const std::uint8_t*, std::size_t);
 template std::size_t UnfilterSubSimd<4>(std::uint8_t*, std::size_t);
 template bool UnfilterAverageSimd<4>(std::uint8_t*, const std::uint8_t*, std::size_t);

@@ -164,7 +164,7 @@ RawImage BlockyImage(const Format& format, std::uint32_t width, unsigned seed) {
 
 TEST(PngOracle, FlatAreasDecodeAsLibpngDecodesThemAtEverySimdLevel) {
   // Flat runs under a repeating row above take a shortcut in the vector Paeth.
-  constexpr Format kVectorSteps[] = {{2, 8}, {6, 8}, {4, 16}, {2, 16}, {6, 16}};
+  constexpr Format kVectorSteps[] = {{0, 16}, {4, 8}, {2, 8}, {6, 8}, {4, 16}, {2, 16}, {6, 16}};  // steps 2 to 8
   for (SimdLevel level : kSimdLevels) {
     if (level > SupportedSimdLevel()) continue;
     SimdLevelCap cap(level);
