@@ -1,0 +1,26 @@
+#pragma once
+// The App Paths key of the test prefix, seeded and checked from outside the program through the
+// UTF-16 registry functions, so entries of any language can be set up the same way.
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantrell::e2e {
+
+// Removes every entry below App Paths (the key itself stays, created when missing).
+void ClearAppPaths();
+// Writes a value of `entry` (a path below App Paths, subkeys separated by "\"), creating the keys.
+void SeedString(const std::wstring& entry, const std::wstring& valueName, const std::wstring& text,
+                DWORD type = REG_SZ);
+void SeedNumber(const std::wstring& entry, const std::wstring& valueName, DWORD number);
+void SeedKey(const std::wstring& entry);
+
+bool EntryExists(const std::wstring& entry);
+// A string value of `entry`; nullopt when the key or the value is missing or not text.
+std::optional<std::wstring> ReadString(const std::wstring& entry, const std::wstring& valueName);
+// The entries directly below App Paths, in the registry's order.
+std::vector<std::wstring> EntryNames();
+
+}  // namespace vantrell::e2e

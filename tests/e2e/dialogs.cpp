@@ -1,0 +1,131 @@
+#include "e2e/dialogs.h"
+
+#include <stdexcept>
+
+#include "e2e/user_input.h"
+#include "e2e/wait_for.h"
+#include "e2e/window_text.h"
+
+namespace vantrell::e2e {
+
+namespace {
+
+constexpr wchar_t kDialogClass[] = L"#32770";
+constexpr int kMessageBoxText = 0xFFFF;
+constexpr int kFileNameBox = 0x47C;  // cmb13 of the Explorer-style file dialog
+constexpr int kFolderTree = 0x3741;
+constexpr wchar_t kCopySeparator[] = L"---------------------------";
+
+std::vector<std::wstring> Lines(const std::wstring& text) {
+  std::vector<std::wstring> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find(L"\r\n", start)) != std::wstring::npos; start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+std::wstring ClipboardText() {
+  std::wstring text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = characters;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+HWND ThreadFocus(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+}  // namespace
+
+HWND WaitForMessageDialog(const ProgramProcess& program, const std::wstring& caption) {
+  return program.WaitForWindow(L"VantrellWindow", caption);
+}
+
+std::wstring CopiedMessage(HWND dialog) {
+  const DWORD before = GetClipboardSequenceNumber();
+  SetForegroundWindow(dialog);
+  PressKeys({VK_CONTROL, 'C'});
+  if (!WaitFor([before] { return GetClipboardSequenceNumber() != before; })) return L"(nothing copied)";
+  // Separator, caption, separator, the message's lines, separator, buttons, separator.
+  const std::vector<std::wstring> lines = Lines(ClipboardText());
+  std::wstring message;
+  for (size_t line = 3; line + 3 < lines.size(); ++line) {
+    if (!message.empty()) message += L"\r\n";
+    message += lines[line];
+  }
+  return lines.size() >= 7 && lines[2] == kCopySeparator ? message : L"(not a dialog's copy)";
+}
+
+HWND DialogButton(HWND dialog, const std::wstring& caption) {
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (ClassOf(child) == L"Button" && TextOf(child) == caption) return child;
+  }
+  throw std::runtime_error("no such button in the dialog");
+}
+
+HWND FocusedWindow(const ProgramProcess& program) { return ThreadFocus(program.MainWindow()); }
+
+std::wstring ErrorBoxText(const ProgramProcess& program) {
+  for (HWND window : program.OtherWindows()) {
+    if (ClassOf(window) == kDialogClass && GetDlgItem(window, kMessageBoxText)) {
+      return TextOf(GetDlgItem(window, kMessageBoxText));
+    }
+  }
+  return L"";
+}
+
+POINT FramePoint(HWND window, LRESULT area) {
+  // Each hit test is a message to the other process: look only where that part of a frame can be.
+  const RECT rect = ScreenRectOf(window);
+  const int captionDepth = GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) + 8;
+  const bool corner = area == HTBOTTOMRIGHT;
+  const int xFrom = corner || area == HTCLOSE ? rect.right - 1 : (rect.left + rect.right) / 2;
+  const int xTo = corner ? rect.right - 24 : area == HTCLOSE ? rect.right - 80 : xFrom - 1;
+  const int yFrom = corner ? rect.bottom - 1 : rect.top;
+  const int yStep = corner ? -1 : 1;
+  for (int y = yFrom; corner ? y > rect.bottom - 24 : y < rect.top + captionDepth; y += yStep) {
+    for (int x = xFrom; x > xTo; --x) {
+      if (SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == area) return {x, y};
+    }
+  }
+  throw std::runtime_error("the window has no such part of its frame");
+}
+
+void ChooseFileInOpenDialog(const ProgramProcess& program, const std::wstring& path) {
+  HWND dialog = nullptr;
+  const bool open = WaitFor([&] {
+    for (HWND window : program.OtherWindows()) {
+      if (ClassOf(window) == kDialogClass && GetDlgItem(window, kFileNameBox)) dialog = window;
+    }
+    return dialog && ThreadFocus(dialog) && IsChild(GetDlgItem(dialog, kFileNameBox), ThreadFocus(dialog));
+  });
+  if (!open) throw std::runtime_error("the file dialog did not open with the focus in its name box");
+  TypeText(path);
+  PressKey(VK_RETURN);
+  if (!program.WaitUntilClosed(dialog)) throw std::runtime_error("the file dialog did not take the name");
+}
+
+HWND WaitForFolderPicker(const ProgramProcess& program) {
+  HWND picker = nullptr;
+  WaitFor([&] {
+    for (HWND window : program.OtherWindows()) {
+      if (ClassOf(window) == kDialogClass && GetDlgItem(window, kFolderTree) && IsWindowEnabled(window)) picker = window;
+    }
+    return picker != nullptr;
+  });
+  return picker;
+}
+
+HWND FolderTree(HWND picker) { return GetDlgItem(picker, kFolderTree); }
+
+}  // namespace vantrell::e2e

@@ -1,0 +1,118 @@
+#include "e2e/program_process.h"
+
+#include <stdexcept>
+
+#include "e2e/wait_for.h"
+#include "e2e/window_text.h"
+
+namespace vantrell::e2e {
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"VantrellWindow";
+constexpr wchar_t kMainCaption[] = L"Vantrell 1.0";
+constexpr unsigned kStartMs = 15000;
+
+struct Search {
+  DWORD processId;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectWindowOf(HWND window, LPARAM context) {
+  auto& search = *reinterpret_cast<Search*>(context);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == search.processId && IsWindowVisible(window)) search.found.push_back(window);
+  return TRUE;
+}
+
+std::vector<HWND> VisibleWindowsOf(DWORD processId) {
+  Search search{processId, {}};
+  EnumWindows(&CollectWindowOf, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+}  // namespace
+
+std::wstring WindowsPath(const std::string& path) {
+  std::wstring converted = path.starts_with("/") ? L"Z:" : L"";
+  for (char c : path) converted += c == '/' ? L'\\' : static_cast<wchar_t>(c);
+  return converted;
+}
+
+ProgramProcess::ProgramProcess(const std::wstring& exe) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  std::wstring commandLine = L"\"" + exe + L"\"";
+  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process_)) {
+    throw std::runtime_error("cannot start the program");
+  }
+  WaitForInputIdle(process_.hProcess, kStartMs);
+  const bool shown = WaitFor(
+      [this] {
+        for (HWND window : VisibleWindowsOf(process_.dwProcessId)) {
+          if (ClassOf(window) == kWindowClass && TextOf(window) == kMainCaption) mainWindow_ = window;
+        }
+        return mainWindow_ != nullptr;
+      },
+      kStartMs);
+  if (!shown) {
+    TerminateProcess(process_.hProcess, 1);
+    throw std::runtime_error("the main window did not appear");
+  }
+  WaitForInputIdle(process_.hProcess, kStartMs);
+}
+
+ProgramProcess::~ProgramProcess() {
+  if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process_.hProcess, 1);
+    WaitForSingleObject(process_.hProcess, kStartMs);
+  }
+  CloseHandle(process_.hThread);
+  CloseHandle(process_.hProcess);
+}
+
+std::vector<HWND> ProgramProcess::OtherWindows() const {
+  std::vector<HWND> windows = VisibleWindowsOf(process_.dwProcessId);
+  std::erase(windows, mainWindow_);
+  return windows;
+}
+
+HWND ProgramProcess::WaitForWindow(const std::wstring& className, const std::wstring& caption) const {
+  HWND found = nullptr;
+  WaitFor([&] {
+    for (HWND window : OtherWindows()) {
+      if (ClassOf(window) == className && (caption.empty() || TextOf(window) == caption) && IsWindowEnabled(window)) {
+        found = window;
+        return true;
+      }
+    }
+    return false;
+  });
+  return found;
+}
+
+bool ProgramProcess::WaitUntilClosed(HWND window) const {
+  const bool closed = WaitFor([window] { return !IsWindow(window) || !IsWindowVisible(window); });
+  Settle();
+  return closed;
+}
+
+void ProgramProcess::Settle() const {
+  // A sent message is handled only between two messages of the thread's loop.
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(mainWindow_, WM_NULL, 0, 0, SMTO_NORMAL, kDefaultWaitMs, &result);
+}
+
+bool ProgramProcess::WaitForExit(unsigned timeoutMs) {
+  return WaitForSingleObject(process_.hProcess, timeoutMs) == WAIT_OBJECT_0;
+}
+
+DWORD ProgramProcess::ExitCode() const {
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(process_.hProcess, &code);
+  return code;
+}
+
+}  // namespace vantrell::e2e

@@ -1,0 +1,33 @@
+#pragma once
+// The scenarios of the end-to-end table, each what one user does with the running program and
+// what the user and the registry then see. The table that runs them is in scenarios_test.cpp.
+#include "e2e/session.h"
+
+namespace vantrell::e2e {
+
+// Entries: create, overwrite, delete and what stops a user's mistake from costing an entry.
+void CreateThroughFileDialogAndFolderPicker(Session& session);
+void OverwriteReplacesTheExecutableOnly(Session& session);
+void DeleteRemovesNestedSubkeys(Session& session);
+void CancelDeleteByEsc(Session& session);
+void CancelDeleteByCloseBox(Session& session);
+void CancelDeleteByTabEnter(Session& session);
+void CancelDeleteByTabSpace(Session& session);
+void TypedLettersSelectTheMatchingRow(Session& session);
+void HoldingDownFillsFromTheRowBeforeEachRepeat(Session& session);
+void ValuesThatAreNotTextHideNoEntry(Session& session);
+void LongNamesShowTheirValues(Session& session);
+void RefusedCreateLeavesTheNormalisedName(Session& session);
+void NamesRefusedOnlyForCharactersFileNamesCannotHold(Session& session);
+
+// The window: painting, sizing, hints, the question's width, closing.
+void RestoreAndMaximiseRedrawEveryPicture(Session& session);
+void StatusBarCornerResizesNothing(Session& session);
+void SmallestWindowKeepsEveryControlApart(Session& session);
+void ColumnsFillTheListAfterReMaximising(Session& session);
+void TitleStripIsCompositedToItsLastRow(Session& session);
+void BrowseButtonsShowTheirFieldsHints(Session& session);
+void LongNameQuestionStaysOnTheScreen(Session& session);
+void ExitPictureEndsTheProgram(Session& session);
+
+}  // namespace vantrell::e2e

@@ -1,0 +1,50 @@
+// The end-to-end table: every scenario runs against a freshly started vantrell.exe with an
+// emptied App Paths key, and the program is ended before the next one starts.
+#include <gtest/gtest.h>
+
+#include "e2e/scenarios.h"
+
+namespace vantrell::e2e {
+namespace {
+
+struct Scenario {
+  const char* name;
+  void (*run)(Session& session);
+};
+
+const Scenario kScenarios[] = {
+    {"CreateThroughFileDialogAndFolderPicker", &CreateThroughFileDialogAndFolderPicker},
+    {"OverwriteReplacesTheExecutableOnly", &OverwriteReplacesTheExecutableOnly},
+    {"DeleteRemovesNestedSubkeys", &DeleteRemovesNestedSubkeys},
+    {"CancelDeleteByEsc", &CancelDeleteByEsc},
+    {"CancelDeleteByCloseBox", &CancelDeleteByCloseBox},
+    {"CancelDeleteByTabEnter", &CancelDeleteByTabEnter},
+    {"CancelDeleteByTabSpace", &CancelDeleteByTabSpace},
+    {"TypedLettersSelectTheMatchingRow", &TypedLettersSelectTheMatchingRow},
+    {"HoldingDownFillsFromTheRowBeforeEachRepeat", &HoldingDownFillsFromTheRowBeforeEachRepeat},
+    {"ValuesThatAreNotTextHideNoEntry", &ValuesThatAreNotTextHideNoEntry},
+    {"LongNamesShowTheirValues", &LongNamesShowTheirValues},
+    {"RefusedCreateLeavesTheNormalisedName", &RefusedCreateLeavesTheNormalisedName},
+    {"NamesRefusedOnlyForCharactersFileNamesCannotHold", &NamesRefusedOnlyForCharactersFileNamesCannotHold},
+    {"RestoreAndMaximiseRedrawEveryPicture", &RestoreAndMaximiseRedrawEveryPicture},
+    {"StatusBarCornerResizesNothing", &StatusBarCornerResizesNothing},
+    {"SmallestWindowKeepsEveryControlApart", &SmallestWindowKeepsEveryControlApart},
+    {"ColumnsFillTheListAfterReMaximising", &ColumnsFillTheListAfterReMaximising},
+    {"TitleStripIsCompositedToItsLastRow", &TitleStripIsCompositedToItsLastRow},
+    {"BrowseButtonsShowTheirFieldsHints", &BrowseButtonsShowTheirFieldsHints},
+    {"LongNameQuestionStaysOnTheScreen", &LongNameQuestionStaysOnTheScreen},
+    {"ExitPictureEndsTheProgram", &ExitPictureEndsTheProgram},
+};
+
+class EndToEnd : public testing::TestWithParam<Scenario> {};
+
+TEST_P(EndToEnd, Scenario) {
+  Session session;
+  GetParam().run(session);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EndToEnd, testing::ValuesIn(kScenarios),
+                         [](const testing::TestParamInfo<Scenario>& scenario) { return std::string(scenario.param.name); });
+
+}  // namespace
+}  // namespace vantrell::e2e

@@ -1,0 +1,124 @@
+#include "e2e/user_actions.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <stdexcept>
+
+#include "e2e/control_reading.h"
+#include "e2e/dialogs.h"
+#include "e2e/user_input.h"
+#include "e2e/wait_for.h"
+#include "e2e/window_text.h"
+
+namespace vantrell::e2e {
+
+namespace {
+
+constexpr int kMaxKeysPerFolder = 30;
+
+std::wstring SelectedFolder(HANDLE process, HWND tree) {
+  const std::vector<std::wstring> path = TreeSelectionPath(process, tree);
+  return path.empty() ? L"" : path.back();
+}
+
+LRESULT SelectionExpansion(HWND tree) {
+  const auto item = SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0);
+  return SendMessageW(tree, TVM_GETITEMSTATE, item, TVIS_EXPANDED);
+}
+
+bool IsSelectionExpanded(HWND tree) { return SelectionExpansion(tree) & TVIS_EXPANDED; }
+
+// Presses `key` and waits until the tree's selection or expansion changed.
+void PressInTree(HANDLE process, HWND tree, WORD key) {
+  const std::vector<std::wstring> before = TreeSelectionPath(process, tree);
+  const LRESULT expansion = SelectionExpansion(tree);
+  PressKey(key);
+  WaitFor([&] { return TreeSelectionPath(process, tree) != before || SelectionExpansion(tree) != expansion; });
+}
+
+}  // namespace
+
+void SelectRow(const MainWindowView& main, int row) {
+  const std::wstring caption = main.Cell(row, 0);
+  main.ClickRow(row);
+  if (!main.WaitForFieldText(Field::Name, caption)) throw std::runtime_error("the row's name did not reach the field");
+}
+
+void TypeCommandName(const MainWindowView& main, const std::wstring& name) {
+  main.ClickField(Field::Name);
+  WaitFor([&] { return FocusedWindow(main.Program()) == main.FieldWindow(Field::Name); });
+  PressKey(VK_END);
+  PressKeys({VK_SHIFT, VK_HOME});
+  TypeText(name);
+  if (!main.WaitForFieldText(Field::Name, name)) throw std::runtime_error("the typed name did not reach the field");
+}
+
+void ChooseExecutableByKeys(const MainWindowView& main, const std::wstring& path) {
+  const ProgramProcess& program = main.Program();
+  main.ClickField(Field::Executable);
+  WaitFor([&] { return FocusedWindow(program) == main.FieldWindow(Field::Executable); });
+  PressKeys({VK_MENU, VK_DOWN});
+  ChooseFileInOpenDialog(program, path);
+  if (!main.WaitForFieldText(Field::Executable, path)) throw std::runtime_error("the chosen file did not reach the field");
+}
+
+void ChooseFolderByKeys(const MainWindowView& main, const std::vector<std::wstring>& folders) {
+  const ProgramProcess& program = main.Program();
+  main.ClickBrowseButton(Field::Folder);
+  HWND picker = WaitForFolderPicker(program);
+  if (!picker) throw std::runtime_error("the folder picker did not open");
+  HWND tree = FolderTree(picker);
+  HANDLE process = program.Handle();
+  WaitFor([&] { return !TreeSelectionPath(process, tree).empty() && FocusedWindow(program) == tree; });
+  if (TreeSelectionPath(process, tree).size() > 1) PressInTree(process, tree, VK_HOME);
+  for (size_t level = 0; level < folders.size(); ++level) {
+    // Into the level: expand the selected folder, then step onto its first child.
+    if (!IsSelectionExpanded(tree)) PressInTree(process, tree, VK_RIGHT);
+    PressInTree(process, tree, VK_RIGHT);
+    for (int key = 0; SelectedFolder(process, tree) != folders[level]; ++key) {
+      if (key == kMaxKeysPerFolder) throw std::runtime_error("the folder is not in the picker's tree");
+      PressInTree(process, tree, VK_DOWN);
+    }
+  }
+  PressKey(VK_RETURN);
+  if (!program.WaitUntilClosed(picker)) throw std::runtime_error("the folder picker did not close");
+}
+
+HWND AskToDelete(const MainWindowView& main) {
+  main.ClickPicture(Picture::DeleteSelected);
+  return WaitForMessageDialog(main.Program(), L"Confirm");
+}
+
+DWORD RunThroughShell(const std::wstring& name) {
+  SHELLEXECUTEINFOW run{};
+  run.cbSize = sizeof run;
+  run.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+  run.lpFile = name.c_str();
+  run.nShow = SW_SHOWNORMAL;
+  if (!ShellExecuteExW(&run) || !run.hProcess) return ~0u;
+  WaitForSingleObject(run.hProcess, kDefaultWaitMs);
+  DWORD code = ~0u;
+  GetExitCodeProcess(run.hProcess, &code);
+  CloseHandle(run.hProcess);
+  return code;
+}
+
+bool ToggleMaximised(HWND window) {
+  const bool wasMaximised = IsZoomed(window);
+  const RECT before = ScreenRectOf(window);
+  DoubleClickAt(FramePoint(window, HTCAPTION));
+  // The state flips before the window takes its new size.
+  return WaitFor([&] {
+    const RECT now = ScreenRectOf(window);
+    return static_cast<bool>(IsZoomed(window)) != wasMaximised && !EqualRect(&now, &before);
+  });
+}
+
+void DragToSmallest(HWND window) {
+  const POINT corner = FramePoint(window, HTBOTTOMRIGHT);
+  const RECT rect = ScreenRectOf(window);
+  DragFrom(corner, {rect.left, rect.top});
+}
+
+}  // namespace vantrell::e2e

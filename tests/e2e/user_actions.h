@@ -1,0 +1,34 @@
+#pragma once
+// The steps a user takes with several inputs, each waiting for the program to follow.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/main_window_view.h"
+
+namespace vantrell::e2e {
+
+// Clicks the row and waits until the command-name field shows its caption.
+void SelectRow(const MainWindowView& main, int row);
+// Replaces the command name as a user does: click into the field, select its text, type.
+void TypeCommandName(const MainWindowView& main, const std::wstring& name);
+// Opens the file dialog of the executable field with Alt+Down and picks `path` in it.
+void ChooseExecutableByKeys(const MainWindowView& main, const std::wstring& path);
+// Opens the folder picker with the directory field's button and walks its tree with the arrow
+// keys along `folders` (the names under the desktop, top down), then presses Enter.
+void ChooseFolderByKeys(const MainWindowView& main, const std::vector<std::wstring>& folders);
+// Clicks Delete Selected and waits for the question; null when none comes.
+HWND AskToDelete(const MainWindowView& main);
+
+// Runs `name` through the shell as the Run box does, waits for it and gives its exit code
+// (or ~0 when the shell ran nothing).
+DWORD RunThroughShell(const std::wstring& name);
+
+// Double-clicks the window's caption (maximise or restore) and waits until the state changed.
+bool ToggleMaximised(HWND window);
+// Drags the window's bottom-right corner onto its top-left corner: the window stops at its
+// smallest size.
+void DragToSmallest(HWND window);
+
+}  // namespace vantrell::e2e

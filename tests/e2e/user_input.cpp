@@ -1,0 +1,102 @@
+#include "e2e/user_input.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace vantrell::e2e {
+
+namespace {
+
+void Send(std::vector<INPUT> inputs) {
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+INPUT Mouse(DWORD flags, POINT screen = {}) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  if (flags & MOUSEEVENTF_ABSOLUTE) {
+    // Absolute coordinates run from 0 to 65535 across the primary screen.
+    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  }
+  return input;
+}
+
+INPUT Move(POINT screen) { return Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen); }
+
+INPUT Key(WORD key, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+// A click that lands where the last one did, within the double-click time, would be read as a
+// double click: wait that time out, as a user's hand does between two separate clicks.
+void KeepApartFromLastClick(POINT screen) {
+  static POINT lastPoint{};
+  static ULONGLONG lastTime = 0;
+  const ULONGLONG now = GetTickCount64();
+  const bool sameSpot = std::abs(screen.x - lastPoint.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
+                    std::abs(screen.y - lastPoint.y) <= GetSystemMetrics(SM_CYDOUBLECLK);
+  const ULONGLONG doubleClickTime = GetDoubleClickTime();
+  if (sameSpot && now - lastTime <= doubleClickTime) Sleep(static_cast<DWORD>(doubleClickTime - (now - lastTime) + 1));
+  lastPoint = screen;
+  lastTime = GetTickCount64();
+}
+
+}  // namespace
+
+void MovePointerTo(POINT screen) { Send({Move(screen)}); }
+
+void ClickAt(POINT screen) {
+  KeepApartFromLastClick(screen);
+  Send({Move(screen), Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP)});
+}
+
+void DoubleClickAt(POINT screen) {
+  KeepApartFromLastClick(screen);
+  Send({Move(screen), Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP), Mouse(MOUSEEVENTF_LEFTDOWN),
+        Mouse(MOUSEEVENTF_LEFTUP)});
+}
+
+void DragFrom(POINT from, POINT to) {
+  Send({Move(from), Mouse(MOUSEEVENTF_LEFTDOWN)});
+  // A few steps on the way, as a hand moves: the sizing loop tracks every move.
+  for (int step = 1; step <= 4; ++step) {
+    Send({Move({from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4})});
+  }
+  Send({Mouse(MOUSEEVENTF_LEFTUP)});
+}
+
+void PressKeys(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> inputs;
+  for (WORD key : keys) inputs.push_back(Key(key, false));
+  for (auto it = std::rbegin(keys); it != std::rend(keys); ++it) inputs.push_back(Key(*it, true));
+  Send(inputs);
+}
+
+void PressKey(WORD key) { PressKeys({key}); }
+
+void HoldKey(WORD key) { Send({Key(key, false)}); }
+
+void ReleaseKey(WORD key) { Send({Key(key, true)}); }
+
+void TypeText(const std::wstring& text) {
+  std::vector<INPUT> inputs;
+  for (wchar_t character : text) {
+    for (bool up : {false, true}) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wScan = character;
+      input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+      inputs.push_back(input);
+    }
+  }
+  Send(inputs);
+}
+
+}  // namespace vantrell::e2e

@@ -1,0 +1,16 @@
+#pragma once
+// What any window of another process tells about itself without shared memory.
+#include <windows.h>
+
+#include <string>
+
+namespace vantrell::e2e {
+
+// The window's text through WM_GETTEXT (the system carries it across processes).
+std::wstring TextOf(HWND window);
+std::wstring ClassOf(HWND window);
+// The window's rectangle in screen coordinates.
+RECT ScreenRectOf(HWND window);
+POINT CentreOf(const RECT& rect);
+
+}  // namespace vantrell::e2e
