@@ -21,12 +21,24 @@ void UnfilterUp(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) 
   for (std::size_t i = 0; i < size; ++i) raw[i] = static_cast<std::uint8_t>(raw[i] + above[i]);
 }
 
+// Average and Paeth for pixels of one byte, the serial case, carry the left and upper-left
+// bytes in registers: raw and above might alias as far as the compiler knows, so it would
+// load them again for every byte.
 template <std::size_t kStep>
 void UnfilterAverage(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
   std::size_t first = size < kStep ? size : kStep;
   for (std::size_t i = 0; i < first; ++i) raw[i] = static_cast<std::uint8_t>(raw[i] + (above[i] >> 1));
-  for (std::size_t i = kStep; i < size; ++i) {
-    raw[i] = static_cast<std::uint8_t>(raw[i] + ((raw[i - kStep] + above[i]) >> 1));
+  if constexpr (kStep == 1) {
+    unsigned left = size != 0 ? raw[0] : 0;
+#pragma GCC unroll 4
+    for (std::size_t i = 1; i < size; ++i) {
+      left = (raw[i] + ((left + above[i]) >> 1)) & 0xFF;
+      raw[i] = static_cast<std::uint8_t>(left);
+    }
+  } else {
+    for (std::size_t i = kStep; i < size; ++i) {
+      raw[i] = static_cast<std::uint8_t>(raw[i] + ((raw[i - kStep] + above[i]) >> 1));
+    }
   }
 }
 
@@ -35,8 +47,20 @@ void UnfilterPaeth(std::uint8_t* raw, const std::uint8_t* above, std::size_t siz
   std::size_t first = size < kStep ? size : kStep;
   // With nothing to the left the predictor is the byte above.
   for (std::size_t i = 0; i < first; ++i) raw[i] = static_cast<std::uint8_t>(raw[i] + above[i]);
-  for (std::size_t i = kStep; i < size; ++i) {
-    raw[i] = static_cast<std::uint8_t>(raw[i] + PaethPredictor(raw[i - kStep], above[i], above[i - kStep]));
+  if constexpr (kStep == 1) {
+    int left = size != 0 ? raw[0] : 0;
+    int upperLeft = size != 0 ? above[0] : 0;
+#pragma GCC unroll 4
+    for (std::size_t i = 1; i < size; ++i) {
+      int up = above[i];
+      left = (raw[i] + PaethPredictor(left, up, upperLeft)) & 0xFF;
+      raw[i] = static_cast<std::uint8_t>(left);
+      upperLeft = up;
+    }
+  } else {
+    for (std::size_t i = kStep; i < size; ++i) {
+      raw[i] = static_cast<std::uint8_t>(raw[i] + PaethPredictor(raw[i - kStep], above[i], above[i - kStep]));
+    }
   }
 }
 
