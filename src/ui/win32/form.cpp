@@ -94,8 +94,17 @@ void Form::LimitTracking(MINMAXINFO& limits) {
   if (minimumClientWidth_ <= 0 && minimumClientHeight_ <= 0) return;
   RECT frame{0, 0, minimumClientWidth_, minimumClientHeight_};
   AdjustWindowRectEx(&frame, GetWindowLongA(handle_, GWL_STYLE), FALSE, GetWindowLongA(handle_, GWL_EXSTYLE));
-  limits.ptMinTrackSize.x = std::max<LONG>(limits.ptMinTrackSize.x, frame.right - frame.left);
-  limits.ptMinTrackSize.y = std::max<LONG>(limits.ptMinTrackSize.y, frame.bottom - frame.top);
+  // Never larger than the screen it is on: a maximised window must still fit a small screen.
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  LONG widest = frame.right - frame.left;
+  LONG tallest = frame.bottom - frame.top;
+  if (GetMonitorInfoA(MonitorFromWindow(handle_, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    widest = std::min(widest, monitor.rcWork.right - monitor.rcWork.left);
+    tallest = std::min(tallest, monitor.rcWork.bottom - monitor.rcWork.top);
+  }
+  limits.ptMinTrackSize.x = std::max<LONG>(limits.ptMinTrackSize.x, widest);
+  limits.ptMinTrackSize.y = std::max<LONG>(limits.ptMinTrackSize.y, tallest);
 }
 
 int Form::ClientWidth() { return ClientBounds().width; }
