@@ -70,6 +70,7 @@ template <class Lanes, std::size_t kStep>
     StorePixel<kStep>(raw + i, _mm_packus_epi16(a, a));
     i += kStep;
   }
+#pragma GCC unroll 4
   for (; i + kStep <= size; i += kStep) {
     __m128i b = Widen(LoadPixel<kStep>(above + i));
     a = PaethPixel<Lanes>(Widen(LoadPixel<kStep>(raw + i)), a, b, c);
