@@ -4,9 +4,24 @@
 
 #include <cstring>
 
+#include "ui/caption_search.h"
 #include "ui/property_values.h"
 
 namespace vantrell {
+
+namespace {
+
+std::string AnsiText(const wchar_t* wide) {
+  if (!wide) return {};
+  int size = WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+  if (size <= 1) return {};
+  std::string text(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_ACP, 0, wide, -1, text.data(), size, nullptr, nullptr);
+  text.pop_back();  // the terminating zero
+  return text;
+}
+
+}  // namespace
 
 ListView::ListView(Component* owner) : WinControl(owner) { SetColor(clWindow); }
 
@@ -37,16 +52,29 @@ void ListView::HandleCreated() {
 }
 
 void ListView::SizeColumnsToClient() {
-  if (!handle_) return;
-  int width = ClientBounds().width;
-  if (width == lastClientWidth_) return;  // moved, not resized
-  lastClientWidth_ = width;
-  std::vector<ColumnSpec> specs;
-  for (const ListColumn& column : columns_) specs.push_back(column.size);
-  std::vector<int> widths = SizeColumns(width, specs);
-  for (std::size_t i = 0; i < columns_.size(); ++i) {
-    columns_[i].size.width = widths[i];
-    SendMessageA(handle_, LVM_SETCOLUMNWIDTH, i, MAKELPARAM(widths[i], 0));
+  // A new column width can show or hide a scroll bar, which changes the client width and
+  // resizes the list again from inside this function. That nested call is left to the loop
+  // here, which sizes again until the width it sized for is the width there is; the scroll
+  // bars settle within two passes, and the bound keeps a list that never settles from
+  // hanging the window.
+  if (!handle_ || sizingColumns_) return;
+  sizingColumns_ = true;
+  struct Finished {
+    bool& flag;
+    ~Finished() { flag = false; }
+  } finished{sizingColumns_};
+  constexpr int kMostPasses = 4;
+  for (int pass = 0; pass < kMostPasses; ++pass) {
+    int width = ClientBounds().width;
+    if (width == lastClientWidth_) return;  // moved, not resized
+    lastClientWidth_ = width;
+    std::vector<ColumnSpec> specs;
+    for (const ListColumn& column : columns_) specs.push_back(column.size);
+    std::vector<int> widths = SizeColumns(width, specs);
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      columns_[i].size.width = widths[i];
+      SendMessageA(handle_, LVM_SETCOLUMNWIDTH, i, MAKELPARAM(widths[i], 0));
+    }
   }
 }
 
@@ -102,11 +130,31 @@ bool ListView::HandleNotify(NMHDR* header, LRESULT& result) {
     case NM_DBLCLK:
       RaiseEvent(OnDblClick);
       return true;
+    case LVN_ODFINDITEMA: {
+      const auto& request = *reinterpret_cast<NMLVFINDITEMA*>(header);
+      result = FindRow(request.iStart, request.lvfi.flags, request.lvfi.psz ? request.lvfi.psz : "");
+      return true;
+    }
+    case LVN_ODFINDITEMW: {
+      // Some list views send the type-ahead text in UTF-16 even to a parent that asked for
+      // ANSI notifications; the captions are in the ANSI code page.
+      const auto& request = *reinterpret_cast<NMLVFINDITEMW*>(header);
+      result = FindRow(request.iStart, request.lvfi.flags, AnsiText(request.lvfi.psz));
+      return true;
+    }
     case LVN_BEGINLABELEDITA:
       result = readOnly_ ? TRUE : FALSE;
       return true;
   }
   return false;
+}
+
+int ListView::FindRow(int start, UINT flags, std::string_view text) const {
+  // Rows are found by their caption only; they carry no item data and no positions to look up.
+  if (!(flags & (LVFI_STRING | LVFI_PARTIAL))) return -1;
+  CaptionQuery query{text, (flags & LVFI_PARTIAL) != 0, (flags & LVFI_WRAP) != 0};
+  return FindCaption(
+      rows_.size(), [this](std::size_t row) -> const std::string& { return rows_[row].caption; }, query, start);
 }
 
 void ListView::ReadColumns(const DefProperty& property) {

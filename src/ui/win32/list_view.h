@@ -3,6 +3,7 @@
 // text of the rows it shows (a virtual list), so replacing every row costs one call and
 // never repaints row by row.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/column_sizing.h"
@@ -42,6 +43,8 @@ class ListView : public WinControl {
 
  private:
   void SizeColumnsToClient();
+  // Type-ahead in a virtual list: the platform asks which row a typed text names.
+  int FindRow(int start, UINT flags, std::string_view text) const;
   void ReadColumns(const DefProperty& property);
 
   std::vector<ListColumn> columns_;
@@ -50,7 +53,8 @@ class ListView : public WinControl {
   bool rowSelect_ = false;
   bool multiSelect_ = true;
   bool readOnly_ = false;
-  int lastClientWidth_ = -1;
+  int lastClientWidth_ = -1;  // the client width the columns were last sized for
+  bool sizingColumns_ = false;
 };
 
 }  // namespace vantrell

@@ -1,0 +1,38 @@
+#pragma once
+// The main window opened on the real registry of the test prefix, as the program opens it:
+// seed the entries first, then Open.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/win32/main_form.h"
+#include "platform/win32/win32_registry.h"
+#include "win/support/gui_test.h"
+#include "win/support/registry_seed.h"
+
+namespace vantrell::test {
+
+class MainWindowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureGuiApplication();
+    ClearAppPaths();
+    TakeErrorBoxMessages();
+  }
+
+  TForm1& Open() {
+    form_ = std::make_unique<TForm1>(registry_);
+    form_->Create();
+    form_->Show();
+    PumpMessages();
+    return *form_;
+  }
+
+  HWND List() { return form_->lv1().Handle(); }
+
+  Win32RegistryApi registry_;
+  std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace vantrell::test
