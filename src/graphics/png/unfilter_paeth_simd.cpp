@@ -131,12 +131,15 @@ inline __m128i RepeatPixel(__m128i pixel) {
 template <std::size_t kStep>
 inline std::size_t FillFlatRun(std::uint8_t* raw, const std::uint8_t* above, std::size_t i, std::size_t size, __m128i a) {
   constexpr std::size_t kRunBytes = 16 / kStep * kStep;
+  // Most zero pixels start no run: the pattern is made only for one that does.
+  if (i + 16 > size || !IsFlatBlock<kStep>(raw, above, i)) return i;
   __m128i pattern = RepeatPixel<kStep>(_mm_cvtsi64_si128(static_cast<long long>(
       static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(a, a))) & (~0ull >> (64 - 8 * kStep)))));
   // The bytes past the whole pixels were zero and stay zero.
-  for (; i + 16 <= size && IsFlatBlock<kStep>(raw, above, i); i += kRunBytes) {
+  do {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(raw + i), pattern);
-  }
+    i += kRunBytes;
+  } while (i + 16 <= size && IsFlatBlock<kStep>(raw, above, i));
   return i;
 }
 
