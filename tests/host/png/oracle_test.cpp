@@ -111,6 +111,22 @@ TEST(PngOracle, EveryFormatDecodesAsLibpngDecodesIt) {
   EXPECT_EQ(images, 15 * 4 * 2 * 3);
 }
 
+TEST(PngOracle, GammaTablesFollowEachValueWhetherItsCurveIsKeptOrNot) {
+  // Curves are kept for a few values at a time. Five values in turn, twice, find theirs kept;
+  // eleven in turn, twice, evict and rebuild them. Every picture must get its own value's.
+  const std::uint32_t values[] = {20000, 35000, 45455, 50000, 55000, 70000, 100000, 150000, 250000, 400000, 5000};
+  std::vector<std::uint32_t> order;
+  for (std::size_t count : {5, 5, 11, 11}) order.insert(order.end(), values, values + count);
+  for (std::uint32_t gamma : order) {
+    TPngPicture picture;
+    RawImage image = RandomImage(2, 1, 8, 2, gamma);
+    ASSERT_EQ(LoadError(picture, EncodeTestPng(image, false, {{"gAMA", BigEndian32(gamma)}})), "");
+    const GammaTables& tables = picture.Gamma();
+    EXPECT_EQ(Bytes(tables.gamma, tables.gamma + 256), GammaTable(gamma)) << gamma;
+    for (int i = 0; i < 256; ++i) EXPECT_EQ(tables.gamma[tables.inverse[tables.gamma[i]]], tables.gamma[i]) << gamma;
+  }
+}
+
 // Sets the level for one scope, then lifts the cap again.
 class SimdLevelCap {
  public:
