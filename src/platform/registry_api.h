@@ -39,9 +39,12 @@ inline constexpr std::uint32_t kKeyQueryValue = 0x0001;
 inline constexpr std::uint32_t kKeySetValue = 0x0002;
 inline constexpr std::uint32_t kKeyCreateSubKey = 0x0004;
 inline constexpr std::uint32_t kKeyEnumerateSubKeys = 0x0008;
+inline constexpr std::uint32_t kKeyNotify = 0x0010;
 inline constexpr std::uint32_t kDelete = 0x10000;            // DELETE
 inline constexpr std::uint32_t kStandardRightsRead = 0x20000;
 inline constexpr std::uint32_t kKeyAllAccess = 0xF003F;
+// KEY_READ: what a standard user is granted on the keys below HKEY_LOCAL_MACHINE.
+inline constexpr std::uint32_t kKeyRead = kStandardRightsRead | kKeyQueryValue | kKeyEnumerateSubKeys | kKeyNotify;
 inline constexpr std::uint32_t kKeyViewMask = 0x0300;  // KEY_WOW64_64KEY | KEY_WOW64_32KEY
 
 inline constexpr std::uint32_t kOptionNonVolatile = 0;  // REG_OPTION_NON_VOLATILE

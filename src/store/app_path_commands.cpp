@@ -1,6 +1,7 @@
 #include "store/app_path_commands.h"
 
 #include "store/app_paths.h"
+#include "store/app_paths_access.h"
 #include "store/command_name.h"
 #include "store/registry.h"
 
@@ -10,9 +11,9 @@ CreateOutcome CreateAppPathEntry(RegistryApi& api, const std::string& typedName,
                                  const std::string& dependencyFolder,
                                  const std::function<void(const std::string&)>& showNormalisedName) {
   TRegistry registry(api);
-  registry.SetRootKey(kHKeyLocalMachine);
-  if (!registry.OpenKey(kAppPathsKeyPath, false)) {
-    return CreateOutcome::AppPathsUnavailable;
+  const AppPathsAccess access = OpenAppPaths(registry);
+  if (access != AppPathsAccess::Full) {
+    return access == AppPathsAccess::ReadOnly ? CreateOutcome::ReadOnly : CreateOutcome::AppPathsUnavailable;
   }
   std::string normalisedName = typedName;
   const std::string keyName = NormaliseCommandName(normalisedName);
@@ -36,11 +37,17 @@ CreateOutcome CreateAppPathEntry(RegistryApi& api, const std::string& typedName,
 }
 
 DeleteOutcome DeleteAppPathEntry(RegistryApi& api, const std::string& caption) {
+  if (!NamesOneSubkey(caption)) {
+    return DeleteOutcome::NotFound;
+  }
   TRegistry registry(api);
-  registry.SetRootKey(kHKeyLocalMachine);
+  const AppPathsAccess access = OpenAppPaths(registry);
+  if (access == AppPathsAccess::ReadOnly) {
+    return DeleteOutcome::ReadOnly;
+  }
   // Without App Paths open, a relative name would be looked up (and deleted) directly
   // below HKEY_LOCAL_MACHINE.
-  if (!NamesOneSubkey(caption) || !registry.OpenKey(kAppPathsKeyPath, false) || !registry.KeyExists(caption)) {
+  if (access == AppPathsAccess::Unavailable || !registry.KeyExists(caption)) {
     return DeleteOutcome::NotFound;
   }
   return registry.DeleteKey(caption) ? DeleteOutcome::Deleted : DeleteOutcome::DeleteFailed;

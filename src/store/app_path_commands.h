@@ -11,6 +11,7 @@ namespace vantrell {
 enum class CreateOutcome {
   Written,              // the entry's values are written
   AppPathsUnavailable,  // the App Paths key could not be opened: nothing normalised or written
+  ReadOnly,             // this user may only read App Paths: nothing normalised or written
   IllegalName,          // the key name could not be a file name: nothing written, name not shown
   NameTooLong,          // the key name passes the registry's limit: nothing written, name not shown
 };
@@ -27,6 +28,7 @@ CreateOutcome CreateAppPathEntry(RegistryApi& api, const std::string& typedName,
 enum class DeleteOutcome {
   Deleted,
   NotFound,      // no such entry below App Paths (or App Paths cannot be opened)
+  ReadOnly,      // this user may only read App Paths: nothing looked up or deleted
   DeleteFailed,  // the entry exists but could not be removed
 };
 

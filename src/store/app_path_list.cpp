@@ -1,6 +1,7 @@
 #include "store/app_path_list.h"
 
 #include "store/app_paths.h"
+#include "store/app_paths_access.h"
 #include "store/registry.h"
 #include "store/value_placeholder.h"
 
@@ -8,10 +9,11 @@ namespace vantrell {
 
 namespace {
 
-// Makes the entry the current key, opened relative to App Paths. False when App Paths or
-// the entry cannot be opened; the caller then reads nothing, as App Paths may be current.
+// Makes the entry the current key, opened relative to App Paths, for reading when full
+// access is refused. False when App Paths or the entry cannot be opened even for reading;
+// the caller then reads nothing, as App Paths may be current.
 bool OpenEntry(TRegistry& registry, const std::string& name) {
-  return NamesOneSubkey(name) && registry.OpenKey(kAppPathsKeyPath, false) && registry.OpenKey(name, false);
+  return NamesOneSubkey(name) && OpenToRead(registry, kAppPathsKeyPath) && OpenToRead(registry, name);
 }
 
 bool IsNotText(const RegistryValue& value) { return value.exists && !IsTextType(value.type); }
@@ -31,11 +33,11 @@ void ReadEntryValues(TRegistry& registry, AppPathRow& row) {
 
 }  // namespace
 
-void LoadAppPathRows(RegistryApi& api, std::vector<AppPathRow>& rows) {
+AppPathsAccess LoadAppPathRows(RegistryApi& api, std::vector<AppPathRow>& rows) {
   TRegistry registry(api);
-  registry.SetRootKey(kHKeyLocalMachine);
-  if (!registry.OpenKey(kAppPathsKeyPath, false)) {
-    return;
+  const AppPathsAccess access = OpenAppPaths(registry);
+  if (access == AppPathsAccess::Unavailable) {
+    return access;
   }
   std::vector<std::string> names;
   registry.GetKeyNames(names);
@@ -46,6 +48,7 @@ void LoadAppPathRows(RegistryApi& api, std::vector<AppPathRow>& rows) {
       ReadEntryValues(registry, row);
     }
   }
+  return access;
 }
 
 void ShowAppPathEntry(RegistryApi& api, const std::string& commandName, const AppPathEntryFields& fields) {

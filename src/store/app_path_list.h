@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/registry_api.h"
+#include "store/app_paths_access.h"
 
 namespace vantrell {
 
@@ -20,11 +21,12 @@ struct AppPathRow {
   bool operator==(const AppPathRow&) const = default;
 };
 
-// Appends one row per App Paths subkey, in registry order. An entry that cannot be
-// opened keeps its name only; a value that is not text stops nothing. No rows when the
-// App Paths key cannot be opened with full access. A value that cannot be fetched raises
+// Appends one row per App Paths subkey, in registry order, and says how far App Paths may
+// be used. Keys whose full access is refused are read all the same. An entry that cannot be
+// opened even for reading keeps its name only; a value that is not text stops nothing. No
+// rows when App Paths is missing or unreadable. A value that cannot be fetched raises
 // ERegistryException; the rows read so far stay in rows.
-void LoadAppPathRows(RegistryApi& api, std::vector<AppPathRow>& rows);
+AppPathsAccess LoadAppPathRows(RegistryApi& api, std::vector<AppPathRow>& rows);
 
 // Where ShowAppPathEntry puts what it reads; called in this order.
 struct AppPathEntryFields {
@@ -33,9 +35,9 @@ struct AppPathEntryFields {
   std::function<void(const std::string&)> setDependencyFolder;
 };
 
-// Fills the fields from the stored entry: the name as given, then its default value and
-// its "Path" value (empty text for missing values, values that are not text, or a missing
-// entry). A read that raises leaves the later fields unset.
+// Fills the fields from the stored entry, read as LoadAppPathRows reads it: the name as
+// given, then its default value and its "Path" value (empty text for missing values, values
+// that are not text, or a missing entry). A read that raises leaves the later fields unset.
 void ShowAppPathEntry(RegistryApi& api, const std::string& commandName, const AppPathEntryFields& fields);
 
 }  // namespace vantrell

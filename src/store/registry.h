@@ -66,6 +66,8 @@ class TRegistry {
   bool LazyWrite() const { return lazyWrite_; }
   const std::string& CurrentPath() const { return currentPath_; }
   std::uint32_t Access() const { return access_; }
+  // The rights that later opens ask for. CreateKey always asks for full access.
+  void SetAccess(std::uint32_t access) { access_ = access; }
 
  private:
   struct Resolved {

@@ -283,6 +283,23 @@ TYPED_TEST_P(RegistryContract, HandlesAllowOnlyTheRightsTheyWereOpenedWith) {
   // Windows also refuses QueryInfoKey without KEY_QUERY_VALUE; Wine 8 does not check.
 }
 
+TYPED_TEST_P(RegistryContract, HandlesOpenedForReadingListAndReadButDoNotWrite) {
+  const RegKey full = this->Create("entry\\child");
+  this->Set(full, "v", reg::kTypeSz, BytesOf(std::string("x", 2)));
+  const RegKey reading = this->Open("entry", reg::kKeyRead);
+  ASSERT_NE(reading, 0u);
+  std::uint32_t count = 0;
+  EXPECT_EQ(this->Api().QueryInfoKey(reading, &count, nullptr), reg::kSuccess);
+  EXPECT_EQ(count, 1u);
+  EXPECT_EQ(this->SubKeys(reading), std::vector<std::string>{"child"});
+  const RegKey child = this->Open("entry\\child", reg::kKeyRead);
+  std::uint32_t size = 0;
+  EXPECT_EQ(this->Api().QueryValueEx(child, "v", nullptr, nullptr, &size), reg::kSuccess);
+  EXPECT_EQ(size, 2u);
+  const std::uint8_t byte = 1;
+  EXPECT_EQ(this->Api().SetValueEx(child, "v", reg::kTypeBinary, &byte, 1), reg::kAccessDenied);
+}
+
 TYPED_TEST_P(RegistryContract, DeleteKeyRefusesKeysThatHaveSubkeys) {
   this->Create("entry\\sub");
   EXPECT_EQ(this->Api().DeleteKey(this->Scratch(), "entry"), reg::kAccessDenied);
@@ -382,6 +399,7 @@ REGISTER_TYPED_TEST_SUITE_P(RegistryContract, CreateMakesMissingKeysAlongThePath
                             EnumKeyExNeedsRoomForTheNulAndEndsWithNoMoreItems,
                             ValuesReadBackWithTheirExactTypeAndSize, MissingValuesFailWithFileNotFound,
                             SettingAValueAgainReplacesItsTypeAndData, HandlesAllowOnlyTheRightsTheyWereOpenedWith,
+                            HandlesOpenedForReadingListAndReadButDoNotWrite,
                             DeleteKeyRefusesKeysThatHaveSubkeys, HandlesAreIndependentAndCloseOnlyOnce,
                             HandlesToADeletedKeyReportItDeleted, AnEmptySubkeyOpensTheBaseAgain,
                             PathsAreTakenBelowThePredefinedRoot, KeyNamesHaveAtMost255Characters,

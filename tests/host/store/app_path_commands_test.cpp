@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "app_paths_seed.h"
 #include "store/registry.h"
@@ -90,6 +92,32 @@ TEST_F(AppPathCommandsTest, CreateWithoutAppPathsNormalisesAndWritesNothing) {
   }
   EXPECT_EQ(Writes(), 0u);
   EXPECT_FALSE(missing.HasKey(kHKeyLocalMachine, "SOFTWARE"));
+}
+
+TEST_F(AppPathCommandsTest, WhenAppPathsMayOnlyBeReadCreateAndDeleteStopBeforeAnyChange) {
+  const std::pair<const char*, std::function<void(MemoryRegistryApi&)>> denials[] = {
+      {"App Paths and every entry", [](MemoryRegistryApi& api) { test::GrantOnlyReading(api, kAppPaths); }},
+      {"App Paths alone", [](MemoryRegistryApi& api) { api.DenyAccess(kHKeyLocalMachine, kAppPaths, reg::kKeyRead); }},
+  };
+  for (const auto& [name, deny] : denials) {
+    SCOPED_TRACE(name);
+    MemoryRegistryApi api;
+    api.SeedString(kHKeyLocalMachine, EntryPath("tool.exe\\sub"), "", "x");
+    api.SeedString(kHKeyLocalMachine, EntryPath("tool.exe"), "", "C:\\old.exe");
+    deny(api);
+    std::string shown;
+    for (const char* typed : {"tool", "my new tool.exe"}) {
+      EXPECT_EQ(Create(api, typed, "C:\\new.exe", "C:\\New", shown), CreateOutcome::ReadOnly) << typed;
+      EXPECT_EQ(shown, "(not shown)") << typed;
+    }
+    EXPECT_EQ(DeleteAppPathEntry(api, "tool.exe"), DeleteOutcome::ReadOnly);
+    EXPECT_TRUE(std::none_of(api.Calls().begin(), api.Calls().end(),
+                             [](const auto& call) { return MemoryRegistryApi::IsWrite(call.kind); }));
+    EXPECT_EQ(api.SubKeyNames(kHKeyLocalMachine, kAppPaths), std::vector<std::string>{"tool.exe"});
+    EXPECT_TRUE(Same(api.FindValue(kHKeyLocalMachine, EntryPath("tool.exe"), ""), Sz("C:\\old.exe")));
+    EXPECT_TRUE(api.HasKey(kHKeyLocalMachine, EntryPath("tool.exe\\sub")));
+    EXPECT_EQ(api.OpenHandleCount(), 0u);
+  }
 }
 
 TEST_F(AppPathCommandsTest, CreateRefusesNamesNoFileCouldHaveOrTooLongForAKeyBeforeWriting) {

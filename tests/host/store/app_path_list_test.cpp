@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "app_paths_seed.h"
 #include "platform/memory/key_names.h"
@@ -29,7 +30,7 @@ class AppPathListTest : public ::testing::Test {
   // Loads, and returns the message of what the load raised, if anything.
   std::string Load() {
     try {
-      LoadAppPathRows(api_, rows_);
+      access_ = LoadAppPathRows(api_, rows_);
     } catch (const ERegistryException& e) {
       return e.Message();
     }
@@ -38,7 +39,35 @@ class AppPathListTest : public ::testing::Test {
 
   MemoryRegistryApi api_;
   std::vector<AppPathRow> rows_;
+  std::optional<AppPathsAccess> access_;
 };
+
+// Rights taken away from a registry seeded by SeedForDenials, and how far App Paths may
+// then be used.
+struct WriteDenial {
+  const char* name;
+  std::function<void(MemoryRegistryApi&)> deny;
+  AppPathsAccess access;
+};
+
+const WriteDenial kWriteDenials[] = {
+    {"App Paths and every entry", [](MemoryRegistryApi& api) { test::GrantOnlyReading(api, kAppPaths); },
+     AppPathsAccess::ReadOnly},
+    {"App Paths alone", [](MemoryRegistryApi& api) { api.DenyAccess(kHKeyLocalMachine, kAppPaths, reg::kKeyRead); },
+     AppPathsAccess::ReadOnly},
+    // As for an entry that its installer protected.
+    {"one entry alone",
+     [](MemoryRegistryApi& api) { api.DenyAccess(kHKeyLocalMachine, EntryPath("a.exe"), reg::kKeyRead); },
+     AppPathsAccess::Full},
+};
+
+void SeedForDenials(MemoryRegistryApi& api) {
+  api.SeedString(kHKeyLocalMachine, EntryPath("a.exe"), "", "C:\\a.exe");
+  api.SeedString(kHKeyLocalMachine, EntryPath("a.exe"), "Path", "C:\\A");
+  api.SeedValue(kHKeyLocalMachine, EntryPath("b.exe"), "", reg::kTypeDword, {7, 0, 0, 0});
+  api.SeedString(kHKeyLocalMachine, EntryPath("c.exe\\sub"), "", "C:\\sub.exe");
+  api.SeedString(kHKeyLocalMachine, EntryPath("c.exe"), "", "C:\\c.exe");
+}
 
 // The index the nth (1-based) query of a value on the entry will have, from a run of
 // `read` on a copy seeded by `seed`.
@@ -82,7 +111,23 @@ TEST_F(AppPathListTest, ListsEveryEntryInRegistryOrderWithItsValues) {
       {"notepad.exe", "C:\\Windows\\notepad.exe", true, "C:\\Windows"},
   };
   EXPECT_EQ(rows_, expected);
+  EXPECT_EQ(access_, AppPathsAccess::Full);
   EXPECT_EQ(api_.OpenHandleCount(), 0u);
+}
+
+TEST_F(AppPathListTest, KeysWhoseFullAccessIsRefusedAreListedForReading) {
+  for (const WriteDenial& denial : kWriteDenials) {
+    SCOPED_TRACE(denial.name);
+    MemoryRegistryApi api;
+    SeedForDenials(api);
+    denial.deny(api);
+    std::vector<AppPathRow> rows;
+    EXPECT_EQ(LoadAppPathRows(api, rows), denial.access);
+    EXPECT_EQ(rows, (std::vector<AppPathRow>{{"a.exe", "C:\\a.exe", true, "C:\\A", false},
+                                             {"b.exe", "(REG_DWORD value)", false, "", true},
+                                             {"c.exe", "C:\\c.exe", false, "", false}}));
+    EXPECT_EQ(api.OpenHandleCount(), 0u);
+  }
 }
 
 TEST_F(AppPathListTest, AnEntryThatCannotBeOpenedKeepsItsNameOnly) {
@@ -167,15 +212,17 @@ TEST_F(AppPathListTest, EveryNameUpToTheKeyNameLimitShowsItsValues) {
                                             {kNameOf255, "C:\\c.exe", true, "C:\\c"}}));
 }
 
-TEST_F(AppPathListTest, NoRowsWhenAppPathsIsMissingOrNotFullyAccessible) {
+TEST_F(AppPathListTest, NoRowsWhenAppPathsIsMissingOrCannotBeOpenedForReading) {
   api_.SeedString(kHKeyLocalMachine, EntryPath("a.exe"), "", "C:\\a.exe");
+  // Reading asks for change notification too, which these rights leave out.
   api_.DenyAccess(kHKeyLocalMachine, kAppPaths, reg::kStandardRightsRead | reg::kKeyQueryValue |
                                                     reg::kKeyEnumerateSubKeys);
   EXPECT_EQ(Load(), "");
   EXPECT_TRUE(rows_.empty());
+  EXPECT_EQ(access_, AppPathsAccess::Unavailable);
 
   MemoryRegistryApi empty;
-  LoadAppPathRows(empty, rows_);
+  EXPECT_EQ(LoadAppPathRows(empty, rows_), AppPathsAccess::Unavailable);
   EXPECT_TRUE(rows_.empty());
   EXPECT_EQ(api_.OpenHandleCount() + empty.OpenHandleCount(), 0u);
 }
@@ -197,6 +244,19 @@ TEST_F(ShowAppPathEntryTest, FillsNameThenDefaultValueThenPath) {
   ShowAppPathEntry(api_, "a-rather-long-command.exe", Recorder());
   EXPECT_EQ(sets_, (std::vector<std::string>{"name=a-rather-long-command.exe", "exe=C:\\x.exe", "path=C:\\x"}));
   EXPECT_EQ(api_.OpenHandleCount(), 0u);
+}
+
+TEST_F(ShowAppPathEntryTest, AnEntryWhoseFullAccessIsRefusedFillsTheFieldsAsWell) {
+  for (const WriteDenial& denial : kWriteDenials) {
+    SCOPED_TRACE(denial.name);
+    MemoryRegistryApi api;
+    SeedForDenials(api);
+    denial.deny(api);
+    sets_.clear();
+    ShowAppPathEntry(api, "a.exe", Recorder());
+    EXPECT_EQ(sets_, (std::vector<std::string>{"name=a.exe", "exe=C:\\a.exe", "path=C:\\A"}));
+    EXPECT_EQ(api.OpenHandleCount(), 0u);
+  }
 }
 
 TEST_F(ShowAppPathEntryTest, AnEntryGoneMeanwhileEmptiesBothValueFields) {

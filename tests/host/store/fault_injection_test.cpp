@@ -36,22 +36,40 @@ void SeedEntries(MemoryRegistryApi& api) {
   api.SeedKey(kHKeyLocalMachine, EntryPath("SOFTWARE\\z"));
 }
 
+// A standard user's view: every key below App Paths may only be read.
+void SeedEntriesOnlyReadable(MemoryRegistryApi& api) {
+  SeedEntries(api);
+  test::GrantOnlyReading(api, kAppPaths);
+}
+
+void LoadRows(RegistryApi& api) {
+  std::vector<AppPathRow> rows;
+  LoadAppPathRows(api, rows);
+}
+
+void ShowEntryA(RegistryApi& api) {
+  const auto ignore = [](const std::string&) {};
+  ShowAppPathEntry(api, "a.exe", {ignore, ignore, ignore});
+}
+
+void DeleteNested(RegistryApi& api) { DeleteAppPathEntry(api, "SOFTWARE"); }
+
 void CreateNotepad2(RegistryApi& api) {
   CreateAppPathEntry(api, "notepad2 .exe", "C:\\new.exe", "C:\\New", [](const std::string&) {});
 }
 
 const Scenario kScenarios[] = {
-    {"load", SeedEntries, [](RegistryApi& api) { std::vector<AppPathRow> rows; LoadAppPathRows(api, rows); }, nullptr},
-    {"show entry", SeedEntries,
-     [](RegistryApi& api) {
-       const auto ignore = [](const std::string&) {};
-       ShowAppPathEntry(api, "a.exe", {ignore, ignore, ignore});
-     },
-     nullptr},
+    {"load", SeedEntries, LoadRows, nullptr},
+    {"show entry", SeedEntries, ShowEntryA, nullptr},
     {"create over an entry", SeedEntries, CreateNotepad2, "notepad2.exe"},
     {"create a new entry", [](MemoryRegistryApi& api) { api.SeedKey(kHKeyLocalMachine, kAppPaths); }, CreateNotepad2,
      "notepad2.exe"},
-    {"delete a nested entry", SeedEntries, [](RegistryApi& api) { DeleteAppPathEntry(api, "SOFTWARE"); }, "SOFTWARE"},
+    {"delete a nested entry", SeedEntries, DeleteNested, "SOFTWARE"},
+    // Read only: no write may land anywhere.
+    {"load, read only", SeedEntriesOnlyReadable, LoadRows, nullptr},
+    {"show entry, read only", SeedEntriesOnlyReadable, ShowEntryA, nullptr},
+    {"create over an entry, read only", SeedEntriesOnlyReadable, CreateNotepad2, nullptr},
+    {"delete a nested entry, read only", SeedEntriesOnlyReadable, DeleteNested, nullptr},
 };
 
 void RunCatchingRegistryErrors(const Scenario& scenario, RegistryApi& api) {
@@ -82,7 +100,8 @@ TEST(FaultInjection, NoFailingCallLeaksAHandleOrWritesOutsideTheEntry) {
     RunCatchingRegistryErrors(scenario, clean);
     ExpectContained(scenario, clean, std::string(scenario.name) + " without failures");
     const auto calls = clean.Calls();
-    ASSERT_GT(calls.size(), 3u) << scenario.name;
+    // The shortest run: full access to App Paths refused, App Paths opened for reading, closed.
+    ASSERT_GE(calls.size(), 3u) << scenario.name;
 
     for (std::size_t index = 0; index < calls.size(); ++index) {
       // A close of a valid handle does not fail in practice, and a failed close would

@@ -121,6 +121,20 @@ TEST_F(TRegistryTest, KeyExistsNeedsOnlyReadRightsWhileOpenKeyNeedsFullAccess) {
   EXPECT_NE(registry.CurrentKey(), 0u);
 }
 
+TEST_F(TRegistryTest, OpensAskForTheAccessSetWhileCreateKeyAlwaysAsksForFullAccess) {
+  api_.DenyAccess(kHKeyLocalMachine, EntryPath("readable.exe"), reg::kKeyRead);
+  TRegistry registry(api_);
+  registry.SetRootKey(kHKeyLocalMachine);
+  ASSERT_TRUE(registry.OpenKey(kAppPathsKeyPath, false));
+  EXPECT_FALSE(registry.OpenKey("readable.exe", false));
+  registry.SetAccess(reg::kKeyRead);
+  EXPECT_EQ(registry.Access(), reg::kKeyRead);
+  ASSERT_TRUE(registry.OpenKey(AbsoluteEntryPath("readable.exe"), false));
+  EXPECT_EQ(RaisedMessage([&] { registry.CreateKey(AbsoluteEntryPath("readable.exe")); }),
+            "Failed to create key " + AbsoluteEntryPath("readable.exe"));
+  EXPECT_EQ(api_.OpenHandleCount(), 1u);
+}
+
 TEST_F(TRegistryTest, MayCreateWithAnEmptyPathOnlyOpensTheBase) {
   TRegistry registry(api_);
   registry.SetRootKey(kHKeyLocalMachine);

@@ -1,0 +1,29 @@
+#pragma once
+// How far this user may use the App Paths key. A standard user may read it but not change
+// it; the program then still lists every entry, and Create and Delete stop before writing.
+#include <string>
+
+#include "platform/registry_api.h"
+#include "store/registry.h"
+
+namespace vantrell {
+
+enum class AppPathsAccess {
+  Unavailable,  // missing, or not even readable
+  ReadOnly,     // readable, but full access is refused
+  Full,
+};
+
+// Points the registry at HKEY_LOCAL_MACHINE and makes App Paths its current key: with full
+// access when the user has it, else for reading (see OpenToRead).
+AppPathsAccess OpenAppPaths(TRegistry& registry);
+
+// Makes the key the current key without creating it, asking for the registry's access; when
+// that is refused, for reading, which the registry then asks for from here on. For callers
+// that only read.
+bool OpenToRead(TRegistry& registry, const std::string& path);
+
+// Opens App Paths and closes it again, to tell before a question whether a change could be made.
+AppPathsAccess ProbeAppPathsAccess(RegistryApi& api);
+
+}  // namespace vantrell
