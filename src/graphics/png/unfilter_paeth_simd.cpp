@@ -83,15 +83,20 @@ template <class Lanes, std::size_t kStep>
 // and the row above repeats one pixel (b = c). There Paeth predicts the left pixel, so the
 // run repeats it: 16 bytes at a time instead of pixel by pixel.
 
-// The 16 bytes at i are zero and lie under bytes of the row above that repeat the pixel to
-// their left.
+// One bit for each of the 16 bytes at i that is flat: zero, under a byte of the row above
+// that repeats the pixel to its left.
 template <std::size_t kStep>
-inline bool IsFlatBlock(const std::uint8_t* raw, const std::uint8_t* above, std::size_t i) {
+inline unsigned FlatBytes(const std::uint8_t* raw, const std::uint8_t* above, std::size_t i) {
   __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + i));
   __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + i));
   __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + i - kStep));
   __m128i flat = _mm_and_si128(_mm_cmpeq_epi8(x, _mm_setzero_si128()), _mm_cmpeq_epi8(b, c));
-  return _mm_movemask_epi8(flat) == 0xFFFF;
+  return static_cast<unsigned>(_mm_movemask_epi8(flat));
+}
+
+template <std::size_t kStep>
+inline bool IsFlatBlock(const std::uint8_t* raw, const std::uint8_t* above, std::size_t i) {
+  return FlatBytes<kStep>(raw, above, i) == 0xFFFF;
 }
 
 // True when at least a quarter of the row is flat, judged from one 16-byte block in four:
@@ -127,12 +132,22 @@ inline __m128i RepeatPixel(__m128i pixel) {
 }
 
 // At pixel i (not the first) whose filtered bytes are zero: fills the run starting there
-// with the left pixel a (widened) and answers where it ends, i when there is none.
+// with the left pixel a (widened) and answers where it ends. When there is none it answers
+// i, and sets nextTry past the last byte that is not flat, as no run starts before it.
 template <std::size_t kStep>
-inline std::size_t FillFlatRun(std::uint8_t* raw, const std::uint8_t* above, std::size_t i, std::size_t size, __m128i a) {
+inline std::size_t FillFlatRun(std::uint8_t* raw, const std::uint8_t* above, std::size_t i, std::size_t size, __m128i a,
+                               std::size_t& nextTry) {
   constexpr std::size_t kRunBytes = 16 / kStep * kStep;
+  if (i + 16 > size) {
+    nextTry = size;
+    return i;
+  }
   // Most zero pixels start no run: the pattern is made only for one that does.
-  if (i + 16 > size || !IsFlatBlock<kStep>(raw, above, i)) return i;
+  unsigned flat = FlatBytes<kStep>(raw, above, i);
+  if (flat != 0xFFFF) {
+    nextTry = i + 32 - static_cast<std::size_t>(__builtin_clz(~flat & 0xFFFF));
+    return i;
+  }
   __m128i pattern = RepeatPixel<kStep>(_mm_cvtsi64_si128(static_cast<long long>(
       static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(a, a))) & (~0ull >> (64 - 8 * kStep)))));
   // The bytes past the whole pixels were zero and stay zero.
@@ -148,10 +163,11 @@ template <class Lanes, std::size_t kStep>
                                                         std::size_t size) {
   __m128i a = _mm_setzero_si128();
   __m128i c = _mm_setzero_si128();
+  std::size_t nextTry = kStep;  // the first pixel has no left neighbour to repeat
   for (std::size_t i = 0; i + kStep <= size;) {
     std::uint64_t x = LoadPixelBytes<kStep>(raw + i);
-    if (x == 0 && i >= kStep) {
-      std::size_t end = FillFlatRun<kStep>(raw, above, i, size, a);
+    if (x == 0 && i >= nextTry) {
+      std::size_t end = FillFlatRun<kStep>(raw, above, i, size, a, nextTry);
       if (end != i) {
         i = end;
         c = Widen(LoadPixel<kStep>(above + i - kStep));
