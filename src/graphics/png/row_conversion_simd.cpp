@@ -53,6 +53,12 @@ struct Sse2Shuffles {
     StoreTwelve(store, packed);
   }
 
+  // Eight RGBA pixels: 24 store bytes and 8 alpha bytes.
+  static void StoreRgbaPixels8(__m128i first, __m128i second, std::uint8_t* store, std::uint8_t* alpha) {
+    StoreRgbaPixels(first, store, alpha);
+    StoreRgbaPixels(second, store + 12, alpha + 4);
+  }
+
   static void StoreTwelve(std::uint8_t* store, __m128i bytes) {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(store), bytes);
     StoreWord(store + 8, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(bytes, 8))));
@@ -71,6 +77,19 @@ struct Ssse3Shuffles {
     StoreWord(alpha, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi8(rgba, toAlpha))));
     Sse2Shuffles::StoreTwelve(store, _mm_shuffle_epi8(rgba, toBgr));
   }
+
+  // The 24 colour bytes as one 16-byte and one 8-byte store, the alpha bytes as one.
+  [[gnu::target("ssse3")]] static void StoreRgbaPixels8(__m128i first, __m128i second, std::uint8_t* store,
+                                                        std::uint8_t* alpha) {
+    const __m128i toBgr = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    const __m128i toAlpha = _mm_setr_epi8(3, 7, 11, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    __m128i bgr1 = _mm_shuffle_epi8(first, toBgr);
+    __m128i bgr2 = _mm_shuffle_epi8(second, toBgr);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(store), _mm_or_si128(bgr1, _mm_slli_si128(bgr2, 12)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(store + 16), _mm_srli_si128(bgr2, 4));
+    __m128i opacity = _mm_unpacklo_epi32(_mm_shuffle_epi8(first, toAlpha), _mm_shuffle_epi8(second, toAlpha));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(alpha), opacity);
+  }
 };
 
 template <class Shuffles, unsigned kSampleBytes, bool kAlpha>
@@ -79,6 +98,11 @@ template <class Shuffles, unsigned kSampleBytes, bool kAlpha>
   constexpr std::uint32_t kPixelBytes = (kAlpha ? 4 : 3) * kSampleBytes;
   std::uint32_t done = 0;
   if constexpr (kAlpha) {
+    for (; done + 8 <= count; done += 8, raw += 8 * kPixelBytes, store += 24) {
+      __m128i first = kSampleBytes == 2 ? HighBytes(raw) : Load16(raw);
+      __m128i second = kSampleBytes == 2 ? HighBytes(raw + 4 * kPixelBytes) : Load16(raw + 4 * kPixelBytes);
+      Shuffles::StoreRgbaPixels8(first, second, store, alpha + done);
+    }
     for (; done + 4 <= count; done += 4, raw += 4 * kPixelBytes, store += 12) {
       Shuffles::StoreRgbaPixels(kSampleBytes == 2 ? HighBytes(raw) : Load16(raw), store, alpha + done);
     }
