@@ -80,8 +80,15 @@ template <class Lanes, std::size_t kStep>
 }
 
 // Rows of flat colour (screenshots, drawings) hold runs where the filtered bytes are zero
-// and the row above repeats one pixel (b = c). There Paeth predicts the left pixel, so the
-// run repeats it: 16 bytes at a time instead of pixel by pixel.
+// and Paeth's choice is the same all along: such a run is filled 16 bytes at a time
+// instead of pixel by pixel. Rows are told apart by how many of their blocks lie under a
+// row above that repeats one pixel.
+
+// One bit for each of the 16 bytes at p that is zero.
+inline unsigned ZeroBytes(const std::uint8_t* p) {
+  __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_setzero_si128())));
+}
 
 // One bit for each of the 16 bytes at i that is flat: zero, under a byte of the row above
 // that repeats the pixel to its left.
@@ -131,26 +138,48 @@ inline __m128i RepeatPixel(__m128i pixel) {
   }
 }
 
-// At pixel i (not the first) whose filtered bytes are zero: fills the run starting there
-// with the left pixel a (widened) and answers where it ends. When there is none it answers
-// i, and sets nextTry past the last byte that is not flat, as no run starts before it.
+// Past the last byte whose bit is clear in the 16-bit mask of the bytes at i: no run can
+// start before it.
+inline std::size_t PastLastClear(std::size_t i, unsigned mask) {
+  return i + 32 - static_cast<std::size_t>(__builtin_clz(~mask & 0xFFFF));
+}
+
+// At pixel i (not the first) whose filtered bytes are zero: fills the run of zero filtered
+// bytes starting there when Paeth's choice is known all along it, and answers where the
+// run ends. When the left pixel equals the one above it, Paeth takes the pixel above, which
+// the result then equals, so the run copies the row above. When the row above repeats one
+// pixel, Paeth takes the left pixel (a, widened), which then repeats. With no run it answers
+// i, and sets nextTry past the byte that broke it.
 template <std::size_t kStep>
-inline std::size_t FillFlatRun(std::uint8_t* raw, const std::uint8_t* above, std::size_t i, std::size_t size, __m128i a,
-                               std::size_t& nextTry) {
+inline std::size_t FillPredictedRun(std::uint8_t* raw, const std::uint8_t* above, std::size_t i, std::size_t size,
+                                    __m128i a, std::size_t& nextTry) {
   constexpr std::size_t kRunBytes = 16 / kStep * kStep;
   if (i + 16 > size) {
     nextTry = size;
     return i;
   }
-  // Most zero pixels start no run: the pattern is made only for one that does.
+  unsigned zero = ZeroBytes(raw + i);
+  if (zero != 0xFFFF) {
+    nextTry = PastLastClear(i, zero);
+    return i;
+  }
+  // The bytes past the whole pixels are zero and stay zero.
+  if (LoadPixelBytes<kStep>(raw + i - kStep) == LoadPixelBytes<kStep>(above + i - kStep)) {
+    const __m128i wholePixels = _mm_srli_si128(_mm_set1_epi8(-1), 16 - kRunBytes);
+    do {
+      __m128i up = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(raw + i), _mm_and_si128(up, wholePixels));
+      i += kRunBytes;
+    } while (i + 16 <= size && ZeroBytes(raw + i) == 0xFFFF);
+    return i;
+  }
   unsigned flat = FlatBytes<kStep>(raw, above, i);
   if (flat != 0xFFFF) {
-    nextTry = i + 32 - static_cast<std::size_t>(__builtin_clz(~flat & 0xFFFF));
+    nextTry = PastLastClear(i, flat);
     return i;
   }
   __m128i pattern = RepeatPixel<kStep>(_mm_cvtsi64_si128(static_cast<long long>(
       static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(a, a))) & (~0ull >> (64 - 8 * kStep)))));
-  // The bytes past the whole pixels were zero and stay zero.
   do {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(raw + i), pattern);
     i += kRunBytes;
@@ -159,7 +188,7 @@ inline std::size_t FillFlatRun(std::uint8_t* raw, const std::uint8_t* above, std
 }
 
 template <class Lanes, std::size_t kStep>
-[[gnu::always_inline]] inline void PaethRowWithFlatRuns(std::uint8_t* raw, const std::uint8_t* above,
+[[gnu::always_inline]] inline void PaethRowWithRuns(std::uint8_t* raw, const std::uint8_t* above,
                                                         std::size_t size) {
   __m128i a = _mm_setzero_si128();
   __m128i c = _mm_setzero_si128();
@@ -167,9 +196,10 @@ template <class Lanes, std::size_t kStep>
   for (std::size_t i = 0; i + kStep <= size;) {
     std::uint64_t x = LoadPixelBytes<kStep>(raw + i);
     if (x == 0 && i >= nextTry) {
-      std::size_t end = FillFlatRun<kStep>(raw, above, i, size, a, nextTry);
+      std::size_t end = FillPredictedRun<kStep>(raw, above, i, size, a, nextTry);
       if (end != i) {
         i = end;
+        a = Widen(LoadPixel<kStep>(raw + i - kStep));
         c = Widen(LoadPixel<kStep>(above + i - kStep));
         continue;
       }
@@ -185,7 +215,7 @@ template <class Lanes, std::size_t kStep>
 template <class Lanes, std::size_t kStep>
 [[gnu::always_inline]] inline void PaethAnyRow(std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
   if (HasFlatBlocks<kStep>(raw, above, size)) {
-    PaethRowWithFlatRuns<Lanes, kStep>(raw, above, size);
+    PaethRowWithRuns<Lanes, kStep>(raw, above, size);
   } else {
     PaethRow<Lanes, kStep>(raw, above, size);
   }
