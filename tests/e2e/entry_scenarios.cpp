@@ -151,6 +151,7 @@ void TypedLettersSelectTheMatchingRow(Session& session) {
   EXPECT_TRUE(main.WaitForFieldText(Field::Name, L"charlie.exe"));
   EXPECT_EQ(main.SelectedRow(), 3);
   // A quick run of letters reaches past the first row that starts with the first letter.
+  PauseBetweenWords();
   TypeText(L"br");
   EXPECT_TRUE(main.WaitForFieldText(Field::Name, L"bravo.exe"));
   EXPECT_EQ(main.FieldText(Field::Executable), L"C:\\bravo.exe");

@@ -132,10 +132,15 @@ void MainWindowView::ClickField(Field field) const {
 void MainWindowView::ClickBrowseButton(Field field) const { ClickAt(CentreOf(ScreenRectOf(BrowseButton(field)))); }
 
 std::optional<POINT> MainWindowView::PictureCentre(Picture picture) const {
+  const std::vector<POINT> shapes = ShapesLike(picture);
+  const size_t index = kPictureLooks[static_cast<size_t>(picture)].sameColourToTheLeft;
+  if (shapes.size() <= index) return std::nullopt;
+  return shapes[index];
+}
+
+std::vector<POINT> MainWindowView::ShapesLike(Picture picture) const {
   const PictureLook& look = kPictureLooks[static_cast<size_t>(picture)];
-  const std::vector<POINT> shapes = ShapesIn(look.inHeader ? HeaderStrip() : CommandStrip(), look.colour);
-  if (shapes.size() <= look.sameColourToTheLeft) return std::nullopt;
-  return shapes[look.sameColourToTheLeft];
+  return ShapesIn(look.inHeader ? HeaderStrip() : CommandStrip(), look.colour);
 }
 
 void MainWindowView::ClickPicture(Picture picture) const {

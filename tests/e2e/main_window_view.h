@@ -43,6 +43,9 @@ class MainWindowView {
   void ClickBrowseButton(Field field) const;
   // The centre of a picture on the screen; nullopt while it is not drawn.
   std::optional<POINT> PictureCentre(Picture picture) const;
+  // Every shape drawn in the picture's colour in its strip, left to right: a stale copy left
+  // behind by a move shows as one more.
+  std::vector<POINT> ShapesLike(Picture picture) const;
   // Clicks the picture (failing the scenario when it is not drawn).
   void ClickPicture(Picture picture) const;
 

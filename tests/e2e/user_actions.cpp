@@ -115,10 +115,9 @@ bool ToggleMaximised(HWND window) {
   });
 }
 
-void DragToSmallest(HWND window) {
-  const POINT corner = FramePoint(window, HTBOTTOMRIGHT);
-  const RECT rect = ScreenRectOf(window);
-  DragFrom(corner, {rect.left, rect.top});
+void DragToSmallest(const MainWindowView& main) {
+  const RECT rect = ScreenRectOf(main.Window());
+  DragFrom(FramePoint(main.Window(), HTBOTTOMRIGHT), {rect.left, rect.top}, [&] { main.Program().Settle(); });
 }
 
 }  // namespace vantrell::e2e

@@ -29,6 +29,6 @@ DWORD RunThroughShell(const std::wstring& name);
 bool ToggleMaximised(HWND window);
 // Drags the window's bottom-right corner onto its top-left corner: the window stops at its
 // smallest size.
-void DragToSmallest(HWND window);
+void DragToSmallest(const MainWindowView& main);
 
 }  // namespace vantrell::e2e

@@ -63,13 +63,15 @@ void DoubleClickAt(POINT screen) {
         Mouse(MOUSEEVENTF_LEFTUP)});
 }
 
-void DragFrom(POINT from, POINT to) {
+void DragFrom(POINT from, POINT to, const std::function<void()>& handled) {
   Send({Move(from), Mouse(MOUSEEVENTF_LEFTDOWN)});
-  // A few steps on the way, as a hand moves: the sizing loop tracks every move.
+  handled();
   for (int step = 1; step <= 4; ++step) {
     Send({Move({from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4})});
+    handled();
   }
   Send({Mouse(MOUSEEVENTF_LEFTUP)});
+  handled();
 }
 
 void PressKeys(std::initializer_list<WORD> keys) {
@@ -85,9 +87,22 @@ void HoldKey(WORD key) { Send({Key(key, false)}); }
 
 void ReleaseKey(WORD key) { Send({Key(key, true)}); }
 
+void PauseBetweenWords() { Sleep(2 * GetDoubleClickTime()); }
+
 void TypeText(const std::wstring& text) {
   std::vector<INPUT> inputs;
   for (wchar_t character : text) {
+    // A character of the keyboard is typed with its key (and Shift), as a person types it, so
+    // controls see the key messages they would see; any other character comes as itself.
+    const SHORT key = VkKeyScanW(character);
+    if (key != -1 && (HIBYTE(key) & ~1) == 0) {
+      const bool shifted = HIBYTE(key) & 1;
+      if (shifted) inputs.push_back(Key(VK_SHIFT, false));
+      inputs.push_back(Key(LOBYTE(key), false));
+      inputs.push_back(Key(LOBYTE(key), true));
+      if (shifted) inputs.push_back(Key(VK_SHIFT, true));
+      continue;
+    }
     for (bool up : {false, true}) {
       INPUT input{};
       input.type = INPUT_KEYBOARD;

@@ -3,6 +3,7 @@
 // or has the keyboard focus, with the key states a control reads (Alt+Down, Ctrl+C).
 #include <windows.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -11,8 +12,10 @@ namespace vantrell::e2e {
 void MovePointerTo(POINT screen);
 void ClickAt(POINT screen);
 void DoubleClickAt(POINT screen);
-// Presses the left button at `from`, moves to `to` and releases it there.
-void DragFrom(POINT from, POINT to);
+// Presses the left button at `from`, moves to `to` in a few steps and releases it there, calling
+// `handled` after each step (it returns once the program has taken the step in): a window may
+// start its sizing loop only after the press, as it does for a person's hand.
+void DragFrom(POINT from, POINT to, const std::function<void()>& handled);
 
 // Presses the keys in order and releases them in reverse: {VK_MENU, VK_DOWN} is Alt+Down.
 void PressKeys(std::initializer_list<WORD> keys);
@@ -20,7 +23,10 @@ void PressKey(WORD key);
 // A key held down (pressed again while down, it repeats) and its release.
 void HoldKey(WORD key);
 void ReleaseKey(WORD key);
-// Types the characters as they are, whatever the keyboard layout.
+// The pause a person makes between two words: letters typed after it start a new type-ahead
+// search instead of extending the last one (lists join letters typed within about a second).
+void PauseBetweenWords();
+// Types the characters: those on the keyboard with their keys, any other as the character itself.
 void TypeText(const std::wstring& text);
 
 }  // namespace vantrell::e2e

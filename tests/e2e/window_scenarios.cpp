@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,12 +53,20 @@ bool CaptionDrawnBelow(POINT picture) {
   return false;
 }
 
-// Waits until every picture and the Create caption are drawn.
+// Waits until every picture is drawn, the Create picture once and near the middle of its strip
+// (it keeps its centre at the same fraction of the strip's width), with its caption under it.
 void ExpectEveryPictureDrawn(const MainWindowView& main) {
   for (Picture picture : kAllPictures) {
     EXPECT_TRUE(WaitFor([&] { return main.PictureCentre(picture).has_value(); }))
         << "picture " << static_cast<int>(picture) << " is not drawn";
   }
+  const RECT strip = ScreenRectOf(main.CommandStrip());
+  const auto createInTheMiddle = [&] {
+    const std::vector<POINT> green = main.ShapesLike(Picture::Create);  // Clear Fields, then Create
+    return green.size() == 2 && std::abs(green[1].x - (strip.left + strip.right) / 2) <= kPictureSize;
+  };
+  EXPECT_TRUE(WaitFor(createInTheMiddle)) << main.ShapesLike(Picture::Create).size()
+                                          << " green shapes where Clear Fields and Create should be";
   const std::optional<POINT> create = main.PictureCentre(Picture::Create);
   EXPECT_TRUE(create && WaitFor([&] { return CaptionDrawnBelow(*create); })) << "no caption under Create";
 }
@@ -74,7 +82,7 @@ RECT ClientScreenRect(HWND window) {
 void MakeSmallest(const MainWindowView& main) {
   ASSERT_TRUE(ToggleMaximised(main.Window()));
   const RECT before = ScreenRectOf(main.Window());
-  DragToSmallest(main.Window());
+  DragToSmallest(main);
   ASSERT_TRUE(WaitFor([&] { return !Same(before, ScreenRectOf(main.Window())); }));
   main.Program().Settle();
 }
@@ -97,14 +105,15 @@ void StatusBarCornerResizesNothing(Session& session) {
   ASSERT_TRUE(ToggleMaximised(main.Window()));
   // The window's own frame resizes it...
   const RECT designed = ScreenRectOf(main.Window());
-  DragFrom(FramePoint(main.Window(), HTBOTTOMRIGHT), {designed.right - 100, designed.bottom - 50});
+  const auto handled = [&] { main.Program().Settle(); };
+  DragFrom(FramePoint(main.Window(), HTBOTTOMRIGHT), {designed.right - 100, designed.bottom - 50}, handled);
   ASSERT_TRUE(WaitFor([&] { return !Same(designed, ScreenRectOf(main.Window())); }));
   main.Program().Settle();
   // ...while a drag at the status bar's corner changes nothing.
   const RECT window = ScreenRectOf(main.Window());
   const RECT strip = ScreenRectOf(main.BottomStrip());
   const RECT status = ScreenRectOf(main.StatusBar());
-  DragFrom({status.right - 3, status.bottom - 3}, {status.right - 120, status.bottom - 60});
+  DragFrom({status.right - 3, status.bottom - 3}, {status.right - 120, status.bottom - 60}, handled);
   main.Program().Settle();
   EXPECT_TRUE(Same(strip, ScreenRectOf(main.BottomStrip()))) << "the bottom strip changed size";
   EXPECT_TRUE(Same(status, ScreenRectOf(main.StatusBar()))) << "the status bar changed size";
@@ -142,7 +151,8 @@ void SmallestWindowKeepsEveryControlApart(Session& session) {
 }
 
 void ColumnsFillTheListAfterReMaximising(Session& session) {
-  SeedString(L"tool.exe", L"", L"C:\\tool.exe");
+  // Enough rows for a vertical scroll bar in the small window, and none when maximised.
+  for (int entry = 0; entry < 30; ++entry) SeedString(L"tool" + std::to_wstring(entry) + L".exe", L"", L"C:\\tool.exe");
   MainWindowView& main = session.Start();
   MakeSmallest(main);
   ASSERT_TRUE(ToggleMaximised(main.Window()));
@@ -165,11 +175,13 @@ void TitleStripIsCompositedToItsLastRow(Session& session) {
   const int x = strip.right - 40;
   const ScreenPixels column({x, strip.top, x + 1, strip.bottom});
   const Rgb reference = column.At(0, column.Height() / 2);
-  for (int y = column.Height() / 2; y < column.Height() - 2; ++y) {
+  const auto sameColour = [&](int y) {
     const Rgb pixel = column.At(0, y);
-    EXPECT_TRUE(pixel.red == reference.red && pixel.green == reference.green && pixel.blue == reference.blue)
-        << "row " << y << " of " << column.Height();
-  }
+    return pixel.red == reference.red && pixel.green == reference.green && pixel.blue == reference.blue;
+  };
+  int y = column.Height() / 2;
+  while (y < column.Height() - 2 && sameColour(y)) ++y;
+  EXPECT_EQ(y, column.Height() - 2) << "a seam at row " << y << " of " << column.Height();
 }
 
 void BrowseButtonsShowTheirFieldsHints(Session& session) {
