@@ -187,11 +187,14 @@ TEST(PngOracle, FlatAreasDecodeAsLibpngDecodesThemAtEverySimdLevel) {
     for (const Format& format : kVectorSteps) {
       for (std::uint32_t width : {20u, 71u, 130u}) {
         for (int filter : {4, kCycleFilters}) {  // Paeth on every row, then all five in turn
-          RawImage image = BlockyImage(format, width, width + format.colourType * 10 + format.bitDepth);
-          ExpectSameAsLibpng(EncodeTestPng(image, false, {}, filter), 0,
-                             "level " + std::to_string(static_cast<int>(level)) + " type " +
-                                 std::to_string(format.colourType) + " depth " + std::to_string(format.bitDepth) +
-                                 " width " + std::to_string(width) + " filter " + std::to_string(filter));
+          for (bool interlaced : {false, true}) {
+            RawImage image = BlockyImage(format, width, width + format.colourType * 10 + format.bitDepth);
+            ExpectSameAsLibpng(EncodeTestPng(image, interlaced, {}, filter), 0,
+                               "level " + std::to_string(static_cast<int>(level)) + " type " +
+                                   std::to_string(format.colourType) + " depth " + std::to_string(format.bitDepth) +
+                                   " width " + std::to_string(width) + " filter " + std::to_string(filter) +
+                                   (interlaced ? " Adam7" : ""));
+          }
         }
       }
     }
