@@ -33,7 +33,7 @@ void TForm1::FormCreate(Control&) {
   lbl2.SetLeft(placed.lbl2.left);
   LimitMainWindowSize(*this);
   LoadValuesAndKeys();
-  SetStatusText(WithNotTextCount("Ready " + std::to_string(lv1().Rows().size()) + " Application Paths Found"));
+  SetStatusText(WithListNotices("Ready " + std::to_string(lv1().Rows().size()) + " Application Paths Found"));
 }
 
 namespace {
@@ -59,13 +59,15 @@ std::vector<ListRow> ListRowsOf(std::vector<AppPathRow>& entries) {
 void TForm1::LoadValuesAndKeys() {
   lv1().Clear();
   std::vector<AppPathRow> entries;
+  AppPathsAccess access = AppPathsAccess::Unavailable;
   try {
-    LoadAppPathRows(registry_, entries);
+    access = LoadAppPathRows(registry_, entries);
   } catch (...) {
     // The rows read before the failing value stay; the error goes on to the error box.
     ShowEntries(entries);
     throw;
   }
+  appPathsReadOnly_ = access == AppPathsAccess::ReadOnly;
   ShowEntries(entries);
 }
 
@@ -74,11 +76,12 @@ void TForm1::ShowEntries(std::vector<AppPathRow>& entries) {
   lv1().SetRows(ListRowsOf(entries));
 }
 
-std::string TForm1::WithNotTextCount(const std::string& status) const {
+std::string TForm1::WithListNotices(const std::string& status) const {
+  const std::string readOnly = appPathsReadOnly_ ? " (read-only: run as administrator to change them)" : "";
   const std::size_t count = entriesWithValuesNotText_;
-  if (count == 0) return status;
+  if (count == 0) return status + readOnly;
   const std::string counted = count == 1 ? "1 entry holds" : std::to_string(count) + " entries hold";
-  return status + "; " + counted + " values that are not text";
+  return status + readOnly + "; " + counted + " values that are not text";
 }
 
 void TForm1::SetTheLineFocuse() {

@@ -62,13 +62,16 @@ class TForm1 : public Form {
   void ClearFields();
   // Moves the entries into the list's rows and counts those holding values that are not text.
   void ShowEntries(std::vector<AppPathRow>& entries);
-  // The status after a load, followed by how many entries hold values that are not text
-  // when there are any: those show placeholders and load as empty fields.
-  std::string WithNotTextCount(const std::string& status) const;
+  // The status after a load, followed by the notices that still hold for the list: that
+  // this user may only read it, and how many entries hold values that are not text (those
+  // show placeholders and load as empty fields).
+  std::string WithListNotices(const std::string& status) const;
 
   RegistryApi& registry_;
   Form* aboutBox_ = nullptr;
-  std::size_t entriesWithValuesNotText_ = 0;  // as of the last load
+  // As of the last load.
+  bool appPathsReadOnly_ = false;
+  std::size_t entriesWithValuesNotText_ = 0;
 };
 
 }  // namespace vantrell

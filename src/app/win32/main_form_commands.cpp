@@ -5,6 +5,7 @@
 #include "app/win32/main_form.h"
 #include "app/win32/message_dialog.h"
 #include "store/app_path_commands.h"
+#include "store/app_paths_access.h"
 
 namespace vantrell {
 
@@ -21,6 +22,12 @@ constexpr char kNameTooLong[] =
     "Application Name is too long: the registry allows at most 255 characters, .exe included !";
 constexpr char kSelectToDelete[] = "You Must Select Application Path to Delete";
 constexpr char kNoSuchName[] = "There is No Application Path with this Name !";
+constexpr char kReadOnlyCreate[] =
+    "The App Paths Registry Key is read-only for this user: run Vantrell as administrator to add or change an "
+    "Application Path !";
+constexpr char kReadOnlyDelete[] =
+    "The App Paths Registry Key is read-only for this user: run Vantrell as administrator to delete an "
+    "Application Path !";
 
 constexpr char kAdded[] = "New Application Path Successfully Added";
 constexpr char kNothingAdded[] = "Could not open the App Paths Registry Key: nothing was added";
@@ -67,6 +74,12 @@ void TForm1::image2Click(Control&) {
   // The normalised name is shown before anything is written, so it stays whatever fails later.
   const CreateOutcome outcome = CreateAppPathEntry(registry_, edt1().Text(), edt2().Text(), edt3().Text(),
                                                    [this](const std::string& name) { edt1().SetText(name); });
+  // Like the other refusals, it leaves the fields, the list and the status as they are:
+  // nothing was done, and nothing typed is lost.
+  if (outcome == CreateOutcome::ReadOnly) {
+    MessageDlg(kReadOnlyCreate, MessageDialogType::Information, kOk);
+    return;
+  }
   if (outcome == CreateOutcome::IllegalName || outcome == CreateOutcome::NameTooLong) {
     MessageDlg(outcome == CreateOutcome::IllegalName ? kIllegalName : kNameTooLong, MessageDialogType::Information,
                kOk);
@@ -90,11 +103,20 @@ void TForm1::image4Click(Control&) {
     MessageDlg(kNoSuchName, MessageDialogType::Error, kOk);
     return;
   }
+  // Asking first would be a question whose answer could not be carried out.
+  if (ProbeAppPathsAccess(registry_) == AppPathsAccess::ReadOnly) {
+    MessageDlg(kReadOnlyDelete, MessageDialogType::Information, kOk);
+    return;
+  }
   if (MessageDlg("Delete Application Path " + caption + " ?", MessageDialogType::Confirmation, kOkCancel) ==
       mrCancel) {
     return;
   }
   DeleteOutcome outcome = DeleteAppPathEntry(registry_, caption);
+  if (outcome == DeleteOutcome::ReadOnly) {
+    MessageDlg(kReadOnlyDelete, MessageDialogType::Information, kOk);
+    return;
+  }
   if (outcome == DeleteOutcome::NotFound) {
     MessageDlg("Could not Find " + caption + " Registry Key", MessageDialogType::Error, kOk);
     return;
@@ -112,7 +134,7 @@ void TForm1::image3Click(Control&) {
 
 void TForm1::image5Click(Control&) {
   LoadValuesAndKeys();
-  SetStatusText(WithNotTextCount(kReloaded));
+  SetStatusText(WithListNotices(kReloaded));
 }
 
 void TForm1::image6Click(Control&) { Close(); }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "host/store/app_paths_seed.h"
 #include "platform/memory/key_names.h"
 #include "win/commands/command_window.h"
 #include "win/dialogs/dialog_replies.h"
@@ -22,8 +23,17 @@ void SeedEntries(MemoryRegistryApi& memory) {
   memory.SeedKey(kHKeyLocalMachine, test::MemoryEntryPath("nested.exe\\other"));
 }
 
+// A standard user's view of the same entries: every key below App Paths may only be read.
+void SeedEntriesOnlyReadable(MemoryRegistryApi& memory) {
+  SeedEntries(memory);
+  test::GrantOnlyReading(memory, test::kMemoryAppPaths);
+}
+
 class CommandFaultInjectionTest : public test::CommandWindowTest {
  protected:
+  // The registry each run starts from.
+  void SeedWith(void (*seed)(MemoryRegistryApi&)) { seed_ = seed; }
+
   // Runs `command` on freshly seeded registries: once with nothing failing, then once for
   // every call that run made, with that call failing. Closing a key is left out: a close
   // that failed would leave the handle open whatever the caller did. Returns the number of
@@ -58,7 +68,7 @@ class CommandFaultInjectionTest : public test::CommandWindowTest {
   const MemoryRegistryApi& Run(const std::function<void()>& prepare, const std::function<void()>& command,
                                std::optional<std::size_t> failing, RegStatus status) {
     auto seeded = std::make_unique<MemoryRegistryApi>();
-    SeedEntries(*seeded);
+    seed_(*seeded);
     MemoryRegistryApi& memory = UseMemory(std::move(seeded));
     prepare();
     Form().SetStatusText("before");
@@ -70,6 +80,7 @@ class CommandFaultInjectionTest : public test::CommandWindowTest {
   }
 
   std::size_t cleanStart_ = 0;  // where the command's own calls begin in the log
+  void (*seed_)(MemoryRegistryApi&) = SeedEntries;
 };
 
 TEST_F(CommandFaultInjectionTest, Create) {
@@ -77,7 +88,12 @@ TEST_F(CommandFaultInjectionTest, Create) {
   for (RegStatus status : {reg::kAccessDenied, reg::kFileNotFound}) {
     int runs = FailEachCall(
         status, "notepad2.exe", [&] { Fill("notepad2 .exe", "C:\\new.exe", "C:\\New"); },
-        [&] { ClickPicture("image2"); },
+        [&] {
+          // A refused full access to App Paths is told in a message dialog.
+          test::DialogReplies replies(Reply::Enter);
+          ClickPicture("image2");
+          EXPECT_FALSE(replies.WatchdogFired());
+        },
         [&](const MemoryRegistryApi& memory) {
           if (Status() != "New Application Path Successfully Added") return;
           const std::string entry = test::MemoryEntryPath("notepad2.exe");
@@ -115,6 +131,40 @@ TEST_F(CommandFaultInjectionTest, DeleteOfANestedEntry) {
           }
         });
     EXPECT_GT(runs, 10);
+  }
+}
+
+TEST_F(CommandFaultInjectionTest, CreateAndDeleteWhenAppPathsMayOnlyBeRead) {
+  SeedWith(SeedEntriesOnlyReadable);
+  Open();
+  const auto expectNoWrite = [&](const MemoryRegistryApi& memory) {
+    for (const auto& call : memory.Calls()) EXPECT_FALSE(MemoryRegistryApi::IsWrite(call.kind)) << call.keyPath;
+    EXPECT_NE(Status(), "New Application Path Successfully Added");
+    EXPECT_NE(Status(), "Application Path was Deleted");
+  };
+  for (RegStatus status : {reg::kAccessDenied, reg::kFileNotFound}) {
+    const int creates = FailEachCall(
+        status, "notepad2.exe", [&] { Fill("notepad2 .exe", "C:\\new.exe", "C:\\New"); },
+        [&] {
+          test::DialogReplies replies(Reply::Enter);
+          ClickPicture("image2");
+          EXPECT_FALSE(replies.WatchdogFired());
+        },
+        expectNoWrite);
+    const int deletes = FailEachCall(
+        status, "nested.exe",
+        [&] {
+          Form().LoadValuesAndKeys();
+          ClickRow("nested.exe");
+        },
+        [&] {
+          test::DialogReplies replies(Reply::Enter);
+          ClickPicture("image4");
+          EXPECT_FALSE(replies.WatchdogFired());
+        },
+        expectNoWrite);
+    EXPECT_GE(creates, 2);
+    EXPECT_GE(deletes, 2);
   }
 }
 
