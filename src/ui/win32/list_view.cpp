@@ -54,27 +54,33 @@ void ListView::HandleCreated() {
 void ListView::SizeColumnsToClient() {
   // A new column width can show or hide a scroll bar, which changes the client width and
   // resizes the list again from inside this function. That nested call is left to the loop
-  // here, which sizes again until the width it sized for is the width there is; the scroll
-  // bars settle within two passes, and the bound keeps a list that never settles from
-  // hanging the window.
+  // here, which sizes again until the width it sized for is the width there is. The scroll
+  // bars settle within two passes; the bound keeps a list that never settles from hanging
+  // the window.
   if (!handle_ || sizingColumns_) return;
   sizingColumns_ = true;
-  struct Finished {
-    bool& flag;
-    ~Finished() { flag = false; }
-  } finished{sizingColumns_};
   constexpr int kMostPasses = 4;
-  for (int pass = 0; pass < kMostPasses; ++pass) {
-    int width = ClientBounds().width;
-    if (width == lastClientWidth_) return;  // moved, not resized
-    lastClientWidth_ = width;
-    std::vector<ColumnSpec> specs;
-    for (const ListColumn& column : columns_) specs.push_back(column.size);
-    std::vector<int> widths = SizeColumns(width, specs);
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-      columns_[i].size.width = widths[i];
-      SendMessageA(handle_, LVM_SETCOLUMNWIDTH, i, MAKELPARAM(widths[i], 0));
+  try {
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+      int width = ClientBounds().width;
+      if (width == lastClientWidth_) break;  // moved, not resized
+      lastClientWidth_ = width;
+      SetColumnWidths(width);
     }
+  } catch (...) {
+    sizingColumns_ = false;
+    throw;
+  }
+  sizingColumns_ = false;
+}
+
+void ListView::SetColumnWidths(int clientWidth) {
+  std::vector<ColumnSpec> specs;
+  for (const ListColumn& column : columns_) specs.push_back(column.size);
+  std::vector<int> widths = SizeColumns(clientWidth, specs);
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    columns_[i].size.width = widths[i];
+    SendMessageA(handle_, LVM_SETCOLUMNWIDTH, i, MAKELPARAM(widths[i], 0));
   }
 }
 

@@ -43,6 +43,7 @@ class ListView : public WinControl {
 
  private:
   void SizeColumnsToClient();
+  void SetColumnWidths(int clientWidth);
   // Type-ahead in a virtual list: the platform asks which row a typed text names.
   int FindRow(int start, UINT flags, std::string_view text) const;
   void ReadColumns(const DefProperty& property);
