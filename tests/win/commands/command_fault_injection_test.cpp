@@ -34,6 +34,18 @@ class CommandFaultInjectionTest : public test::CommandWindowTest {
   // The registry each run starts from.
   void SeedWith(void (*seed)(MemoryRegistryApi&)) { seed_ = seed; }
 
+  // The steps of each command as the user takes them; every message dialog is answered with Enter.
+  void FillNotepad2() { Fill("notepad2 .exe", "C:\\new.exe", "C:\\New"); }
+  void SelectNested() {
+    Form().LoadValuesAndKeys();
+    ClickRow("nested.exe");
+  }
+  void ClickAnsweringDialogs(const std::string& picture) {
+    test::DialogReplies replies(Reply::Enter);
+    ClickPicture(picture);
+    EXPECT_FALSE(replies.WatchdogFired());
+  }
+
   // Runs `command` on freshly seeded registries: once with nothing failing, then once for
   // every call that run made, with that call failing. Closing a key is left out: a close
   // that failed would leave the handle open whatever the caller did. Returns the number of
@@ -86,14 +98,9 @@ class CommandFaultInjectionTest : public test::CommandWindowTest {
 TEST_F(CommandFaultInjectionTest, Create) {
   Open();
   for (RegStatus status : {reg::kAccessDenied, reg::kFileNotFound}) {
+    // A refused full access to App Paths is told in a message dialog.
     int runs = FailEachCall(
-        status, "notepad2.exe", [&] { Fill("notepad2 .exe", "C:\\new.exe", "C:\\New"); },
-        [&] {
-          // A refused full access to App Paths is told in a message dialog.
-          test::DialogReplies replies(Reply::Enter);
-          ClickPicture("image2");
-          EXPECT_FALSE(replies.WatchdogFired());
-        },
+        status, "notepad2.exe", [&] { FillNotepad2(); }, [&] { ClickAnsweringDialogs("image2"); },
         [&](const MemoryRegistryApi& memory) {
           if (Status() != "New Application Path Successfully Added") return;
           const std::string entry = test::MemoryEntryPath("notepad2.exe");
@@ -111,16 +118,7 @@ TEST_F(CommandFaultInjectionTest, DeleteOfANestedEntry) {
   Open();
   for (RegStatus status : {reg::kAccessDenied, reg::kFileNotFound}) {
     int runs = FailEachCall(
-        status, "nested.exe",
-        [&] {
-          Form().LoadValuesAndKeys();
-          ClickRow("nested.exe");
-        },
-        [&] {
-          test::DialogReplies replies(Reply::Enter);
-          ClickPicture("image4");
-          EXPECT_FALSE(replies.WatchdogFired());
-        },
+        status, "nested.exe", [&] { SelectNested(); }, [&] { ClickAnsweringDialogs("image4"); },
         [&](const MemoryRegistryApi& memory) {
           const bool exists = memory.HasKey(kHKeyLocalMachine, test::MemoryEntryPath("nested.exe"));
           // Neither text may be said of the other outcome.
@@ -144,25 +142,9 @@ TEST_F(CommandFaultInjectionTest, CreateAndDeleteWhenAppPathsMayOnlyBeRead) {
   };
   for (RegStatus status : {reg::kAccessDenied, reg::kFileNotFound}) {
     const int creates = FailEachCall(
-        status, "notepad2.exe", [&] { Fill("notepad2 .exe", "C:\\new.exe", "C:\\New"); },
-        [&] {
-          test::DialogReplies replies(Reply::Enter);
-          ClickPicture("image2");
-          EXPECT_FALSE(replies.WatchdogFired());
-        },
-        expectNoWrite);
+        status, "notepad2.exe", [&] { FillNotepad2(); }, [&] { ClickAnsweringDialogs("image2"); }, expectNoWrite);
     const int deletes = FailEachCall(
-        status, "nested.exe",
-        [&] {
-          Form().LoadValuesAndKeys();
-          ClickRow("nested.exe");
-        },
-        [&] {
-          test::DialogReplies replies(Reply::Enter);
-          ClickPicture("image4");
-          EXPECT_FALSE(replies.WatchdogFired());
-        },
-        expectNoWrite);
+        status, "nested.exe", [&] { SelectNested(); }, [&] { ClickAnsweringDialogs("image4"); }, expectNoWrite);
     EXPECT_GE(creates, 2);
     EXPECT_GE(deletes, 2);
   }

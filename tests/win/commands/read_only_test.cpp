@@ -96,6 +96,18 @@ TEST_F(ReadOnlyTest, EveryEntryIsListedAndShownAndTheStatusSaysTheListIsReadOnly
   }
 }
 
+TEST_F(ReadOnlyTest, AUserWhoMayNotEvenReadSeesAnEmptyListWithoutTheNotice) {
+  auto memory = SeededEntries(true);
+  memory->DenyAccess(kHKeyLocalMachine, test::kMemoryAppPaths, 0);
+  UseMemory(std::move(memory));
+  Open();
+  EXPECT_TRUE(Captions().empty());
+  EXPECT_EQ(Status(), "Ready 0 Application Paths Found");
+  ClickPicture("image5");
+  EXPECT_EQ(Status(), "List was reloaded and refreshed");
+  EXPECT_TRUE(test::TakeErrorBoxMessages().empty());
+}
+
 TEST_F(ReadOnlyTest, CreateSaysWhyAndChangesNothing) {
   // Overwriting the selected entry, and a new name that is not even normalised.
   const std::vector<std::string> cases[] = {{"a.exe", "C:\\new.exe", "C:\\New"}, {"my tool.exe", "C:\\tool.exe", ""}};
