@@ -49,7 +49,7 @@ inline constexpr std::uint32_t kKeyViewMask = 0x0300;  // KEY_WOW64_64KEY | KEY_
 
 inline constexpr std::uint32_t kOptionNonVolatile = 0;  // REG_OPTION_NON_VOLATILE
 
-// The longest name one key may have, in characters.
+// The longest name one key may have, in UTF-16 units.
 inline constexpr std::size_t kMaxKeyNameLength = 255;
 // The longest subkey path the ANSI calls accept: they convert it into a buffer of MAX_PATH
 // characters and its NUL. Paths longer than this fail with ERROR_MORE_DATA.

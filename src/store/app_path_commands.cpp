@@ -1,5 +1,6 @@
 #include "store/app_path_commands.h"
 
+#include "platform/utf8_text.h"
 #include "store/app_paths.h"
 #include "store/app_paths_access.h"
 #include "store/command_name.h"
@@ -20,7 +21,8 @@ CreateOutcome CreateAppPathEntry(RegistryApi& api, const std::string& typedName,
   if (!IsFileNameLegal(keyName)) {
     return CreateOutcome::IllegalName;
   }
-  if (keyName.size() > reg::kMaxKeyNameLength) {
+  // The registry counts UTF-16 units: 200 Cyrillic letters are 400 bytes yet a legal name.
+  if (Utf16Length(keyName) > reg::kMaxKeyNameLength) {
     return CreateOutcome::NameTooLong;
   }
   showNormalisedName(normalisedName);

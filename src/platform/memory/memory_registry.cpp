@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/memory/key_names.h"
+#include "platform/utf8_text.h"
 
 namespace vantrell {
 
@@ -65,7 +66,7 @@ bool Permits(std::uint32_t granted, std::uint32_t wanted) {
 
 bool HasOverlongName(const std::vector<std::string>& components) {
   return std::any_of(components.begin(), components.end(),
-                     [](const std::string& name) { return name.size() > reg::kMaxKeyNameLength; });
+                     [](const std::string& name) { return Utf16Length(name) > reg::kMaxKeyNameLength; });
 }
 
 }  // namespace
@@ -167,8 +168,8 @@ RegStatus MemoryRegistryApi::ResolveTarget(CallKind kind, RegKey base, const cha
   if (*baseNode == nullptr) {
     return Record(kind, "").value_or(reg::kInvalidHandle);
   }
-  // The ANSI calls convert the subkey path into a buffer of this many characters first.
-  if (path.size() > reg::kMaxAnsiSubKeyPathLength) {
+  // The ANSI calls convert the subkey path into a buffer of this many UTF-16 units first.
+  if (Utf16Length(path) > reg::kMaxAnsiSubKeyPathLength) {
     return Record(kind, (*baseNode)->path + "\\" + path).value_or(reg::kMoreData);
   }
   // A subkey path may not start at a root: the registry refuses a leading backslash.
