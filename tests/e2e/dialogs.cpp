@@ -52,8 +52,12 @@ HWND WaitForMessageDialog(const ProgramProcess& program, const std::wstring& cap
 }
 
 std::wstring CopiedMessage(HWND dialog) {
+  // The keys go where the focus is: wait until the dialog has taken it.
+  WaitFor([dialog] {
+    HWND focus = ThreadFocus(dialog);
+    return focus == dialog || IsChild(dialog, focus);
+  });
   const DWORD before = GetClipboardSequenceNumber();
-  SetForegroundWindow(dialog);
   PressKeys({VK_CONTROL, 'C'});
   if (!WaitFor([before] { return GetClipboardSequenceNumber() != before; })) return L"(nothing copied)";
   // Separator, caption, separator, the message's lines, separator, buttons, separator.

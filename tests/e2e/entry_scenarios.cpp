@@ -282,7 +282,7 @@ void NamesRefusedOnlyForCharactersFileNamesCannotHold(Session& session) {
     ASSERT_TRUE(message);
     const std::wstring text = CopiedMessage(message);
     for (const wchar_t* character : {L"\\", L"/", L":", L"*", L"?", L"\"", L"<", L">", L"|"}) {
-      EXPECT_NE(text.find(character), std::wstring::npos) << "the message lists " << testing::PrintToString(std::wstring(character));
+      EXPECT_NE(text.find(character), std::wstring::npos) << testing::PrintToString(text);
     }
     PressKey(VK_RETURN);
     ASSERT_TRUE(session.Program().WaitUntilClosed(message));

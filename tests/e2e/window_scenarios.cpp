@@ -40,7 +40,7 @@ bool Inside(const RECT& inner, const RECT& outer) {
          inner.bottom <= outer.bottom;
 }
 
-// The caption under a picture is dark text on the strip's light colour.
+// The caption under a picture is dark text on the strip's colour.
 bool CaptionDrawnBelow(POINT picture) {
   const ScreenPixels band({picture.x - 30, picture.y + kPictureSize / 2 + 2, picture.x + 30,
                            picture.y + kPictureSize / 2 + 18});
@@ -53,8 +53,9 @@ bool CaptionDrawnBelow(POINT picture) {
   return false;
 }
 
-// Waits until every picture is drawn, the Create picture once and near the middle of its strip
-// (it keeps its centre at the same fraction of the strip's width), with its caption under it.
+// Waits until every picture is drawn, the Create picture once and within a picture's width of
+// the middle of its strip (it keeps its centre at the same fraction of the strip's width), with
+// its caption under it.
 void ExpectEveryPictureDrawn(const MainWindowView& main) {
   for (Picture picture : kAllPictures) {
     EXPECT_TRUE(WaitFor([&] { return main.PictureCentre(picture).has_value(); }))
@@ -124,9 +125,14 @@ void SmallestWindowKeepsEveryControlApart(Session& session) {
   SeedString(L"tool.exe", L"", L"C:\\tool.exe");
   MainWindowView& main = session.Start();
   MakeSmallest(main);
+  // The drag stops at the smallest size the window announces, and every control keeps its place.
   const RECT window = ScreenRectOf(main.Window());
-  EXPECT_GT(window.right - window.left, 112);
-  EXPECT_GT(window.bottom - window.top, 27);
+  // Filled first as the system fills it before it asks the window.
+  MINMAXINFO limits{};
+  limits.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+  SendMessageW(main.Window(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+  EXPECT_EQ(window.right - window.left, limits.ptMinTrackSize.x);
+  EXPECT_EQ(window.bottom - window.top, limits.ptMinTrackSize.y);
 
   const RECT client = ClientScreenRect(main.Window());
   const Field fields[] = {Field::Name, Field::Executable, Field::Folder};
