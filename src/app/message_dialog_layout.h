@@ -17,7 +17,8 @@ inline constexpr std::string_view kAverageCharSample =
 // Average character width from the sample's extent: width / 52, rounded as MulDiv rounds.
 int AverageCharWidth(int sampleWidth);
 
-// The width within which the message text is word-wrapped (tabs expanded): half the screen.
+// The width within which the message text is word-wrapped (tabs expanded, words wider than it
+// broken): half the screen.
 int MessageTextWrapWidth(int screenWidth);
 
 // Dialog units of the message dialog in pixels, from X (average character width) and Y

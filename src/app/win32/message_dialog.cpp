@@ -12,7 +12,9 @@ namespace vantrell {
 namespace {
 
 // Word-wrapped, tabs expanded; the text is shown exactly as given (an ampersand is no prefix).
-constexpr UINT kMessageTextFlags = DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX;
+// A word wider than the wrap width (a long entry name) is broken as an edit control breaks it,
+// or the dialog would grow past the screen.
+constexpr UINT kMessageTextFlags = DT_EXPANDTABS | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX;
 
 FontAttributes MessageFont() {
   NONCLIENTMETRICSA metrics{};

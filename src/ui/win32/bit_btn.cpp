@@ -14,6 +14,8 @@ constexpr char kOkGlyphResource[] = "BBOK";
 // Between the glyph and the caption.
 constexpr int kGlyphSpacing = 4;
 
+BitBtn* FocusedButton() { return dynamic_cast<BitBtn*>(WinControl::FromHandle(GetFocus())); }
+
 }  // namespace
 
 BitBtn::BitBtn(Component* owner) : WinControl(owner) {}
@@ -31,6 +33,21 @@ void BitBtn::SetKind(BitBtnKind kind) {
 void BitBtn::SetDefault(bool isDefault) {
   default_ = isDefault;
   Invalidate();
+}
+
+bool BitBtn::ActsAsDefault() {
+  BitBtn* focused = FocusedButton();
+  if (focused && focused->ParentForm() == ParentForm()) return focused == this;
+  return default_;
+}
+
+void BitBtn::RepaintDesignatedDefaults() {
+  Form* form = ParentForm();
+  if (!form) return;
+  for (Component* component : form->Components()) {
+    auto* button = dynamic_cast<BitBtn*>(component);
+    if (button && button != this && button->Default()) button->Invalidate();
+  }
 }
 
 void BitBtn::LoadGlyph(const char* resourceName) {
@@ -54,6 +71,30 @@ void BitBtn::FillCreateParams(CreateParams& params) {
   WinControl::FillCreateParams(params);
   params.className = "BUTTON";
   params.style |= WS_TABSTOP | BS_OWNERDRAW;
+}
+
+LRESULT BitBtn::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_GETDLGCODE: {
+      // The dialog manager presses the focused button on Enter when it answers as the default
+      // push button; an owner-drawn button would otherwise answer as neither.
+      const LRESULT code = WinControl::HandleMessage(message, wParam, lParam) &
+                           ~static_cast<LRESULT>(DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
+      return code | (ActsAsDefault() ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+    }
+    case BM_SETSTYLE:
+      // The dialog manager marks the default through the style when the focus moves; this
+      // button stays owner-drawn and draws its ring from the focus instead.
+      wParam = (wParam & ~static_cast<WPARAM>(BS_TYPEMASK)) | BS_OWNERDRAW;
+      break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: {
+      const LRESULT result = WinControl::HandleMessage(message, wParam, lParam);
+      RepaintDesignatedDefaults();
+      return result;
+    }
+  }
+  return WinControl::HandleMessage(message, wParam, lParam);
 }
 
 bool BitBtn::HandleCommand(WORD code) {
@@ -95,8 +136,8 @@ bool BitBtn::HandleDrawItem(const DRAWITEMSTRUCT& item) {
   const bool disabled = item.itemState & ODS_DISABLED;
 
   FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
-  // The default button and the focused one wear the dark outer ring.
-  if (default_ || focused) {
+  // The button that Enter presses wears the dark outer ring.
+  if (ActsAsDefault()) {
     FrameRect(dc, &rect, GetSysColorBrush(COLOR_WINDOWFRAME));
     InflateRect(&rect, -1, -1);
   }
@@ -152,7 +193,7 @@ bool PressDialogButton(const Component& owner, WORD id) {
   for (Component* component : owner.Components()) {
     auto* button = dynamic_cast<BitBtn*>(component);
     if (!button || !button->Showing()) continue;
-    if ((id == IDOK && button->Default()) || (id == IDCANCEL && button->Cancel())) {
+    if ((id == IDOK && button->ActsAsDefault()) || (id == IDCANCEL && button->Cancel())) {
       button->Click();
       return true;
     }

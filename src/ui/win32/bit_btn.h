@@ -1,7 +1,8 @@
 #pragma once
 // BitBtn: a push button that may show a glyph left of its caption. Pressing it sets its form's
-// modal result (when it has one) and raises OnClick. A Default button answers Enter, a Cancel
-// button Esc, through PressDialogButton.
+// modal result (when it has one) and raises OnClick. As with the platform's dialogs, the push
+// button that has the focus is the default while it keeps it; otherwise the designated Default
+// button is. Enter presses the default, Esc the Cancel button, Space the focused button.
 #include <windows.h>
 
 #include "ui/win32/gdi.h"
@@ -20,8 +21,12 @@ class BitBtn : public WinControl {
   void SetKind(BitBtnKind kind);
   int ModalResult() const { return modalResult_; }
   void SetModalResult(int result) { modalResult_ = result; }
+  // Whether this is the designated default, the one Enter presses when no button has the focus.
   bool Default() const { return default_; }
   void SetDefault(bool isDefault);
+  // Whether Enter presses this button now: it has the focus, or no push button of its form has
+  // the focus and it is the designated default. It then wears the default ring.
+  bool ActsAsDefault();
   bool Cancel() const { return cancel_; }
   void SetCancel(bool isCancel) { cancel_ = isCancel; }
   bool HasGlyph() const { return static_cast<bool>(glyph_); }
@@ -31,12 +36,15 @@ class BitBtn : public WinControl {
 
  protected:
   void FillCreateParams(CreateParams& params) override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   bool HandleCommand(WORD code) override;
   bool HandleDrawItem(const DRAWITEMSTRUCT& item) override;
 
  private:
   void LoadGlyph(const char* resourceName);
   void DrawGlyph(HDC dc, int x, int y, bool disabled) const;
+  // The designated default's ring comes and goes as the focus moves between buttons.
+  void RepaintDesignatedDefaults();
 
   BitBtnKind kind_ = BitBtnKind::Custom;
   int modalResult_ = 0;
@@ -49,8 +57,8 @@ class BitBtn : public WinControl {
   COLORREF glyphTransparent_ = 0;
 };
 
-// Enter (IDOK) clicks the owned Default button, Esc (IDCANCEL) the owned Cancel button, when
-// there is one that is showing; answers whether a button was clicked.
+// Enter (IDOK) clicks the owned button that acts as default, Esc (IDCANCEL) the owned Cancel
+// button, when there is one that is showing; answers whether a button was clicked.
 bool PressDialogButton(const Component& owner, WORD id);
 
 }  // namespace vantrell

@@ -1,5 +1,7 @@
 #include "win/dialogs/dialog_replies.h"
 
+#include <gtest/gtest.h>
+
 namespace vantrell::test {
 
 MessageDialog* FindMessageDialog(HWND window) { return dynamic_cast<MessageDialog*>(WinControl::FromHandle(window)); }
@@ -31,6 +33,19 @@ void SendReply(HWND dialog, Reply reply) {
       PostMessageA(FindButton(dialog, "Cancel"), BM_CLICK, 0, 0);
       break;
   }
+}
+
+int AskAndInspect(const std::string& message, MessageDialogType type, MessageDialogButtons buttons, Reply reply,
+                  const std::function<void(HWND)>& inspect) {
+  ModalAnswerer answerer([&](HWND window) {
+    if (!FindMessageDialog(window)) return false;
+    inspect(window);
+    SendReply(window, reply);
+    return true;
+  });
+  const int result = MessageDlg(message, type, buttons);
+  EXPECT_FALSE(answerer.WatchdogFired());
+  return result;
 }
 
 DialogReplies::DialogReplies(Reply reply)

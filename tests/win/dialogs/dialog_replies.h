@@ -3,6 +3,7 @@
 // one showed.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "win/support/modal_answerer.h"
 
 namespace vantrell::test {
+
+// The two sets of buttons the program asks with.
+inline constexpr MessageDialogButtons kOk{true, false};
+inline constexpr MessageDialogButtons kOkCancel{true, true};
 
 // The message dialog behind a top-level window, or null for any other window.
 MessageDialog* FindMessageDialog(HWND window);
@@ -26,6 +31,11 @@ enum class Reply { Enter, Escape, CloseBox, ClickOk, ClickCancel };
 void SendReply(HWND dialog, Reply reply);
 // The push button of that caption in `dialog`, or null.
 HWND FindButton(HWND dialog, const std::string& caption);
+
+// Asks with MessageDlg, runs `inspect` on the dialog once it is open, then answers it with
+// `reply`; returns the dialog's result.
+int AskAndInspect(const std::string& message, MessageDialogType type, MessageDialogButtons buttons, Reply reply,
+                  const std::function<void(HWND)>& inspect);
 
 // Answers every message dialog that appears while it lives with `reply`.
 class DialogReplies {

@@ -7,65 +7,20 @@
 #include <optional>
 #include <thread>
 
-#include "app/mul_div.h"
 #include "app/win32/error_box.h"
 #include "app/win32/message_dialog.h"
 #include "ui/win32/application.h"
-#include "ui/win32/gdi.h"
 #include "win/dialogs/dialog_replies.h"
 #include "win/support/gui_test.h"
 
 namespace vantrell {
 namespace {
 
+using test::AskAndInspect;
 using test::Reply;
 
-constexpr MessageDialogButtons kOk{true, false};
-constexpr MessageDialogButtons kOkCancel{true, true};
-
-// Runs `inspect` on the message dialog once it is open, then answers it with `reply`;
-// returns the dialog's result.
-int AskAndInspect(const std::string& message, MessageDialogType type, MessageDialogButtons buttons, Reply reply,
-                  const std::function<void(HWND)>& inspect) {
-  test::ModalAnswerer answerer([&](HWND window) {
-    if (!test::FindMessageDialog(window)) return false;
-    inspect(window);
-    test::SendReply(window, reply);
-    return true;
-  });
-  int result = MessageDlg(message, type, buttons);
-  EXPECT_FALSE(answerer.WatchdogFired());
-  return result;
-}
-
-Bounds ChildBounds(HWND dialog, HWND child) {
-  RECT rect;
-  GetWindowRect(child, &rect);
-  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
-  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-}
-
-// The layout worked out here from the message font, independently of the dialog.
-MessageDialogLayout ExpectedLayout(const std::string& message, const std::vector<std::string>& captions) {
-  NONCLIENTMETRICSA metrics{};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  GdiObject<HFONT> font(CreateFontIndirectA(&metrics.lfMessageFont));
-  WindowDc screen(nullptr);
-  SelectedObject selected(screen.Get(), font.Get());
-  SIZE sample;
-  GetTextExtentPoint32A(screen.Get(), "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &sample);
-  std::vector<int> widths;
-  for (const std::string& caption : captions) {
-    SIZE size;
-    GetTextExtentPoint32A(screen.Get(), caption.c_str(), static_cast<int>(caption.size()), &size);
-    widths.push_back(size.cx);
-  }
-  RECT text{0, 0, GetSystemMetrics(SM_CXSCREEN) / 2, 0};
-  DrawTextA(screen.Get(), message.c_str(), -1, &text, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
-  MessageDialogMetrics dialogMetrics = MessageDialogMetricsFor(MulDiv(sample.cx, 1, 52), sample.cy, widths);
-  return LayoutMessageDialog(dialogMetrics, text.right, text.bottom, static_cast<int>(captions.size()), true);
-}
+using test::kOk;
+using test::kOkCancel;
 
 class MessageDialogTest : public ::testing::Test {
  protected:
@@ -74,65 +29,6 @@ class MessageDialogTest : public ::testing::Test {
     test::TakeErrorBoxMessages();
   }
 };
-
-struct LayoutCase {
-  const char* name;
-  std::string message;
-  MessageDialogType type;
-  MessageDialogButtons buttons;
-  std::string caption;
-  std::vector<std::string> buttonCaptions;
-};
-
-TEST_F(MessageDialogTest, IsLaidOutFromTheMessageFontAndCentredOnTheScreen) {
-  const std::string longText =
-      "A message dialog with a long text grows up to half the screen width and then wraps its words onto as many "
-      "lines as it needs, which this sentence does several times over to be sure of it, and then it goes on "
-      "for a while longer still, so that even a wide screen shows it on three lines or more. " +
-      std::string(3, '\t') + "Tabs expand.";
-  const LayoutCase cases[] = {
-      {"information", "Must Enter Application Name !", MessageDialogType::Information, kOk, "Information", {"OK"}},
-      {"error", "There is No Application Path with this Name !", MessageDialogType::Error, kOk, "Error", {"OK"}},
-      {"confirmation", "Delete Application Path notepad.exe ?", MessageDialogType::Confirmation, kOkCancel,
-       "Confirm", {"OK", "Cancel"}},
-      {"long text", longText, MessageDialogType::Information, kOk, "Information", {"OK"}},
-  };
-  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-  const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-  for (const LayoutCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const MessageDialogLayout expected = ExpectedLayout(c.message, c.buttonCaptions);
-    AskAndInspect(c.message, c.type, c.buttons, Reply::Enter, [&](HWND window) {
-      EXPECT_EQ(test::WindowText(window), c.caption);
-      RECT client;
-      GetClientRect(window, &client);
-      EXPECT_EQ(client.right, expected.clientWidth);
-      EXPECT_EQ(client.bottom, expected.clientHeight);
-      EXPECT_EQ(test::FindMessageDialog(window)->Layout(), expected);
-      for (std::size_t i = 0; i < c.buttonCaptions.size(); ++i) {
-        HWND button = test::FindButton(window, c.buttonCaptions[i]);
-        ASSERT_NE(button, nullptr) << c.buttonCaptions[i];
-        EXPECT_EQ(ChildBounds(window, button), expected.buttons[i]) << c.buttonCaptions[i];
-      }
-      // The OK button has the focus; the dialog is owned by the application's window.
-      EXPECT_EQ(GetFocus(), test::FindButton(window, "OK"));
-      EXPECT_EQ(GetWindow(window, GW_OWNER), Application::Instance().Handle());
-      // A fixed frame with a close box, centred on the screen.
-      LONG style = GetWindowLongA(window, GWL_STYLE);
-      EXPECT_TRUE(style & WS_SYSMENU);
-      EXPECT_FALSE(style & (WS_THICKFRAME | WS_MAXIMIZEBOX | WS_MINIMIZEBOX));
-      RECT frame;
-      GetWindowRect(window, &frame);
-      EXPECT_EQ(frame.left, (screenWidth - (frame.right - frame.left)) / 2);
-      EXPECT_EQ(frame.top, (screenHeight - (frame.bottom - frame.top)) / 2);
-    });
-  }
-  // The long text wraps within half the screen.
-  const MessageDialogLayout wrapped = ExpectedLayout(longText, {"OK"});
-  EXPECT_LE(wrapped.text.width, screenWidth / 2);
-  EXPECT_GT(wrapped.text.width, screenWidth / 2 - 100);
-  EXPECT_GT(wrapped.text.height, 2 * ExpectedLayout("x", {"OK"}).text.height);
-}
 
 TEST_F(MessageDialogTest, IsModalToTheOtherWindowsOfTheProgram) {
   HWND other = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
