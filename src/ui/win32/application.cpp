@@ -49,14 +49,16 @@ void Application::DestroyForms() {
 void Application::DispatchOne(MSG& message) {
   // Tab and the arrow keys move between the controls of the active form.
   HWND active = GetActiveWindow();
-  if (active && IsDialogMessageA(active, &message)) return;
+  if (active && IsDialogMessageW(active, &message)) return;
   TranslateMessage(&message);
-  DispatchMessageA(&message);
+  DispatchMessageW(&message);
 }
 
+// Messages are taken in UTF-16, so that a typed character of any script reaches the edit
+// fields (UTF-16 windows) whole; windows of ANSI classes get them converted on dispatch.
 bool Application::ProcessMessage() {
   MSG message;
-  BOOL got = GetMessageA(&message, nullptr, 0, 0);
+  BOOL got = GetMessageW(&message, nullptr, 0, 0);
   if (got == 0 || got == -1) {
     PostQuitMessage(0);
     return false;
@@ -67,7 +69,7 @@ bool Application::ProcessMessage() {
 
 void Application::ProcessMessages() {
   MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
       PostQuitMessage(static_cast<int>(message.wParam));
       return;
@@ -79,7 +81,7 @@ void Application::ProcessMessages() {
 void Application::Run() {
   if (Form* main = MainForm()) main->Show();
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchOne(message);
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchOne(message);
 }
 
 void Application::HandleException(std::exception_ptr error) {

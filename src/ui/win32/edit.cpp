@@ -10,6 +10,9 @@ Edit::Edit(Component* owner) : WinControl(owner) { SetColor(clWindow); }
 void Edit::FillCreateParams(CreateParams& params) {
   WinControl::FillCreateParams(params);
   params.className = "EDIT";
+  // UTF-16 inside, so that its limit counts characters, not UTF-8 bytes, and typed letters of
+  // any script arrive whole.
+  params.unicode = true;
   params.style |= WS_TABSTOP | ES_AUTOHSCROLL;
   if (readOnly_) params.style |= ES_READONLY;
   params.exStyle |= WS_EX_CLIENTEDGE;

@@ -7,6 +7,7 @@
 
 #include "ui/property_values.h"
 #include "ui/win32/application.h"
+#include "ui/win32/code_page_text.h"
 #include "ui/win32/form.h"
 #include "ui/win32/gdi.h"
 
@@ -74,8 +75,12 @@ void WinControl::CreateHandle() {
     RegisterOwnWindowClass(&WinControl::OwnWindowProc);
     className = kWindowClass;
   }
-  HWND window = CreateWindowExA(params.exStyle, className, Caption().c_str(), params.style, Left(), Top(), Width(),
-                                Height(), params.parent, params.id, application.ModuleHandle(), this);
+  HWND window = params.unicode
+                    ? CreateWindowExW(params.exStyle, WideText(className).c_str(), WideText(Caption()).c_str(),
+                                      params.style, Left(), Top(), Width(), Height(), params.parent, params.id,
+                                      application.ModuleHandle(), this)
+                    : CreateWindowExA(params.exStyle, className, Caption().c_str(), params.style, Left(), Top(),
+                                      Width(), Height(), params.parent, params.id, application.ModuleHandle(), this);
   if (!window) throw Exception("Error creating window of " + Name());
   if (!handle_) {  // our own class took it already at WM_NCCREATE
     handle_ = window;

@@ -52,6 +52,7 @@ class WinControl : public Control {
     DWORD exStyle = 0;
     HWND parent = nullptr;
     HMENU id = nullptr;
+    bool unicode = false;  // a UTF-16 window of a system class; the ANSI calls on it convert
   };
   virtual void FillCreateParams(CreateParams& params);
   // Called once the window exists, before any child window is made.
