@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/exception.h"
+#include "platform/utf8_text.h"
 
 namespace vantrell {
 
@@ -40,6 +41,7 @@ constexpr std::array<std::uint32_t, kOpenOptionCount> kOpenOptionFlags = {
     0x10000000,  // ofForceShowHidden: OFN_FORCESHOWHIDDEN
 };
 
+// In characters.
 constexpr std::uint32_t kMaxFile = 260;
 constexpr std::uint32_t kMaxFileMultiSelect = 65519;
 
@@ -136,10 +138,12 @@ std::string DialogDefaultExtension(const std::string& defaultExt, const std::str
 
 FileNameBuffer MakeFileNameBuffer(const std::string& fileName, bool allowMultiSelect) {
   FileNameBuffer buffer;
-  buffer.maxFile = allowMultiSelect ? kMaxFileMultiSelect : kMaxFile;
-  buffer.characters.assign(buffer.maxFile + 2, '\0');
-  const std::size_t kept = std::min<std::size_t>(fileName.size(), buffer.maxFile);
-  std::copy_n(fileName.begin(), kept, buffer.characters.begin());
+  const std::uint32_t characters = allowMultiSelect ? kMaxFileMultiSelect : kMaxFile;
+  buffer.maxFile = characters * kMaxUtf8BytesPerUtf16Unit;
+  buffer.bytes.assign(buffer.maxFile + 2, '\0');
+  // The last place is the NUL's: the dialog is told bytes, so the characters must stop first.
+  const std::string_view kept = Utf8PrefixWithinUnits(fileName, characters - 1);
+  std::copy(kept.begin(), kept.end(), buffer.bytes.begin());
   return buffer;
 }
 

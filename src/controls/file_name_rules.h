@@ -97,11 +97,12 @@ TOpenOptions OptionsAfterDialog(TOpenOptions options, std::uint32_t returnedFlag
 std::string DialogDefaultExtension(const std::string& defaultExt, const std::string& fileName,
                                    const TOpenOptions& options);
 
-// The file name buffer: `maxFile` characters as told to the dialog (260, or 65519 with
-// multiple selection); the buffer itself is two characters longer, zero-filled, and holds the
-// file name cut to `maxFile` characters.
+// The file name buffer for 260 characters (65519 with multiple selection). The text is UTF-8,
+// so the dialog is told the size in bytes that many characters can take (`maxFile`); the
+// buffer itself is two bytes longer, zero-filled, and holds the file name cut to one character
+// less (the last place is for the NUL), never inside a character.
 struct FileNameBuffer {
-  std::vector<char> characters;
+  std::vector<char> bytes;
   std::uint32_t maxFile = 0;
 };
 FileNameBuffer MakeFileNameBuffer(const std::string& fileName, bool allowMultiSelect);

@@ -54,7 +54,7 @@ OpenFileNameRecord::OpenFileNameRecord(const FileDialogState& state, HWND owner,
   record_.hInstance = instance;
   record_.lpstrFilter = filter_.c_str();
   record_.nFilterIndex = static_cast<DWORD>(state.filterIndex);
-  record_.lpstrFile = file_.characters.data();
+  record_.lpstrFile = file_.bytes.data();
   record_.nMaxFile = file_.maxFile;
   record_.lpstrInitialDir = initialDir_.c_str();  // empty: the platform chooses
   record_.lpstrTitle = "";
@@ -64,7 +64,7 @@ OpenFileNameRecord::OpenFileNameRecord(const FileDialogState& state, HWND owner,
   record_.lpfnHook = hook;
 }
 
-std::string OpenFileNameRecord::FileName() const { return file_.characters.data(); }
+std::string OpenFileNameRecord::FileName() const { return file_.bytes.data(); }
 
 int TvOpenDialog::FilterIndex() const {
   return running_ ? static_cast<int>(running_->nFilterIndex) : state_.filterIndex;

@@ -7,6 +7,7 @@
 #include "controls/win32/directory_exists.h"
 #include "dialogs/win32/shell_resources.h"
 #include "ui/win32/application.h"
+#include "ui/win32/code_page_text.h"
 #include "ui/win32/win_control.h"
 #include "ui/win32/window_disabler.h"
 
@@ -18,19 +19,12 @@ namespace {
 constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_NONEWFOLDERBUTTON;
 static_assert(kBrowseFlags == 0x0241);
 
-std::wstring WideOf(const std::string& text) {
-  const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 1), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
-  return wide;
-}
-
 // The item of a display name relative to the desktop; null when it names none.
 LPITEMIDLIST ParseRoot(const std::string& root) {
   if (root.empty()) return nullptr;
   ComReference<IShellFolder> desktop;
   if (FAILED(SHGetDesktopFolder(desktop.Put())) || !desktop) return nullptr;
-  std::wstring name = WideOf(root);
+  std::wstring name = WideText(root);
   LPITEMIDLIST item = nullptr;
   // Its outcome does not matter: a name that is no item leaves the tree at the desktop.
   desktop->ParseDisplayName(Application::Instance().Handle(), nullptr, name.data(), nullptr, &item, nullptr);
@@ -54,6 +48,8 @@ bool PickFolder(const std::string& caption, const std::string& root, std::string
   if (!DirectoryExistsOnDisk(directory)) directory.clear();
   ComReference<IMalloc> allocator;
   if (FAILED(SHGetMalloc(allocator.Put())) || !allocator) return false;
+  // The dialog writes the chosen item's display name here, cut to MAX_PATH bytes; only the
+  // path below is used.
   ShellMemory<char> name(*allocator.Get(), static_cast<char*>(allocator->Alloc(MAX_PATH)));
   if (!name) return false;
   ShellMemory<ITEMIDLIST> rootItem(*allocator.Get(), ParseRoot(root));
@@ -79,9 +75,11 @@ bool PickFolder(const std::string& caption, const std::string& root, std::string
   if (!chosen) return false;  // Cancel, Esc or the close box
   ShellMemory<ITEMIDLIST> item(*allocator.Get(), chosen);
   // The flags keep items without a file-system path from being confirmed; should one get
-  // through, the buffer would hold its display name, which is no folder: treat it as Cancel.
-  if (!SHGetPathFromIDListA(item.Get(), name.Get())) return false;
-  directory = name.Get();
+  // through, there is no folder: treat it as Cancel. The UTF-16 call, as the ANSI one cuts a
+  // path at MAX_PATH bytes, which a UTF-8 path of fewer characters can pass.
+  wchar_t path[MAX_PATH] = {};
+  if (!SHGetPathFromIDListW(item.Get(), path)) return false;
+  directory = AnsiText(path);
   return true;
 }
 

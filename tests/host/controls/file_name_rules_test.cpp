@@ -118,18 +118,34 @@ TEST(FileNameRules, DefaultExtensionFallsBackOnlyForOldStyleDialog) {
   EXPECT_EQ(DialogDefaultExtension("", "C:\\x.y\\a", oldStyle), "");
 }
 
-TEST(FileNameRules, FileNameBufferIsCutToItsSize) {
-  const std::string longName(300, 'a');
-  const FileNameBuffer single = MakeFileNameBuffer(longName, false);
-  EXPECT_EQ(single.maxFile, 260u);
-  ASSERT_EQ(single.characters.size(), 262u);
-  EXPECT_EQ(std::string(single.characters.data()), std::string(260, 'a'));
-
-  const FileNameBuffer multi = MakeFileNameBuffer("C:\\a.exe", true);
-  EXPECT_EQ(multi.maxFile, 65519u);
-  ASSERT_EQ(multi.characters.size(), 65521u);
-  EXPECT_EQ(std::string(multi.characters.data()), "C:\\a.exe");
-  EXPECT_EQ(multi.characters.back(), '\0');
+TEST(FileNameRules, FileNameBufferHoldsItsCharactersInUtf8AndIsCutBetweenThem) {
+  const std::string cyrillic = "\xD0\x96";     // two bytes, one character
+  const std::string emoji = "\xF0\x9F\x98\x80";  // four bytes, two UTF-16 characters
+  std::string cyrillicName = "C:\\";
+  while (cyrillicName.size() < 600) cyrillicName += cyrillic;
+  std::string emojiName = std::string(258, 'a');
+  struct Case {
+    std::string fileName;
+    bool multiSelect;
+    std::uint32_t maxFile;
+    std::string kept;
+  } cases[] = {
+      // 260 characters take up to three bytes each: the dialog is told the bytes. The name
+      // leaves the last of them to the NUL.
+      {std::string(300, 'a'), false, 780, std::string(259, 'a')},
+      {cyrillicName, false, 780, cyrillicName.substr(0, 3 + 256 * 2)},
+      // The 259th place would hold half an emoji: the name stops before it.
+      {emojiName + emoji, false, 780, emojiName},
+      {"C:\\" + emoji + "\\a.exe", false, 780, "C:\\" + emoji + "\\a.exe"},
+      {"C:\\a.exe", true, 65519 * 3, "C:\\a.exe"},
+  };
+  for (const Case& c : cases) {
+    const FileNameBuffer buffer = MakeFileNameBuffer(c.fileName, c.multiSelect);
+    EXPECT_EQ(buffer.maxFile, c.maxFile) << c.fileName;
+    ASSERT_EQ(buffer.bytes.size(), c.maxFile + 2u) << c.fileName;
+    EXPECT_EQ(std::string(buffer.bytes.data()), c.kept) << c.fileName;
+    EXPECT_EQ(buffer.bytes.back(), '\0');
+  }
 }
 
 TEST(FileNameRules, BrowseStartFromFieldText) {

@@ -44,8 +44,8 @@ TEST_F(FileFieldTest, RecordOfTheMainWindowsField) {
   EXPECT_EQ(parameters.Flags, 0x891825u);
   EXPECT_EQ(std::string(parameters.lpstrFilter, 33), std::string("Application files (*.exe)\0*.exe\0\0", 33));
   EXPECT_EQ(parameters.nFilterIndex, 1u);
-  EXPECT_EQ(parameters.nMaxFile, 260u);
-  EXPECT_EQ(std::strlen(parameters.lpstrFile), 260u);
+  EXPECT_EQ(parameters.nMaxFile, 780u);  // 260 characters of up to three UTF-8 bytes
+  EXPECT_EQ(std::strlen(parameters.lpstrFile), 259u);  // and the NUL
   ASSERT_NE(parameters.lpstrTitle, nullptr);
   EXPECT_STREQ(parameters.lpstrTitle, "");
   ASSERT_NE(parameters.lpstrInitialDir, nullptr);

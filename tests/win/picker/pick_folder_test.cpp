@@ -97,10 +97,16 @@ TEST_F(PickFolderTest, FolderThatDoesNotExistIsNotPreselectedAndCancelLeavesItEm
 
 TEST_F(PickFolderTest, ConfirmedFolderComesBackAsTheShellWritesIt) {
   const std::string chosen = scratch_.MakeFolder("Chosen Folder");
+  // Cyrillic, Greek, CJK and an emoji; and a name whose path passes MAX_PATH bytes in UTF-8
+  // while it holds far fewer characters.
+  const std::string scripts = scratch_.MakeFolder("\xD0\x94\xD0\xB0\xCE\xA9\xE5\xB7\xA5\xF0\x9F\x98\x80");
+  std::string longName;
+  for (int i = 0; i < 120; ++i) longName += "\xD0\x96";
+  const std::string longCyrillic = scratch_.MakeFolder(longName);
   const struct {
     std::string choose;
     std::string expected;
-  } kCases[] = {{chosen + "\\", chosen}, {"C:\\", "C:\\"}};
+  } kCases[] = {{chosen + "\\", chosen}, {"C:\\", "C:\\"}, {scripts, scripts}, {longCyrillic, longCyrillic}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.choose);
     std::string directory;
