@@ -13,6 +13,10 @@ EDefinitionError::EDefinitionError(int line, const std::string& what)
 
 namespace {
 
+// Objects and collections parse by recursion, and a 2 MB Windows stack holds a few thousand
+// levels; real windows nest a handful deep, so a bound this low costs nothing.
+constexpr int kDeepestNesting = 256;
+
 class Parser {
  public:
   explicit Parser(std::string_view text) : text_(text) {}
@@ -26,6 +30,22 @@ class Parser {
 
  private:
   [[noreturn]] void Fail(const std::string& what) const { throw EDefinitionError(line_, what); }
+
+  // Counts one level of objects or collections for as long as it lives.
+  class NestingLevel {
+   public:
+    explicit NestingLevel(Parser& parser) : parser_(parser) {
+      if (++parser_.depth_ > kDeepestNesting) {
+        parser_.Fail("objects and collections nested deeper than " + std::to_string(kDeepestNesting) + " levels");
+      }
+    }
+    ~NestingLevel() { --parser_.depth_; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+
+   private:
+    Parser& parser_;
+  };
 
   void SkipSpace() {
     while (pos_ < text_.size()) {
@@ -71,6 +91,7 @@ class Parser {
   DefObject ParseObject() {
     SkipSpace();
     if (!NextWordIs("object")) Fail("'object' expected");
+    NestingLevel level(*this);
     DefObject object;
     object.line = line_;
     pos_ += 6;
@@ -230,6 +251,7 @@ class Parser {
 
   std::vector<std::vector<DefProperty>> ParseCollection() {
     Expect('<');
+    NestingLevel level(*this);
     std::vector<std::vector<DefProperty>> items;
     for (;;) {
       SkipSpace();
@@ -256,6 +278,7 @@ class Parser {
   std::string_view text_;
   std::size_t pos_ = 0;
   int line_ = 1;
+  int depth_ = 0;
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "ui/form_definition.h"
 
+#include <functional>
+
 namespace vantrell {
 namespace {
 
@@ -69,6 +71,62 @@ TEST(FormDefinition, FaultsNameTheirLine) {
     } catch (const EDefinitionError& e) {
       EXPECT_NE(std::string(e.what()).find("line " + std::to_string(c.line) + ":"), std::string::npos)
           << e.what();
+    }
+  }
+}
+
+// One opening per line, so the line of an error is the level at which it stopped.
+std::string NestedObjects(int levels) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += "object A: TA\n";
+  for (int i = 0; i < levels; ++i) text += "end\n";
+  return text;
+}
+
+// An object whose first property opens collections within collections.
+std::string NestedCollections(int levels) {
+  std::string text = "object A: TA\n";
+  for (int i = 1; i < levels; ++i) text += "X = <item\n";
+  for (int i = 1; i < levels; ++i) text += "end>\n";
+  return text + "end\n";
+}
+
+int ObjectDepth(const DefObject& object) {
+  return 1 + (object.children.empty() ? 0 : ObjectDepth(object.children.front()));
+}
+
+int CollectionDepth(const DefObject& object) {
+  int depth = 1;
+  for (const DefProperty* p = object.properties.empty() ? nullptr : &object.properties.front(); p;) {
+    ++depth;
+    const auto& items = p->value.collection;
+    p = items.empty() || items.front().empty() ? nullptr : &items.front().front();
+  }
+  return depth;
+}
+
+// Far deeper than any stack holds, the parser stops at its bound with a line-numbered error
+// instead of overflowing; at the bound itself everything still reads.
+TEST(FormDefinition, NestingIsBounded) {
+  struct Case {
+    const char* name;
+    std::function<std::string(int)> make;
+    std::function<int(const DefObject&)> depth;
+  } cases[] = {
+      {"objects", NestedObjects, ObjectDepth},
+      {"collections", NestedCollections, CollectionDepth},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.depth(ParseDefinition(c.make(256))), 256) << c.name;
+    for (int levels : {257, 12000, 17000}) {
+      try {
+        ParseDefinition(c.make(levels));
+        ADD_FAILURE() << c.name << " accepted at " << levels << " levels";
+      } catch (const EDefinitionError& e) {
+        EXPECT_NE(std::string(e.what()).find("line 257: objects and collections nested deeper than 256"),
+                  std::string::npos)
+            << c.name << ": " << e.what();
+      }
     }
   }
 }
