@@ -5,6 +5,7 @@
 #include "platform/exception.h"
 #include "ui/win32/application.h"
 #include "ui/win32/bit_btn.h"
+#include "ui/win32/code_page_text.h"
 #include "ui/win32/gdi.h"
 
 namespace vantrell {
@@ -55,6 +56,18 @@ class DialogButton : public BitBtn {
 struct OpenedClipboard {
   ~OpenedClipboard() { CloseClipboard(); }
 };
+
+// Puts `size` bytes of `data` on the open clipboard in `format`.
+void PutOnClipboard(UINT format, const void* data, std::size_t size) {
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+  if (!memory) return;
+  if (void* block = GlobalLock(memory)) {
+    std::memcpy(block, data, size);
+    GlobalUnlock(memory);
+    if (SetClipboardData(format, memory)) return;  // the clipboard owns it now
+  }
+  GlobalFree(memory);
+}
 
 }  // namespace
 
@@ -130,14 +143,11 @@ void MessageDialog::CopyToClipboard() {
   if (!OpenClipboard(Handle())) throw Exception(std::string(kCannotOpenClipboard));
   OpenedClipboard opened;
   EmptyClipboard();
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-  if (!memory) return;
-  if (void* data = GlobalLock(memory)) {
-    std::memcpy(data, text.c_str(), text.size() + 1);
-    GlobalUnlock(memory);
-    if (SetClipboardData(CF_TEXT, memory)) return;  // the clipboard owns it now
-  }
-  GlobalFree(memory);
+  PutOnClipboard(CF_TEXT, text.c_str(), text.size() + 1);
+  // CF_TEXT is UTF-8 here, which the system would turn into UTF-16 through the keyboard's
+  // code page; the UTF-16 form itself reads right in every program.
+  const std::wstring wide = WideText(text);
+  PutOnClipboard(CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
 }
 
 LRESULT MessageDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -4,8 +4,11 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
+#include "app/win32/message_dialog.h"
+#include "win/dialogs/dialog_replies.h"
 #include "win/fields/field_fixture.h"
 #include "win/support/gui_test.h"
 
@@ -59,6 +62,39 @@ TEST_F(NonLatinFieldsTest, AFileChosenFromAFolderNamedInAnyScriptArrivesWhole) {
                     [&](HWND dialog) { return test::ChooseInFileDialog(dialog, file); });
     EXPECT_EQ(Edt2().Text(), file) << file.size() << " bytes";
   }
+}
+
+// What the clipboard holds in `format`, up to its first NUL.
+template <typename Char>
+std::basic_string<Char> ClipboardText(UINT format) {
+  std::basic_string<Char> text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(format)) {
+    if (const auto* chars = static_cast<const Char*>(GlobalLock(data))) {
+      text = chars;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+TEST(NonLatinClipboardTest, CtrlCInAMessageDialogCopiesItsTextInUtf8AndInUtf16) {
+  test::EnsureGuiApplication();
+  const std::string message = "\xD0\x9D\xD0\xB5\xD1\x82 \xE8\xA8\x88\xE7\xAE\x97.exe \xF0\x9F\x98\x80";  // Нет 計算.exe 😀
+  const std::wstring wideMessage = L"\x041D\x0435\x0442 \x8A08\x7B97.exe \xD83D\xDE00";
+  test::AskAndInspect(message, MessageDialogType::Information, test::kOk, test::Reply::Enter, [](HWND dialog) {
+    BYTE saved[256];
+    GetKeyboardState(saved);
+    BYTE held[256];
+    std::memcpy(held, saved, sizeof held);
+    held[VK_CONTROL] = 0x80;
+    SetKeyboardState(held);
+    SendMessageW(dialog, WM_KEYDOWN, 'C', 1);
+    SetKeyboardState(saved);
+  });
+  EXPECT_NE(ClipboardText<char>(CF_TEXT).find(message), std::string::npos) << ClipboardText<char>(CF_TEXT);
+  EXPECT_NE(ClipboardText<wchar_t>(CF_UNICODETEXT).find(wideMessage), std::wstring::npos);
 }
 
 }  // namespace
