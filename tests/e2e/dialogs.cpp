@@ -59,15 +59,21 @@ std::wstring CopiedMessage(HWND dialog) {
   });
   const DWORD before = GetClipboardSequenceNumber();
   PressKeys({VK_CONTROL, 'C'});
-  if (!WaitFor([before] { return GetClipboardSequenceNumber() != before; })) return L"(nothing copied)";
+  // The number changes while the program still holds the clipboard open: read once it let go.
+  std::vector<std::wstring> lines;
+  const bool copied = WaitFor([&] {
+    if (GetClipboardSequenceNumber() == before) return false;
+    lines = Lines(ClipboardText());
+    return lines.size() >= 7;
+  });
+  if (!copied || lines[2] != kCopySeparator) return L"(no copy of a dialog on the clipboard)";
   // Separator, caption, separator, the message's lines, separator, buttons, separator.
-  const std::vector<std::wstring> lines = Lines(ClipboardText());
   std::wstring message;
   for (size_t line = 3; line + 3 < lines.size(); ++line) {
     if (!message.empty()) message += L"\r\n";
     message += lines[line];
   }
-  return lines.size() >= 7 && lines[2] == kCopySeparator ? message : L"(not a dialog's copy)";
+  return message;
 }
 
 HWND DialogButton(HWND dialog, const std::wstring& caption) {
