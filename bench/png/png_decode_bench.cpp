@@ -7,13 +7,13 @@
 #include <map>
 
 #include "borrowed_stream.h"
-#include "counting_allocator.h"
 #include "decoders.h"
 #include "graphics/png/chunk_ihdr.h"
 #include "graphics/png/idat_reader.h"
 #include "graphics/png/picture.h"
 #include "graphics/png/png_errors.h"
 #include "image_sets.h"
+#include "support/allocation_count.h"
 
 namespace vantrell::bench {
 namespace {
