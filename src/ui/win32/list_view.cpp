@@ -6,22 +6,9 @@
 
 #include "ui/caption_search.h"
 #include "ui/property_values.h"
+#include "ui/win32/code_page_text.h"
 
 namespace vantrell {
-
-namespace {
-
-std::string AnsiText(const wchar_t* wide) {
-  if (!wide) return {};
-  int size = WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-  if (size <= 1) return {};
-  std::string text(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_ACP, 0, wide, -1, text.data(), size, nullptr, nullptr);
-  text.pop_back();  // the terminating zero
-  return text;
-}
-
-}  // namespace
 
 ListView::ListView(Component* owner) : WinControl(owner) { SetColor(clWindow); }
 
