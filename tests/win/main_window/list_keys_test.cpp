@@ -88,6 +88,20 @@ TEST_F(ListKeysTest, TypedLettersSelectTheNextRowWhoseNameStartsWithThemAndTheFi
   }
 }
 
+TEST_F(ListKeysTest, ALetterOutsideAsciiFindsTheNameThatStartsWithIt) {
+  // The list hands typed text over in UTF-16; the names are in the program's code page.
+  char name[32] = {};
+  WideCharToMultiByte(CP_ACP, 0, L"\u0161ala.exe", -1, name, sizeof name, nullptr, nullptr);
+  test::SeedString("sala.exe", "", "C:\\sala.exe");
+  test::SeedString(name, "", "C:\\sala.exe");
+  test::SeedString("zeta.exe", "", "C:\\zeta.exe");
+  TForm1& form = Open();
+  SendMessageW(List(), WM_CHAR, L'\u0161', 1);
+  test::PumpMessages();
+  ASSERT_GE(form.lv1().SelectedIndex(), 0);
+  EXPECT_EQ(form.lv1().Selected()->caption, std::string(name));
+}
+
 TEST_F(ListKeysTest, LettersThatStartNoNameLeaveTheSelectionAndTheFields) {
   TForm1& form = OpenWith({"alpha.exe", "beta.exe"});
   ClickRow(1);
