@@ -290,4 +290,27 @@ void NamesRefusedOnlyForCharactersFileNamesCannotHold(Session& session) {
   }
 }
 
+void NamesAndPathsInAnyScriptSurvive(Session& session) {
+  const std::wstring cyrillic = L"\u0431\u043b\u043e\u043a\u043d\u043e\u0442.exe";               // блокнот.exe
+  const std::wstring cyrillicPath = L"C:\\\u041f\u0440\u043e\u0433\u0440\u0430\u043c\u043c\u044b";  // C:\Программы
+  const std::wstring chinese = L"\u8bb0\u4e8b\u672c";                                                // 记事本
+  SeedString(cyrillic, L"", cyrillicPath + L"\\" + cyrillic);
+  SeedString(cyrillic, L"Path", cyrillicPath);
+  MainWindowView& main = session.Start();
+  ASSERT_EQ(main.Rows(), Rows{cyrillic});
+  EXPECT_EQ(main.Cell(0, 1), cyrillicPath + L"\\" + cyrillic);
+  SelectRow(main, 0);
+  EXPECT_EQ(main.FieldText(Field::Executable), cyrillicPath + L"\\" + cyrillic);
+  EXPECT_EQ(main.FieldText(Field::Folder), cyrillicPath);
+
+  TypeCommandName(main, chinese);
+  ChooseExecutableByKeys(main, TargetExePath());
+  main.ClickPicture(Picture::Create);
+  ASSERT_TRUE(main.WaitForStatus(kAdded));
+  EXPECT_EQ(EntryNames(), (Rows{cyrillic, chinese + L".exe"}));
+  EXPECT_EQ(ReadString(chinese + L".exe", L""), TargetExePath());
+  EXPECT_EQ(ReadString(chinese + L".exe", L"Path"), cyrillicPath);
+  EXPECT_EQ(RunThroughShell(chinese + L".exe"), kTargetExitCode);
+}
+
 }  // namespace vantrell::e2e

@@ -19,6 +19,7 @@ void ValuesThatAreNotTextHideNoEntry(Session& session);
 void LongNamesShowTheirValues(Session& session);
 void RefusedCreateLeavesTheNormalisedName(Session& session);
 void NamesRefusedOnlyForCharactersFileNamesCannotHold(Session& session);
+void NamesAndPathsInAnyScriptSurvive(Session& session);
 
 // The window: painting, sizing, hints, the question's width, closing.
 void RestoreAndMaximiseRedrawEveryPicture(Session& session);

@@ -26,6 +26,7 @@ const Scenario kScenarios[] = {
     {"LongNamesShowTheirValues", &LongNamesShowTheirValues},
     {"RefusedCreateLeavesTheNormalisedName", &RefusedCreateLeavesTheNormalisedName},
     {"NamesRefusedOnlyForCharactersFileNamesCannotHold", &NamesRefusedOnlyForCharactersFileNamesCannotHold},
+    {"NamesAndPathsInAnyScriptSurvive", &NamesAndPathsInAnyScriptSurvive},
     {"RestoreAndMaximiseRedrawEveryPicture", &RestoreAndMaximiseRedrawEveryPicture},
     {"StatusBarCornerResizesNothing", &StatusBarCornerResizesNothing},
     {"SmallestWindowKeepsEveryControlApart", &SmallestWindowKeepsEveryControlApart},
