@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "graphics/png/picture.h"
 #include "graphics/png/text_compression.h"
@@ -63,7 +64,7 @@ bool TPngChunkzTXT::LoadFromStream(Stream& stream, const ChunkType&, std::uint32
     SetText(std::string());
     if (method < DataSize() && Data()[method] == kCompressionDeflate) {
       std::optional<std::string> text = InflateText(Data() + method + 1, DataSize() - method - 1);
-      if (text) SetText(*text);
+      if (text) SetText(std::move(*text));
     }
   }
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Text chunks: a keyword and a text. tEXt holds the text as it is, zTXt deflated.
 #include <string>
+#include <utility>
 
 #include "graphics/png/chunk.h"
 
@@ -16,7 +17,7 @@ class TPngChunkTEXT : public TPngTypedChunk<TPngChunkTEXT, kChunktEXt> {
   const std::string& Keyword() const { return keyword_; }
   void SetKeyword(const std::string& keyword) { keyword_ = keyword; }
   const std::string& Text() const { return text_; }
-  void SetText(const std::string& text) { text_ = text; }
+  void SetText(std::string text) { text_ = std::move(text); }
 
  protected:
   TPngChunkTEXT(TPngPicture& owner, const ChunkType& classType) : TPngTypedChunk(owner, classType) {}

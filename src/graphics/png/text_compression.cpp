@@ -36,8 +36,13 @@ std::optional<std::string> InflateText(const std::uint8_t* data, std::size_t siz
     z.next_out = reinterpret_cast<Bytef*>(piece);
     z.avail_out = kPiece;
     result = inflate(&z, Z_NO_FLUSH);
+    std::size_t produced = kPiece - z.avail_out;
+    if (produced > kLongestInflatedText - text.size()) {
+      result = Z_BUF_ERROR;  // too long: stop before holding any more of it
+      break;
+    }
     try {
-      text.append(piece, kPiece - z.avail_out);
+      text.append(piece, produced);
     } catch (const std::bad_alloc&) {
       result = Z_MEM_ERROR;
     }
