@@ -30,7 +30,7 @@ void TPngChunkIHDR::Assign(const TPngChunk& source) {
     std::memcpy(surface_->Bits(), header->surface_->Bits(), surface_->ByteCount());
   }
   std::size_t alphaBytes = static_cast<std::size_t>(values_.width) * values_.height;
-  if (alpha_ && header->alpha_ && alphaBytes != 0) std::memcpy(alpha_.get(), header->alpha_.get(), alphaBytes);
+  if (AlphaPlane() && header->AlphaPlane() && alphaBytes != 0) std::memcpy(AlphaPlane(), header->AlphaPlane(), alphaBytes);
   std::memcpy(description_.colors, header->description_.colors, sizeof description_.colors);
 }
 
@@ -78,7 +78,7 @@ bool TPngChunkIHDR::SaveToStream(Stream& stream) {
 void TPngChunkIHDR::PreparePixelStore() {
   description_ = {};
   surface_.reset();
-  alpha_.reset();
+  alpha_ = {};
 
   hasColourTable_ = vantrell::HasColourTable(values_.colourType);
   unsigned bitsPerPixel = vantrell::StoredBitsPerPixel(values_.colourType, values_.bitDepth);
@@ -90,14 +90,16 @@ void TPngChunkIHDR::PreparePixelStore() {
   info.bitCount = static_cast<std::uint16_t>(bitsPerPixel);
   storedRowSize_ = BitmapStride(values_.width, bitsPerPixel);
 
+  // Both come zeroed from the system, so a huge image with little data touches little; the
+  // larger store comes first, so that a refusal comes before anything else is held.
   try {
+    surface_ = CreateSurface(description_);
     if (HasAlphaPlane(values_.colourType)) {
       std::uint64_t alphaBytes = static_cast<std::uint64_t>(values_.width) * values_.height;
-      alpha_.reset(new std::uint8_t[static_cast<std::size_t>(alphaBytes)]());
+      alpha_ = ZeroedBlock(static_cast<std::size_t>(alphaBytes));
     }
-    surface_ = CreateSurface(description_);
   } catch (const std::bad_alloc&) {
-    alpha_.reset();
+    surface_.reset();
     throw EPngOutMemory();
   }
   Owner().ReleaseCachedPalette();

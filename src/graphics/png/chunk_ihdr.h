@@ -7,6 +7,7 @@
 
 #include "graphics/png/chunk.h"
 #include "graphics/surface.h"
+#include "graphics/zeroed_block.h"
 
 namespace vantrell {
 
@@ -48,9 +49,9 @@ class TPngChunkIHDR : public TPngTypedChunk<TPngChunkIHDR, kChunkIHDR> {
   // Image row y counted from the top.
   std::uint8_t* StoreRow(std::uint32_t y) const { return surface_->Row(static_cast<int>(y)); }
   // Null unless the colour type has an alpha channel.
-  std::uint8_t* AlphaPlane() const { return alpha_.get(); }
+  std::uint8_t* AlphaPlane() const { return alpha_.Bytes(); }
   std::uint8_t* AlphaRow(std::uint32_t y) const {
-    return alpha_ ? alpha_.get() + static_cast<std::size_t>(y) * values_.width : nullptr;
+    return alpha_.Bytes() ? alpha_.Bytes() + static_cast<std::size_t>(y) * values_.width : nullptr;
   }
 
  private:
@@ -60,7 +61,7 @@ class TPngChunkIHDR : public TPngTypedChunk<TPngChunkIHDR, kChunkIHDR> {
   bool hasColourTable_ = false;
   BitmapDescription description_{};
   std::size_t storedRowSize_ = 0;
-  std::unique_ptr<std::uint8_t[]> alpha_;
+  ZeroedBlock alpha_;
   PngHeaderValues values_;
 };
 

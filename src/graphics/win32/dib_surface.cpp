@@ -1,6 +1,5 @@
 #include "graphics/win32/dib_surface.h"
 
-#include <cstring>
 #include <new>
 
 namespace vantrell {
@@ -18,7 +17,7 @@ DibSurface::DibSurface(const BitmapDescription& description) : PixelSurface(desc
     if (bitmap_) DeleteObject(bitmap_);
     throw std::bad_alloc();
   }
-  std::memset(bits, 0, bytes);
+  // The section's pages come zeroed from the system; filling them would touch every one.
   SetBits(static_cast<std::uint8_t*>(bits));
 }
 
