@@ -1,7 +1,8 @@
 #pragma once
-// The picture's chunks in file order. The list does not own its items: the picture
-// destroys them when it clears.
+// The picture's chunks in file order. The list owns them: a chunk lives until it is
+// replaced, removed, or the list shrinks past it.
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "graphics/png/chunk.h"
@@ -17,18 +18,18 @@ class TPngPointerList {
   std::size_t Count() const { return items_.size(); }
 
   // Null at or beyond the count.
-  TPngChunk* Item(std::size_t index) const { return index < items_.size() ? items_[index] : nullptr; }
-  // Ignored at or beyond the count.
-  void SetItem(std::size_t index, TPngChunk* item);
-  void Add(TPngChunk* item) { items_.push_back(item); }
-  // Slots added this way hold nothing.
+  TPngChunk* Item(std::size_t index) const { return index < items_.size() ? items_[index].get() : nullptr; }
+  // Destroys the chunk held there; at or beyond the count the item is destroyed instead.
+  void SetItem(std::size_t index, std::unique_ptr<TPngChunk> item);
+  TPngChunk& Add(std::unique_ptr<TPngChunk> item);
+  // Slots added this way hold nothing; slots cut off are destroyed in list order.
   void SetSize(std::size_t count);
-  // Removes the last slot that holds the item; answers the item, or null when absent.
-  virtual TPngChunk* Remove(TPngChunk* item);
+  // Takes the item out of the last slot that holds it, closing the gap; null when absent.
+  virtual std::unique_ptr<TPngChunk> Remove(TPngChunk* item);
 
  private:
   TPngPicture* owner_;
-  std::vector<TPngChunk*> items_;
+  std::vector<std::unique_ptr<TPngChunk>> items_;
 };
 
 class TPngList : public TPngPointerList {

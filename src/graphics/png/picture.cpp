@@ -22,7 +22,6 @@ TPngPicture::~TPngPicture() { Clear(); }
 
 void TPngPicture::Clear() {
   gamma_.Reset();
-  for (std::size_t i = 0; i < chunks_.Count(); ++i) delete chunks_.Item(i);
   chunks_.SetSize(0);
 }
 
@@ -50,10 +49,7 @@ void TPngPicture::LoadFromStream(Stream& stream) {
       stream.Skip(static_cast<std::uint64_t>(length) + 4);
       continue;
     }
-    std::unique_ptr<TPngChunk> created = CreateChunk(type, *this);
-    TPngChunk& chunk = *created;
-    chunks_.Add(&chunk);
-    created.release();  // the list holds it now; Clear destroys it
+    TPngChunk& chunk = chunks_.Add(CreateChunk(type, *this));
     bool loaded = chunk.LoadFromStream(stream, type, length);
     if (type == kChunkIDAT) imageDataRead = true;
     if (!loaded || type == kChunkIEND) break;
@@ -86,10 +82,8 @@ void TPngPicture::Assign(const TPngPicture* source) {
   for (std::size_t i = 0; i < from.Count(); ++i) {
     const TPngChunk* original = from.Item(i);
     if (!original) continue;
-    std::unique_ptr<TPngChunk> copy = original->NewOfSameClass(*this);
-    TPngChunk& chunk = *copy;
-    chunks_.SetItem(i, copy.release());
-    chunk.Assign(*original);
+    chunks_.SetItem(i, original->NewOfSameClass(*this));
+    chunks_.Item(i)->Assign(*original);
   }
 }
 

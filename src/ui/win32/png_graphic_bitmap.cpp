@@ -63,10 +63,7 @@ void SetPaletteKey(TPngChunktRNS& transparency, const RgbQuad* colours, int coun
 
 template <typename Chunk>
 Chunk& Append(TPngPicture& picture, const ChunkType& type) {
-  std::unique_ptr<TPngChunk> chunk = CreateChunk(type, picture);
-  auto& typed = dynamic_cast<Chunk&>(*chunk);
-  picture.Chunks().Add(chunk.release());
-  return typed;
+  return dynamic_cast<Chunk&>(picture.Chunks().Add(CreateChunk(type, picture)));
 }
 
 }  // namespace

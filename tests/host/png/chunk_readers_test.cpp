@@ -195,24 +195,33 @@ TEST(PngChunkReaders, RegistryHoldsTheNineClassesInOrder) {
   EXPECT_EQ(generic->Type(), MakeChunkType("ZTXT"));
 }
 
+// Counts its own destruction, to show which chunks the list destroys and when.
+class CountedChunk : public TPngChunk {
+ public:
+  CountedChunk(TPngPicture& owner, std::vector<int>& destroyed, int id)
+      : TPngChunk(owner), destroyed_(destroyed), id_(id) {}
+  ~CountedChunk() override { destroyed_.push_back(id_); }
+
+ private:
+  std::vector<int>& destroyed_;
+  int id_;
+};
+
 TEST(PngChunkList, ItemsSlotsAndRemoval) {
   TPngPicture picture;
-  TPngChunkTEXT text(picture);
-  TPngChunkzTXT compressed(picture);
-  TPngChunk generic(picture);
   TPngList list(&picture);
-  list.Add(&generic);
-  list.Add(&compressed);
-  list.Add(&text);
-  list.Add(&compressed);
+  TPngChunk& generic = list.Add(std::make_unique<TPngChunk>(picture));
+  TPngChunk& compressed = list.Add(std::make_unique<TPngChunkzTXT>(picture));
+  TPngChunk& text = list.Add(std::make_unique<TPngChunkTEXT>(picture));
+  EXPECT_EQ(list.Item(0), &generic);
   EXPECT_EQ(list.Item(4), nullptr);
-  list.SetItem(9, &text);
-  EXPECT_EQ(list.Count(), 4u);
-  EXPECT_EQ(list.ItemOfClass<TPngChunkTEXT>(), &compressed);  // a derived class counts
-  EXPECT_EQ(list.Remove(&compressed), &compressed);           // the last slot that holds it
-  EXPECT_EQ(list.Item(1), &compressed);
-  EXPECT_EQ(list.Item(2), &text);
+  list.SetItem(9, std::make_unique<TPngChunkTEXT>(picture));
   EXPECT_EQ(list.Count(), 3u);
+  EXPECT_EQ(list.ItemOfClass<TPngChunkTEXT>(), &compressed);  // a derived class counts
+  std::unique_ptr<TPngChunk> removed = list.Remove(&compressed);
+  EXPECT_EQ(removed.get(), &compressed);
+  EXPECT_EQ(list.Item(1), &text);
+  EXPECT_EQ(list.Count(), 2u);
   TPngChunk absent(picture);
   EXPECT_EQ(list.Remove(&absent), nullptr);
   list.SetSize(5);
@@ -220,6 +229,24 @@ TEST(PngChunkList, ItemsSlotsAndRemoval) {
   EXPECT_EQ(list.Count(), 5u);
   list.SetSize(0);
   EXPECT_EQ(list.Count(), 0u);
+}
+
+TEST(PngChunkList, OwnsItsChunks) {
+  std::vector<int> destroyed;
+  TPngPicture picture;
+  {
+    TPngList list(&picture);
+    for (int id = 1; id <= 4; ++id) list.Add(std::make_unique<CountedChunk>(picture, destroyed, id));
+    list.SetItem(1, std::make_unique<CountedChunk>(picture, destroyed, 5));
+    EXPECT_EQ(destroyed, (std::vector<int>{2}));  // a replaced chunk goes at once
+    list.SetItem(7, std::make_unique<CountedChunk>(picture, destroyed, 6));
+    EXPECT_EQ(destroyed, (std::vector<int>{2, 6}));  // so does one stored nowhere
+    std::unique_ptr<TPngChunk> removed = list.Remove(list.Item(0));
+    EXPECT_EQ(destroyed, (std::vector<int>{2, 6}));  // a removed chunk belongs to the caller
+    list.SetSize(1);
+    EXPECT_EQ(destroyed, (std::vector<int>{2, 6, 3, 4}));  // cut off in list order
+  }
+  EXPECT_EQ(destroyed, (std::vector<int>{2, 6, 3, 4, 1, 5}));  // the caller's first, then the list's
 }
 
 TEST(PngChunkAssign, TypedChunksRefuseOtherClasses) {
