@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "graphics/png/byte_order.h"
 #include "graphics/png/chunk_gama.h"
@@ -37,17 +36,24 @@ std::uint64_t DeclaredStoreBytes(const std::uint8_t* data, std::size_t size) {
   return total;
 }
 
-std::vector<std::uint8_t> Pixels(const TPngPicture& picture) {
-  std::vector<std::uint8_t> pixels;
-  const TPngChunkIHDR& header = picture.Header();
-  for (std::uint32_t y = 0; y < header.Height(); ++y) {
-    for (std::uint32_t x = 0; x < header.Width(); ++x) {
-      std::uint32_t colour = picture.GetPixel(static_cast<int>(x), static_cast<int>(y));
-      pixels.insert(pixels.end(), {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
-                                   static_cast<std::uint8_t>(colour >> 16)});
-    }
+// Whether both pictures hold the same image: stored bytes, colour table and alpha plane,
+// compared whole, so that large images cost a few memcmp calls and not a call per pixel.
+bool SameImage(const TPngPicture& one, const TPngPicture& other) {
+  const TPngChunkIHDR& a = one.Header();
+  const TPngChunkIHDR& b = other.Header();
+  if (a.Width() != b.Width() || a.Height() != b.Height() || a.StoredBitsPerPixel() != b.StoredBitsPerPixel()) {
+    return false;
   }
-  return pixels;
+  std::size_t storeBytes = a.Surface() ? a.Surface()->ByteCount() : 0;
+  if (storeBytes != (b.Surface() ? b.Surface()->ByteCount() : 0)) return false;
+  if (storeBytes != 0 && std::memcmp(a.Surface()->Bits(), b.Surface()->Bits(), storeBytes) != 0) return false;
+  if (a.HasColourTable() &&
+      std::memcmp(a.Description().colors, b.Description().colors, sizeof a.Description().colors) != 0) {
+    return false;
+  }
+  if ((a.AlphaPlane() == nullptr) != (b.AlphaPlane() == nullptr)) return false;
+  std::size_t alphaBytes = static_cast<std::size_t>(a.Width()) * a.Height();
+  return !a.AlphaPlane() || std::memcmp(a.AlphaPlane(), b.AlphaPlane(), alphaBytes) == 0;
 }
 
 }  // namespace
@@ -74,8 +80,7 @@ int LoadOneInput(const std::uint8_t* data, std::size_t size) {
     Fail("a saved picture does not load", &error);
   }
   bool exact = picture.Chunks().ItemOfClass<TPngChunkgAMA>() == nullptr;
-  std::vector<std::uint8_t> before = Pixels(picture);
-  if (exact && before != Pixels(reloaded)) Fail("saving changed the pixels");
+  if (exact && !SameImage(picture, reloaded)) Fail("saving changed the pixels");
   picture.TransparencyMode();
   picture.KeyColour();
   picture.SetPixel(0, 0, 0x123456);
