@@ -1,5 +1,6 @@
 #include "controls/win32/mask_edit.h"
 
+#include "ui/win32/code_page_text.h"
 #include "ui/win32/gdi.h"
 
 namespace vantrell {
@@ -65,8 +66,9 @@ void TvMaskEdit::PaintUnfocused() {
   SetBkMode(memory.Get(), TRANSPARENT);
   SetTextColor(memory.Get(), ColorToRgb(GetFont().Color()));
   RECT textArea{inset, sunken ? inset - 1 : inset, width - inset - ButtonAreaWidth(), height - inset};
-  const std::string text = Text();
-  DrawTextA(memory.Get(), text.c_str(), -1, &textArea, AlignmentFlag(textAlignment_) | DT_NOPREFIX | DT_WORDBREAK);
+  // In UTF-16: the ANSI call would read the UTF-8 text in the code page of the font's charset.
+  const std::wstring text = WideText(Text());
+  DrawTextW(memory.Get(), text.c_str(), -1, &textArea, AlignmentFlag(textAlignment_) | DT_NOPREFIX | DT_WORDBREAK);
 
   // The border stays as the platform drew it; the button is a child window the edit clips.
   BitBlt(window.Get(), 3, 3, width - 6, height - 6, memory.Get(), 3, 3, SRCCOPY);

@@ -62,6 +62,34 @@ TEST_F(BrowsePaintingTest, UnfocusedTextEndsLeftOfTheButton) {
   EXPECT_EQ(screen->Count({lastWordLeft, 1, client.right - 22, client.bottom - 1}, ink), 0);
 }
 
+TEST_F(BrowsePaintingTest, UnfocusedTextInAnyScriptIsDrawnAsItsOwnLetters) {
+  TvFilenameEdit& field = Edt2();
+  RECT client;
+  GetClientRect(field.Handle(), &client);
+  // Ten Cyrillic letters; read as single bytes of a Latin code page they would be twenty
+  // letters of another, wider text.
+  std::string text;
+  for (int i = 0; i < 10; ++i) text += "\xD0\x96";
+  field.SetText(text);
+  FocusField(Edt1());
+  InvalidateRect(field.Handle(), nullptr, TRUE);
+  const auto screen = Screen(field.Handle());
+
+  HDC dc = GetDC(field.Handle());
+  HGDIOBJ previous = SelectObject(dc, field.GetFont().Handle());
+  SIZE size{};
+  GetTextExtentPoint32W(dc, std::wstring(10, L'\x0416').c_str(), 10, &size);
+  SelectObject(dc, previous);
+  ReleaseDC(field.Handle(), dc);
+
+  const COLORREF background = ColorToRgb(field.Color());
+  auto ink = [&](COLORREF pixel) { return pixel != background; };
+  const LONG textRight = 1 + size.cx;
+  ASSERT_LT(textRight + 2, client.right - 22);
+  EXPECT_GT(screen->Count({1, 1, textRight, client.bottom - 1}, ink), 0);
+  EXPECT_EQ(screen->Count({textRight + 1, 1, client.right - 22, client.bottom - 1}, ink), 0);
+}
+
 TEST_F(BrowsePaintingTest, HeldDownTheButtonShowsTheRightHandImageOfItsGlyph) {
   const struct {
     const char* field;
