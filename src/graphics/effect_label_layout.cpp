@@ -4,12 +4,12 @@
 
 namespace vantrell {
 
-LabelInsets MeasuredInsets(int distance, int blur_count) {
-  return {std::min(0, distance - blur_count), std::max(0, distance + blur_count)};
+LabelInsets MeasuredInsets(int distance, int blurCount) {
+  return {std::min(0, distance - blurCount), std::max(0, distance + blurCount)};
 }
 
 TextRect EnlargeForShadow(TextRect measured, LabelInsets insets) {
-  const int span = insets.right_bottom - insets.left_top;
+  const int span = insets.rightBottom - insets.leftTop;
   return {measured.left, measured.top, measured.right + span, measured.bottom + span};
 }
 
@@ -17,8 +17,8 @@ int WorkWidth(TextRect r) { return std::max(0, r.right - r.left); }
 int WorkHeight(TextRect r) { return std::max(0, r.bottom - r.top); }
 
 TextRect TextArea(TextRect r, LabelInsets insets) {
-  return {r.left - insets.left_top, r.top - insets.left_top, r.right - insets.right_bottom,
-          r.bottom - insets.right_bottom};
+  return {r.left - insets.leftTop, r.top - insets.leftTop, r.right - insets.rightBottom,
+          r.bottom - insets.rightBottom};
 }
 
 TextRect MaskArea(TextRect r, LabelInsets insets, int distance) {

@@ -13,12 +13,12 @@ struct TextRect {
 };
 
 struct LabelInsets {
-  int left_top = 0;      // min(0, distance - blur count): zero or negative
-  int right_bottom = 0;  // max(0, distance + blur count): zero or positive
+  int leftTop = 0;      // min(0, distance - blur count): zero or negative
+  int rightBottom = 0;  // max(0, distance + blur count): zero or positive
   bool operator==(const LabelInsets&) const = default;
 };
 
-LabelInsets MeasuredInsets(int distance, int blur_count);
+LabelInsets MeasuredInsets(int distance, int blurCount);
 
 // A measured rectangle made room for the shadow: wider and taller by the two insets' span.
 TextRect EnlargeForShadow(TextRect measured, LabelInsets insets);

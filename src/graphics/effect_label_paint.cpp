@@ -3,20 +3,20 @@
 namespace vantrell {
 
 LabelPaint ChooseLabelPaint(const ShadowSettings& shadow, bool enabled, bool measuring) {
-  if (shadow.mode == TvShadowMode::smNone) return LabelPaint::kPlain;
-  if (!enabled) return LabelPaint::kEngraved;
-  if (measuring || !CastsShadow(shadow)) return LabelPaint::kTextOnly;
-  return LabelPaint::kShadowed;
+  if (shadow.mode == TvShadowMode::smNone) return LabelPaint::Plain;
+  if (!enabled) return LabelPaint::Engraved;
+  if (measuring || !CastsShadow(shadow)) return LabelPaint::TextOnly;
+  return LabelPaint::Shadowed;
 }
 
-bool CastsShadow(const ShadowSettings& shadow) { return shadow.color != kClNone && shadow.blur_count != 0; }
+bool CastsShadow(const ShadowSettings& shadow) { return shadow.color != kClNone && shadow.blurCount != 0; }
 
-std::uint32_t LabelTextColour(TvKindType kind, std::uint32_t label_color, std::uint32_t kind_color) {
-  return kind == TvKindType::ktStandard ? label_color : kind_color;
+std::uint32_t LabelTextColour(TvKindType kind, std::uint32_t labelColor, std::uint32_t kindColor) {
+  return kind == TvKindType::ktStandard ? labelColor : kindColor;
 }
 
-std::string LabelTextToDraw(const std::string& caption, bool measuring, bool show_accel_char) {
-  if (measuring && (caption.empty() || (show_accel_char && caption == "&"))) return caption + " ";
+std::string LabelTextToDraw(const std::string& caption, bool measuring, bool showAccelChar) {
+  if (measuring && (caption.empty() || (showAccelChar && caption == "&"))) return caption + " ";
   return caption;
 }
 

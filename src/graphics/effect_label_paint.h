@@ -17,15 +17,15 @@ constexpr std::uint32_t kClWhite = 0xFFFFFF;
 struct ShadowSettings {
   TvShadowMode mode = TvShadowMode::smSkin1;
   std::uint32_t color = kClBlack;
-  int blur_count = 4;
+  int blurCount = 4;
   int distance = 1;
 };
 
 enum class LabelPaint {
-  kPlain,     // smNone: exactly the plain label
-  kEngraved,  // disabled: highlight colour one pixel right and down, shadow colour in place
-  kTextOnly,  // measuring, or no shadow colour or no blur: the text alone in the text colour
-  kShadowed,  // mask, blur, composite, then the text
+  Plain,     // smNone: exactly the plain label
+  Engraved,  // disabled: highlight colour one pixel right and down, shadow colour in place
+  TextOnly,  // measuring, or no shadow colour or no blur: the text alone in the text colour
+  Shadowed,  // mask, blur, composite, then the text
 };
 
 LabelPaint ChooseLabelPaint(const ShadowSettings& shadow, bool enabled, bool measuring);
@@ -34,11 +34,11 @@ LabelPaint ChooseLabelPaint(const ShadowSettings& shadow, bool enabled, bool mea
 bool CastsShadow(const ShadowSettings& shadow);
 
 // ktStandard takes the label's own colour; ktCustom and ktSkin the kind's colour.
-std::uint32_t LabelTextColour(TvKindType kind, std::uint32_t label_color, std::uint32_t kind_color);
+std::uint32_t LabelTextColour(TvKindType kind, std::uint32_t labelColor, std::uint32_t kindColor);
 
 // The text to draw: when measuring, an empty caption, or a lone "&" while ampersands mark
 // accelerators, gets a space so that it measures as one character.
-std::string LabelTextToDraw(const std::string& caption, bool measuring, bool show_accel_char);
+std::string LabelTextToDraw(const std::string& caption, bool measuring, bool showAccelChar);
 
 struct Rgb8 {
   std::uint8_t r = 0, g = 0, b = 0;

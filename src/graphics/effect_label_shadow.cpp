@@ -29,23 +29,23 @@ void ForEachPixel(const BgraView& work, const ShadowBlur& blur, Blend blend) {
 void ShadowBlur::Build(const BgraView& mask, int passes) {
   width_ = std::max(0, mask.width);
   height_ = std::max(0, mask.height);
-  const int grid_width = width_ + 2;
-  const std::size_t cell_count = std::size_t(grid_width) * (height_ + 2);
-  if (cells_.size() < cell_count) cells_.resize(cell_count);
-  std::fill_n(cells_.begin(), cell_count, std::uint8_t(0));
+  const int gridWidth = width_ + 2;
+  const std::size_t cellCount = std::size_t(gridWidth) * (height_ + 2);
+  if (cells_.size() < cellCount) cells_.resize(cellCount);
+  std::fill_n(cells_.begin(), cellCount, std::uint8_t(0));
 
   for (int pass = 0; pass < passes; ++pass) {
     for (int y = 0; y < height_; ++y) {
       const std::uint8_t* px = mask.Row(y);
-      std::uint8_t* cell = &cells_[std::size_t(y + 1) * grid_width + 1];
+      std::uint8_t* cell = &cells_[std::size_t(y + 1) * gridWidth + 1];
       for (int x = 0; x < width_; ++x, px += kBytesPerPixel) {
         if (px[kBlue] != 0) cell[x] = 255;
       }
     }
     for (int y = 1; y <= height_; ++y) {
-      std::uint8_t* row = &cells_[std::size_t(y) * grid_width];
-      const std::uint8_t* above = row - grid_width;
-      const std::uint8_t* below = row + grid_width;
+      std::uint8_t* row = &cells_[std::size_t(y) * gridWidth];
+      const std::uint8_t* above = row - gridWidth;
+      const std::uint8_t* below = row + gridWidth;
       for (int x = 1; x <= width_; ++x) {
         row[x] = std::uint8_t((unsigned(above[x]) + below[x] + row[x - 1] + row[x + 1]) >> 2);
       }

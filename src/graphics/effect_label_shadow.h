@@ -4,7 +4,7 @@
 //
 // A paint of a shadowed label, with the work bitmap `work` of W x H pixels:
 //   1. draw the text in white on black into `work` (the mask);
-//   2. blur.Build(work, blur_count);
+//   2. blur.Build(work, blurCount);
 //   3. transparent label: copy what is painted under the label into `work`, then
 //      CompositeOverBackground(work, blur, shadow); opaque label:
 //      CompositeOverColour(work, blur, shadow, label colour);

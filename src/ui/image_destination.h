@@ -11,10 +11,10 @@ struct ImageFit {
   bool center = false;
 };
 
-// `picture_width` and `picture_height` are 0 without a picture; the client size is the control's.
-Bounds ImageDestination(int picture_width, int picture_height, int client_width, int client_height, ImageFit fit);
+// `pictureWidth` and `pictureHeight` are 0 without a picture; the client size is the control's.
+Bounds ImageDestination(int pictureWidth, int pictureHeight, int clientWidth, int clientHeight, ImageFit fit);
 
 // Whether the destination covers the whole control (so an opaque picture hides what is under it).
-bool CoversClient(const Bounds& destination, int client_width, int client_height);
+bool CoversClient(const Bounds& destination, int clientWidth, int clientHeight);
 
 }  // namespace vantrell

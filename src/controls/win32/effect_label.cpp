@@ -41,7 +41,7 @@ void TvShadow::SetColor(TColor color) {
 }
 
 void TvShadow::SetBlurCount(int count) {
-  if (ChangeTo(settings_.blur_count, count)) label_.Invalidate();
+  if (ChangeTo(settings_.blurCount, count)) label_.Invalidate();
 }
 
 void TvShadow::SetDistance(int distance) {
@@ -121,21 +121,21 @@ void TvLabelFX::DoDrawText(HDC dc, RECT& rect, UINT flags) {
   const bool measuring = (flags & DT_CALCRECT) != 0;
   const ShadowSettings& shadow = shadow_.Settings();
   const LabelPaint paint = ChooseLabelPaint(shadow, Enabled(), measuring);
-  if (paint != LabelPaint::kPlain && shadow.mode == TvShadowMode::smSkin1) shadow_.StoreComponents();
+  if (paint != LabelPaint::Plain && shadow.mode == TvShadowMode::smSkin1) shadow_.StoreComponents();
   switch (paint) {
-    case LabelPaint::kPlain:
-    case LabelPaint::kEngraved:
+    case LabelPaint::Plain:
+    case LabelPaint::Engraved:
       // The platform label's drawing: the Font colour, or the engraved look when disabled.
       Label::DoDrawText(dc, rect, flags);
       return;
-    case LabelPaint::kTextOnly:
+    case LabelPaint::TextOnly:
       DrawCaption(dc, rect, flags, TextColour());
       if (measuring && CastsShadow(shadow)) {
-        insets_ = MeasuredInsets(shadow.distance, shadow.blur_count);
+        insets_ = MeasuredInsets(shadow.distance, shadow.blurCount);
         rect = ToRect(EnlargeForShadow(ToTextRect(rect), insets_));
       }
       return;
-    case LabelPaint::kShadowed:
+    case LabelPaint::Shadowed:
       PaintShadowed(dc, rect, flags);
       return;
   }
@@ -150,7 +150,7 @@ void TvLabelFX::PaintShadowed(HDC dc, const RECT& rect, UINT flags) {
   work_.ResizeAndClear(width, height);
   RECT mask = ToRect(MaskArea(r, insets_, shadow.distance));
   DrawCaption(work_.Dc(), mask, flags, RGB(255, 255, 255));
-  blur_.Build(work_.Pixels(), shadow.blur_count);
+  blur_.Build(work_.Pixels(), shadow.blurCount);
   if (Transparent()) {
     BitBlt(work_.Dc(), 0, 0, width, height, dc, 0, 0, SRCCOPY);
     CompositeOverBackground(work_.Pixels(), blur_, shadow_.Components());

@@ -39,7 +39,7 @@ class TvShadow {
   void SetMode(TvShadowMode mode);
   TColor Color() const { return settings_.color; }
   void SetColor(TColor color);
-  int BlurCount() const { return settings_.blur_count; }
+  int BlurCount() const { return settings_.blurCount; }
   void SetBlurCount(int count);
   int Distance() const { return settings_.distance; }
   void SetDistance(int distance);

@@ -31,16 +31,16 @@ ShadowSettings With(TvShadowMode mode, std::uint32_t color = kClBlack, int blur 
 
 INSTANTIATE_TEST_SUITE_P(
     EffectLabel, ChoosePaint,
-    testing::Values(PaintCase{"defaults", kDefaults, true, false, LabelPaint::kShadowed},
-                    PaintCase{"custom_mode", With(TvShadowMode::smCustom), true, false, LabelPaint::kShadowed},
-                    PaintCase{"none_mode", With(TvShadowMode::smNone), true, false, LabelPaint::kPlain},
-                    PaintCase{"none_mode_disabled", With(TvShadowMode::smNone), false, false, LabelPaint::kPlain},
-                    PaintCase{"disabled", kDefaults, false, false, LabelPaint::kEngraved},
-                    PaintCase{"disabled_measuring", kDefaults, false, true, LabelPaint::kEngraved},
-                    PaintCase{"measuring", kDefaults, true, true, LabelPaint::kTextOnly},
-                    PaintCase{"no_colour", With(TvShadowMode::smSkin1, kClNone), true, false, LabelPaint::kTextOnly},
+    testing::Values(PaintCase{"defaults", kDefaults, true, false, LabelPaint::Shadowed},
+                    PaintCase{"custom_mode", With(TvShadowMode::smCustom), true, false, LabelPaint::Shadowed},
+                    PaintCase{"none_mode", With(TvShadowMode::smNone), true, false, LabelPaint::Plain},
+                    PaintCase{"none_mode_disabled", With(TvShadowMode::smNone), false, false, LabelPaint::Plain},
+                    PaintCase{"disabled", kDefaults, false, false, LabelPaint::Engraved},
+                    PaintCase{"disabled_measuring", kDefaults, false, true, LabelPaint::Engraved},
+                    PaintCase{"measuring", kDefaults, true, true, LabelPaint::TextOnly},
+                    PaintCase{"no_colour", With(TvShadowMode::smSkin1, kClNone), true, false, LabelPaint::TextOnly},
                     PaintCase{"blur_count_0", With(TvShadowMode::smSkin1, kClBlack, 0), true, false,
-                              LabelPaint::kTextOnly}),
+                              LabelPaint::TextOnly}),
     [](const testing::TestParamInfo<PaintCase>& param) { return std::string(param.param.name); });
 
 TEST(EffectLabel, TextColourComesFromTheKind) {
@@ -62,14 +62,14 @@ TEST(EffectLabel, EmptyCaptionMeasuresAsASpace) {
 }
 
 struct InsetCase {
-  int distance, blur_count;
+  int distance, blurCount;
   LabelInsets expected;
 };
 
 class Insets : public testing::TestWithParam<InsetCase> {};
 
 TEST_P(Insets, AreMinAndMaxOfDistanceAndBlur) {
-  EXPECT_EQ(MeasuredInsets(GetParam().distance, GetParam().blur_count), GetParam().expected);
+  EXPECT_EQ(MeasuredInsets(GetParam().distance, GetParam().blurCount), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(EffectLabel, Insets,
