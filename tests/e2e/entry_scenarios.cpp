@@ -219,15 +219,16 @@ void ValuesThatAreNotTextHideNoEntry(Session& session) {
 }
 
 void LongNamesShowTheirValues(Session& session) {
-  // Past 208 characters the entry's full registry path passes 260 characters.
-  const Rows names = {std::wstring(205, L'm') + L".exe", std::wstring(251, L'n') + L".exe"};
+  // Past 208 characters the entry's full registry path passes 260 characters; 255 is the most a
+  // key name holds, so the last one, without ".exe", cannot be created again under its name.
+  const Rows names = {std::wstring(205, L'm') + L".exe", std::wstring(251, L'n') + L".exe", std::wstring(253, L'o')};
   for (const std::wstring& name : names) {
     SeedString(name, L"", L"C:\\long\\tool.exe");
     SeedString(name, L"Path", L"C:\\long");
   }
   MainWindowView& main = session.Start();
   ASSERT_EQ(main.Rows(), names);
-  for (int row = 0; row < 2; ++row) {
+  for (int row = 0; row < 3; ++row) {
     SCOPED_TRACE(names[static_cast<size_t>(row)].size());
     EXPECT_EQ(main.Cell(row, 1), L"C:\\long\\tool.exe");
     EXPECT_EQ(main.Cell(row, 2), L"C:\\long");
@@ -235,6 +236,14 @@ void LongNamesShowTheirValues(Session& session) {
     EXPECT_EQ(main.FieldText(Field::Executable), L"C:\\long\\tool.exe");
     EXPECT_EQ(main.FieldText(Field::Folder), L"C:\\long");
   }
+  main.ClickPicture(Picture::Create);
+  HWND message = WaitForMessageDialog(session.Program(), L"");
+  ASSERT_TRUE(message);
+  EXPECT_EQ(CopiedMessage(message),
+            L"Application Name is too long: the registry allows at most 255 characters, .exe included !");
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(session.Program().WaitUntilClosed(message));
+  EXPECT_EQ(EntryNames(), names);
 }
 
 void RefusedCreateLeavesTheNormalisedName(Session& session) {
