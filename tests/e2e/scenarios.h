@@ -21,6 +21,10 @@ void RefusedCreateLeavesTheNormalisedName(Session& session);
 void NamesRefusedOnlyForCharactersFileNamesCannotHold(Session& session);
 void NamesAndPathsInAnyScriptSurvive(Session& session);
 
+// Text beyond any one ANSI code page, in the list, the fields and the platform's dialogs.
+void EntriesInAnyScriptAreWrittenBackUnchanged(Session& session);
+void FileAndFolderChosenInAnyScriptArriveWhole(Session& session);
+
 // The window: painting, sizing, hints, the question's width, closing.
 void RestoreAndMaximiseRedrawEveryPicture(Session& session);
 void StatusBarCornerResizesNothing(Session& session);

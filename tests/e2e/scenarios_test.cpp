@@ -27,6 +27,8 @@ const Scenario kScenarios[] = {
     {"RefusedCreateLeavesTheNormalisedName", &RefusedCreateLeavesTheNormalisedName},
     {"NamesRefusedOnlyForCharactersFileNamesCannotHold", &NamesRefusedOnlyForCharactersFileNamesCannotHold},
     {"NamesAndPathsInAnyScriptSurvive", &NamesAndPathsInAnyScriptSurvive},
+    {"EntriesInAnyScriptAreWrittenBackUnchanged", &EntriesInAnyScriptAreWrittenBackUnchanged},
+    {"FileAndFolderChosenInAnyScriptArriveWhole", &FileAndFolderChosenInAnyScriptArriveWhole},
     {"RestoreAndMaximiseRedrawEveryPicture", &RestoreAndMaximiseRedrawEveryPicture},
     {"StatusBarCornerResizesNothing", &StatusBarCornerResizesNothing},
     {"SmallestWindowKeepsEveryControlApart", &SmallestWindowKeepsEveryControlApart},
