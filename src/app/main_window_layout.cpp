@@ -24,7 +24,7 @@ int NarrowestStripFor(const CentredControl& control, int clearOf) {
 }  // namespace
 
 ClientSize MainWindowMinimumClientSize(const MainWindowExtents& layout) {
-  const int fields = layout.folderField.Right() + layout.folderFieldMargin;
+  const int fields = std::max(layout.folderField.Right() + layout.folderFieldMargin, layout.folderCaptionRight);
   const int title = 2 * layout.titlePicturesRight + layout.titleTextWidth;
   const int create = std::max(NarrowestStripFor(layout.createPicture, layout.buttonsRight),
                               NarrowestStripFor(layout.createCaption, layout.buttonsRight)) +

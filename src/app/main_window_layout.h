@@ -38,6 +38,7 @@ struct MainWindowExtents {
   // Field strip (as wide as the client area): the folder field stretches with it.
   Bounds folderField;
   int folderFieldMargin = 0;  // from the field's right edge to the strip's
+  int folderCaptionRight = 0;  // the caption stays where the field starts, at its own width
   int topStripHeight = 0;
   int bottomStripHeight = 0;
 };
@@ -54,7 +55,7 @@ struct ClientSize {
 };
 
 // The smallest client area at which every control keeps its place and none overlaps another:
-// the folder field no narrower than placed, the title clear of the pictures on both sides
+// the folder field no narrower than placed and its caption inside the strip, the title clear of the pictures on both sides
 // (it is centred), Create clear of the buttons to its left, and the list between the strips.
 ClientSize MainWindowMinimumClientSize(const MainWindowExtents& layout);
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "app/main_window_layout.h"
+#include "controls/win32/tv_edit.h"
 #include "ui/win32/label.h"
 
 namespace vantrell {
@@ -23,7 +24,7 @@ CentredControl Centred(Control& control) { return {control.GetBounds(), control.
 void LimitMainWindowSize(Form& form) {
   Control& pnl2 = form.Get<Control>("pnl2");
   Control& pnl4 = form.Get<Control>("pnl4");
-  Control& edt3 = form.Get<Control>("edt3");
+  TvEdit& edt3 = form.Get<TvEdit>("edt3");
   MainWindowExtents layout;
   layout.titlePicturesRight = RightmostEdge(form, {"image6", "image7", "lbl6", "lbl7"});
   layout.titleTextWidth = form.Get<Label>("lbl1").MeasuredSize().width;
@@ -33,6 +34,7 @@ void LimitMainWindowSize(Form& form) {
   layout.buttonStripInset = pnl2.Width() - pnl4.Width();
   layout.folderField = edt3.GetBounds();
   layout.folderFieldMargin = pnl2.Width() - edt3.GetBounds().Right();
+  if (const TvEditLabel* caption = edt3.BoundLabel().CaptionLabel()) layout.folderCaptionRight = caption->GetBounds().Right();
   layout.topStripHeight = form.Get<Control>("pnl1").Height();
   layout.bottomStripHeight = pnl2.Height();
   const ClientSize minimum = MainWindowMinimumClientSize(layout);

@@ -78,7 +78,7 @@ TEST(Anchors, NarrowestParentKeepsACentredControlClearOfItsLeftAndInsideItsRight
 }
 
 TEST(MainWindowMinimum, TheTightestOfFieldsTitleAndCreateGivesTheWidth) {
-  auto layout = [](Bounds folder, int folderMargin, int titleText, Bounds caption) {
+  auto layout = [](Bounds folder, int folderMargin, int titleText, Bounds caption, int folderCaptionRight = 0) {
     MainWindowExtents extents;
     extents.titlePicturesRight = 152;
     extents.titleTextWidth = titleText;
@@ -89,6 +89,7 @@ TEST(MainWindowMinimum, TheTightestOfFieldsTitleAndCreateGivesTheWidth) {
     extents.buttonStripInset = 2;
     extents.folderField = folder;
     extents.folderFieldMargin = folderMargin;
+    extents.folderCaptionRight = folderCaptionRight;
     extents.topStripHeight = 73;
     extents.bottomStripHeight = 146;
     return extents;
@@ -100,6 +101,8 @@ TEST(MainWindowMinimum, TheTightestOfFieldsTitleAndCreateGivesTheWidth) {
     int width;
   } cases[] = {
       {"the folder field as placed", layout({975, 14, 180, 21}, 4, 186, caption), 1159},
+      // The caption does not shrink with its field: 193 wide at 967 needs 1160.
+      {"the folder field's caption", layout({967, 14, 180, 21}, 12, 186, caption, 967 + 193), 1160},
       {"the title clear of the pictures", layout({100, 14, 50, 21}, 10, 300, caption), 2 * 152 + 300},
       {"the Create picture", layout({100, 14, 50, 21}, 10, 186, caption), 534 + 2},
       // 100 wide at 587: 587 * 585 / 1157 = 296.79 rounds to 297, left 247.

@@ -88,7 +88,8 @@ TEST_F(EffectLabelTest, DefaultsDrawWhiteTextOverASoftShadowDownAndRight) {
   // Darkest on the letter moved one pixel right (its edge pixel is the text's own), fading outward.
   const int y = (box.top + box.bottom) / 2;
   const int darkest = test::Green(canvas.Pixel(box.right + 1, y));
-  EXPECT_LT(darkest, 100);
+  // At least a third darker than the background (how much more depends on the font's stroke).
+  EXPECT_LT(darkest, test::Green(kBackground) * 2 / 3);
   EXPECT_LT(darkest, test::Green(canvas.Pixel(box.right + 2, y)));
   EXPECT_LT(test::Green(canvas.Pixel(box.right + 2, y)), test::Green(canvas.Pixel(box.right + 4, y)));
 }

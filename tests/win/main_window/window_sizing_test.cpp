@@ -4,11 +4,13 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/win32/main_form.h"
+#include "controls/win32/tv_edit.h"
 #include "platform/win32/win32_registry.h"
 #include "win/drawing/pixel_canvas.h"
 #include "win/support/gui_test.h"
@@ -141,7 +143,12 @@ TEST_F(WindowSizingTest, APictureMovedWithinItsStripIsDrawnAtItsNewPlaceOnly) {
 }
 
 TEST_F(WindowSizingTest, TheFrameStopsAtASizeWhereEveryControlKeepsItsPlace) {
-  RECT smallest{0, 0, kDesignedClientWidth, kTitleStripHeight + kSmallestListHeight + kBottomStripHeight};
+  // The designed width, or wider where the folder field's caption, which keeps its measured
+  // width, would pass the strip's right edge.
+  const TvEditLabel* folderCaption = form_->Get<TvEdit>("edt3").BoundLabel().CaptionLabel();
+  ASSERT_NE(folderCaption, nullptr);
+  const int smallestWidth = std::max(kDesignedClientWidth, folderCaption->GetBounds().Right());
+  RECT smallest{0, 0, smallestWidth, kTitleStripHeight + kSmallestListHeight + kBottomStripHeight};
   AdjustWindowRectEx(&smallest, GetWindowLongA(Window(), GWL_STYLE), FALSE, GetWindowLongA(Window(), GWL_EXSTYLE));
   MINMAXINFO limits{};
   SendMessageA(Window(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
@@ -152,7 +159,7 @@ TEST_F(WindowSizingTest, TheFrameStopsAtASizeWhereEveryControlKeepsItsPlace) {
   ShrinkToTheSmallest();
   RECT client;
   GetClientRect(Window(), &client);
-  EXPECT_EQ(client.right, kDesignedClientWidth);
+  EXPECT_EQ(client.right, smallestWidth);
   EXPECT_EQ(client.bottom, kTitleStripHeight + kSmallestListHeight + kBottomStripHeight);
 
   // Every control lies inside its parent and clear of its siblings. The title label fills its
