@@ -40,6 +40,8 @@ const ScriptEntry kScriptEntries[] = {
      L"D:\\\u0395\u03c1\u03b3\u03b1\u03bb\u03b5\u03af\u03b1"},
     // 计算器.exe in C:\工具
     {L"\u8ba1\u7b97\u5668.exe", L"C:\\\u5de5\u5177\\\u8ba1\u7b97\u5668.exe", L"C:\\\u5de5\u5177"},
+    // 长.exe in C:\长长长..., 200 characters of three bytes each
+    {L"\u957f.exe", L"C:\\" + std::wstring(200, L'\u957f') + L"\\\u957f.exe", L"C:\\" + std::wstring(200, L'\u957f')},
     // party🎉.exe in C:\🎉
     {L"party\U0001F389.exe", L"C:\\\U0001F389\\party\U0001F389.exe", L"C:\\\U0001F389"},
 };

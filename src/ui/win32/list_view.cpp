@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/utf8_text.h"
 #include "ui/caption_search.h"
 #include "ui/property_values.h"
 #include "ui/win32/code_page_text.h"
@@ -110,7 +111,9 @@ bool ListView::HandleNotify(NMHDR* header, LRESULT& result) {
         } else if (static_cast<std::size_t>(item.iSubItem) <= row.subItems.size()) {
           text = &row.subItems[static_cast<std::size_t>(item.iSubItem - 1)];
         }
-        std::size_t length = text ? std::min(text->size(), static_cast<std::size_t>(item.cchTextMax - 1)) : 0;
+        // A text too long for the list's buffer is cut between characters, never inside one.
+        std::size_t length =
+            text ? Utf8PrefixWithinBytes(*text, static_cast<std::size_t>(item.cchTextMax - 1)).size() : 0;
         if (text) std::memcpy(item.pszText, text->data(), length);
         item.pszText[length] = '\0';
       }
