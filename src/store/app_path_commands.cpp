@@ -18,6 +18,8 @@ CreateOutcome CreateAppPathEntry(RegistryApi& api, const std::string& typedName,
   }
   std::string normalisedName = typedName;
   const std::string keyName = NormaliseCommandName(normalisedName);
+  // Shown as soon as it is known, so the field holds it whatever happens next, a refusal too.
+  showNormalisedName(normalisedName);
   if (!IsFileNameLegal(keyName)) {
     return CreateOutcome::IllegalName;
   }
@@ -25,7 +27,6 @@ CreateOutcome CreateAppPathEntry(RegistryApi& api, const std::string& typedName,
   if (Utf16Length(keyName) > reg::kMaxKeyNameLength) {
     return CreateOutcome::NameTooLong;
   }
-  showNormalisedName(normalisedName);
   registry.CreateKey(keyName);
   // While the new key is not open, App Paths is the current key: write nothing.
   if (!registry.OpenKey(keyName, true)) {

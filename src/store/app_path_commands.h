@@ -12,12 +12,12 @@ enum class CreateOutcome {
   Written,              // the entry's values are written
   AppPathsUnavailable,  // the App Paths key could not be opened: nothing normalised or written
   ReadOnly,             // this user may only read App Paths: nothing normalised or written
-  IllegalName,          // the key name could not be a file name: nothing written, name not shown
-  NameTooLong,          // the key name passes the registry's limit: nothing written, name not shown
+  IllegalName,          // the key name could not be a file name: nothing written
+  NameTooLong,          // the key name passes the registry's limit: nothing written
 };
 
-// Normalises typedName (see NormaliseCommandName) and, when the key name is acceptable,
-// hands the normalised text to showNormalisedName before anything is written; then creates
+// Normalises typedName (see NormaliseCommandName) and hands the normalised text to
+// showNormalisedName at once, before the key name is checked or anything written; then creates
 // or opens the entry's key below App Paths and writes its default value and, when
 // dependencyFolder is not empty, its "Path" value. Raises "Failed to create key <name>"
 // also when the new key cannot be opened afterwards, so nothing is written anywhere else.

@@ -124,6 +124,7 @@ TEST_F(AppPathCommandsTest, CreateRefusesNamesNoFileCouldHaveOrTooLongForAKeyBef
   struct Case {
     std::string typed;
     CreateOutcome outcome;
+    std::string shown = typed;  // the refused name is still shown as normalised
   };
   const Case cases[] = {
       {"..\\..\\Run", CreateOutcome::IllegalName}, {"\\SOFTWARE\\evil", CreateOutcome::IllegalName},
@@ -131,12 +132,13 @@ TEST_F(AppPathCommandsTest, CreateRefusesNamesNoFileCouldHaveOrTooLongForAKeyBef
       {"what?", CreateOutcome::IllegalName},        {"c:tool", CreateOutcome::IllegalName},
       // 252 characters and ".exe" pass the registry's 255; ".exe" typed in counts once.
       {std::string(252, 'n'), CreateOutcome::NameTooLong},
-      {std::string(252, 'n') + ".exe", CreateOutcome::NameTooLong},
+      {std::string(252, 'n') + ".exe", CreateOutcome::NameTooLong, std::string(252, 'n')},
+      {"my tool?", CreateOutcome::IllegalName, "mytool?"},
   };
   for (const auto& c : cases) {
     std::string shown;
     EXPECT_EQ(Create(api_, c.typed, "C:\\evil.exe", "", shown), c.outcome) << c.typed;
-    EXPECT_EQ(shown, "(not shown)") << c.typed;
+    EXPECT_EQ(shown, c.shown) << c.typed;
   }
   EXPECT_EQ(Writes(), 0u);
   EXPECT_EQ(api_.OpenHandleCount(), 0u);

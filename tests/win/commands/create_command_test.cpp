@@ -97,6 +97,7 @@ const char kNameTooLong[] =
 struct RefusedNameCase {
   std::string typed;
   const char* message;
+  std::string shown = typed;  // the field, normalised
 };
 
 TEST_F(CreateCommandTest, ANameNoFileCouldHaveOrTooLongForAKeyIsRefusedBeforeAnythingIsWritten) {
@@ -106,6 +107,8 @@ TEST_F(CreateCommandTest, ANameNoFileCouldHaveOrTooLongForAKeyIsRefusedBeforeAny
       {"c:tool", kIllegalName},   {"star*", kIllegalName},    {"what?", kIllegalName},
       {"say\"hi\"", kIllegalName}, {"<in", kIllegalName},      {"out>", kIllegalName},
       {"pi|pe", kIllegalName},    {std::string(252, 'n'), kNameTooLong},
+      {"my tool?.exe", kIllegalName, "mytool?"},
+      {"a b" + std::string(251, 'n'), kNameTooLong, "ab" + std::string(251, 'n')},
   };
   MemoryRegistryApi& memory = UseMemory(std::make_unique<MemoryRegistryApi>());
   memory.SeedKey(kHKeyLocalMachine, test::kMemoryAppPaths);
@@ -117,8 +120,8 @@ TEST_F(CreateCommandTest, ANameNoFileCouldHaveOrTooLongForAKeyIsRefusedBeforeAny
     test::DialogReplies replies(Reply::Enter);
     ClickPicture("image2");
     EXPECT_EQ(replies.Shown(), (std::vector<ShownDialog>{{"Information", c.message}}));
-    // The field keeps what was typed; nothing is written anywhere.
-    EXPECT_EQ(Fields(), (std::vector<std::string>{c.typed, "C:\\x.exe", ""}));
+    // The field shows the name as normalised; nothing is written anywhere.
+    EXPECT_EQ(Fields(), (std::vector<std::string>{c.shown, "C:\\x.exe", ""}));
     EXPECT_EQ(Status(), "before");
   }
   for (const auto& call : memory.Calls()) EXPECT_FALSE(MemoryRegistryApi::IsWrite(call.kind)) << call.keyPath;
