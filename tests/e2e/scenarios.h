@@ -23,6 +23,7 @@ void NamesAndPathsInAnyScriptSurvive(Session& session);
 
 // Text beyond any one ANSI code page, in the list, the fields and the platform's dialogs.
 void EntriesInAnyScriptAreWrittenBackUnchanged(Session& session);
+void TypedLettersInAnyScriptSelectTheirRow(Session& session);
 void FileAndFolderChosenInAnyScriptArriveWhole(Session& session);
 
 // The window: painting, sizing, hints, the question's width, closing.

@@ -28,6 +28,7 @@ const Scenario kScenarios[] = {
     {"NamesRefusedOnlyForCharactersFileNamesCannotHold", &NamesRefusedOnlyForCharactersFileNamesCannotHold},
     {"NamesAndPathsInAnyScriptSurvive", &NamesAndPathsInAnyScriptSurvive},
     {"EntriesInAnyScriptAreWrittenBackUnchanged", &EntriesInAnyScriptAreWrittenBackUnchanged},
+    {"TypedLettersInAnyScriptSelectTheirRow", &TypedLettersInAnyScriptSelectTheirRow},
     {"FileAndFolderChosenInAnyScriptArriveWhole", &FileAndFolderChosenInAnyScriptArriveWhole},
     {"RestoreAndMaximiseRedrawEveryPicture", &RestoreAndMaximiseRedrawEveryPicture},
     {"StatusBarCornerResizesNothing", &StatusBarCornerResizesNothing},

@@ -13,6 +13,7 @@
 #include "e2e/app_paths_registry.h"
 #include "e2e/scenarios.h"
 #include "e2e/user_actions.h"
+#include "e2e/user_input.h"
 
 namespace vantrell::e2e {
 
@@ -90,6 +91,21 @@ void EntriesInAnyScriptAreWrittenBackUnchanged(Session& session) {
     EXPECT_EQ(ReadString(entry.name, L"Path"), entry.folder);
   }
   EXPECT_EQ(Sorted(EntryNames()), Sorted(names));
+}
+
+void TypedLettersInAnyScriptSelectTheirRow(Session& session) {
+  for (const ScriptEntry& entry : kScriptEntries) SeedString(entry.name, L"", entry.executable);
+  SeedString(L"notepad.exe", L"", L"C:\\Windows\\notepad.exe");
+  MainWindowView& main = session.Start();
+  SelectRow(main, RowOf(main, L"notepad.exe"));
+  for (const ScriptEntry& entry : kScriptEntries) {
+    SCOPED_TRACE(testing::PrintToString(entry.name));
+    PauseBetweenWords();
+    // The first two characters: one letter of its script and the next, or an emoji's pair.
+    TypeText(entry.name.substr(0, 2));
+    EXPECT_TRUE(main.WaitForFieldText(Field::Name, entry.name));
+    EXPECT_EQ(main.SelectedRow(), RowOf(main, entry.name));
+  }
 }
 
 void FileAndFolderChosenInAnyScriptArriveWhole(Session& session) {
