@@ -90,7 +90,9 @@ MessageDialog::MessageDialog(const std::string& message, MessageDialogType type,
   }
   MessageDialogMetrics metrics = MessageDialogMetricsFor(AverageCharWidth(sample.cx), sample.cy, captionWidths);
   RECT text{0, 0, MessageTextWrapWidth(GetSystemMetrics(SM_CXSCREEN)), 0};
-  DrawTextA(screen.Get(), message_.c_str(), -1, &text, kMessageTextFlags | DT_CALCRECT);
+  // Measured and drawn in UTF-16: the ANSI call would read a name in UTF-8 in the code page of
+  // the font's charset.
+  DrawTextW(screen.Get(), WideText(message_).c_str(), -1, &text, kMessageTextFlags | DT_CALCRECT);
   layout_ = LayoutMessageDialog(metrics, text.right, text.bottom, static_cast<int>(captionWidths.size()),
                                 icon_ != nullptr);
   SetClientSize(layout_.clientWidth, layout_.clientHeight);
@@ -127,7 +129,7 @@ void MessageDialog::PaintBackground(HDC dc, const RECT& client) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ColorToRgb(GetFont().Color()));
   RECT text{layout_.text.left, layout_.text.top, layout_.text.Right(), layout_.text.Bottom()};
-  DrawTextA(dc, message_.c_str(), -1, &text, kMessageTextFlags | DT_LEFT);
+  DrawTextW(dc, WideText(message_).c_str(), -1, &text, kMessageTextFlags | DT_LEFT);
 }
 
 bool MessageDialog::HandleCopyKey(UINT message, WPARAM key) {
