@@ -69,11 +69,12 @@ TEST(PngHostileInput, HugeDeclaredImageTouchesOnlyItsRows) {
   for (std::uint32_t side : {16384u, 65535u}) {
     Bytes firstRow(1 + static_cast<std::size_t>(side) * 8, 0);
     Bytes png = PngBuilder().Header(side, side, 16, 6).ImageData(Zlib(firstRow, 9)).End();
-    std::size_t before = ResidentBytes();
+    const double before = static_cast<double>(ResidentBytes());
+    ASSERT_GT(before, 0) << "the resident set cannot be read";
     TPngPicture picture;
     std::string error = LoadError(picture, png);
     EXPECT_TRUE(error.rfind("other", 0) != 0) << error;
-    ASSERT_LT(ResidentBytes() - before, std::size_t{64} << 20)
+    ASSERT_LT(static_cast<double>(ResidentBytes()) - before, 64.0 * (1 << 20))
         << side << " x " << side << " from " << png.size() << " bytes: " << error;
   }
 }
