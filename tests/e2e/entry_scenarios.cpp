@@ -15,6 +15,7 @@
 #include "e2e/user_actions.h"
 #include "e2e/user_input.h"
 #include "e2e/wait_for.h"
+#include "e2e/window_text.h"
 
 namespace vantrell::e2e {
 
@@ -257,9 +258,12 @@ void RefusedCreateLeavesTheNormalisedName(Session& session) {
   ASSERT_TRUE(message);
   EXPECT_EQ(CopiedMessage(message),
             L"Application Name is too long: the registry allows at most 255 characters, .exe included !");
-  PressKey(VK_RETURN);
+  const std::wstring normalised = L"longtool" + std::wstring(245, L'x');
+  EXPECT_EQ(main.FieldText(Field::Name), normalised);
+  // Answered with the mouse: a key released over the list would fill the fields from its row.
+  ClickAt(CentreOf(ScreenRectOf(DialogButton(message, L"OK"))));
   ASSERT_TRUE(session.Program().WaitUntilClosed(message));
-  EXPECT_EQ(main.FieldText(Field::Name), L"longtool" + std::wstring(245, L'x'));
+  EXPECT_EQ(main.FieldText(Field::Name), normalised);
   EXPECT_EQ(EntryNames(), Rows{name});
 }
 
