@@ -36,17 +36,31 @@ std::uint64_t DeclaredStoreBytes(const std::uint8_t* data, std::size_t size) {
   return total;
 }
 
-// Whether both pictures hold the same image: stored bytes, colour table and alpha plane,
-// compared whole, so that large images cost a few memcmp calls and not a call per pixel.
+// Whether both stores hold the same rows, compared a row at a time with memcmp and not a
+// pixel at a time. Bits past the last pixel of a packed row carry whatever the file's row
+// had there; no pixel shows them, so they are left out.
+bool SameRows(const TPngChunkIHDR& one, const TPngChunkIHDR& other) {
+  std::uint64_t rowBits = static_cast<std::uint64_t>(one.Width()) * one.StoredBitsPerPixel();
+  std::size_t wholeBytes = static_cast<std::size_t>(rowBits / 8);
+  auto shownBits = static_cast<std::uint8_t>(0xFF00u >> (rowBits % 8));
+  for (std::uint32_t y = 0; y < one.Height(); ++y) {
+    const std::uint8_t* a = one.StoreRow(y);
+    const std::uint8_t* b = other.StoreRow(y);
+    if (std::memcmp(a, b, wholeBytes) != 0) return false;
+    if (rowBits % 8 != 0 && ((a[wholeBytes] ^ b[wholeBytes]) & shownBits) != 0) return false;
+  }
+  return true;
+}
+
+// Whether both pictures hold the same image: stored rows, colour table and alpha plane.
 bool SameImage(const TPngPicture& one, const TPngPicture& other) {
   const TPngChunkIHDR& a = one.Header();
   const TPngChunkIHDR& b = other.Header();
   if (a.Width() != b.Width() || a.Height() != b.Height() || a.StoredBitsPerPixel() != b.StoredBitsPerPixel()) {
     return false;
   }
-  std::size_t storeBytes = a.Surface() ? a.Surface()->ByteCount() : 0;
-  if (storeBytes != (b.Surface() ? b.Surface()->ByteCount() : 0)) return false;
-  if (storeBytes != 0 && std::memcmp(a.Surface()->Bits(), b.Surface()->Bits(), storeBytes) != 0) return false;
+  if (!a.Surface() || !b.Surface()) return a.Surface() == b.Surface();
+  if (!SameRows(a, b)) return false;
   if (a.HasColourTable() &&
       std::memcmp(a.Description().colors, b.Description().colors, sizeof a.Description().colors) != 0) {
     return false;
