@@ -92,7 +92,8 @@ Bytes UpToEndOfImageData(const Bytes& png) {
 }
 
 void ReportWorkingMemory(const std::vector<PreparedPng>& images) {
-  std::printf("\nmemory of one load through operator new (the pixel store and zlib's state are not counted)\n");
+  std::printf("\nmemory of one load through operator new (the pixel store, the alpha plane and zlib's state are\n"
+              "not counted; the alpha plane's size is shown beside)\n");
   std::printf("%-18s %12s %14s %16s %16s\n", "picture", "alpha plane", "chunk objects", "decoder working", "2 rows + 65535");
   for (const PreparedPng& image : images) {
     Bytes cut = UpToEndOfImageData(image.png);
@@ -112,7 +113,7 @@ void ReportWorkingMemory(const std::vector<PreparedPng>& images) {
     }
     std::size_t working = PeakHeldBytes() - before - kept;
     std::size_t bound = 2 * (image.facts.rawRowSize + 1) + IdatReader::kInputSize;
-    std::printf("%-18s %12zu %14zu %16zu %16zu\n", image.name.c_str(), alpha, kept - alpha, working, bound);
+    std::printf("%-18s %12zu %14zu %16zu %16zu\n", image.name.c_str(), alpha, kept, working, bound);
   }
 }
 
