@@ -364,14 +364,22 @@ LRESULT WinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
+      keysDown_.set(wParam & 0xFF);
       RaiseEvent(OnKeyDown);
       break;
     case WM_KEYUP:
     case WM_SYSKEYUP: {
       LRESULT result = DefaultHandler(message, wParam, lParam);
-      RaiseEvent(OnKeyUp);
+      if (keysDown_.test(wParam & 0xFF)) {
+        keysDown_.reset(wParam & 0xFF);
+        RaiseEvent(OnKeyUp);
+      }
       return result;
     }
+    case WM_SETFOCUS:
+      // A key held when the focus arrived went down elsewhere.
+      keysDown_.reset();
+      break;
     case WM_SETCURSOR:
       if (reinterpret_cast<HWND>(wParam) == handle_ && LOWORD(lParam) == HTCLIENT) {
         int cursor = hovered_ ? hovered_->Cursor() : Cursor();

@@ -4,6 +4,7 @@
 // forward to the virtual HandleMessage, and exceptions stop at that boundary.
 #include <windows.h>
 
+#include <bitset>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,9 @@ class WinControl : public Control {
   Control* pressed_ = nullptr;
   int lastClientWidth_ = -1;
   int lastClientHeight_ = -1;
+  // Keys pressed while this control had the focus: only their release raises OnKeyUp, so the
+  // release of an Enter or Esc that closed a dialog is not taken for a key of this control.
+  std::bitset<256> keysDown_;
 };
 
 }  // namespace vantrell

@@ -118,5 +118,21 @@ TEST_F(ListKeysTest, LettersThatStartNoNameLeaveTheSelectionAndTheFields) {
   EXPECT_TRUE(test::TakeErrorBoxMessages().empty());
 }
 
+TEST_F(ListKeysTest, OnlyAKeyPressedInTheListRefillsTheFieldsOnItsRelease) {
+  TForm1& form = OpenWith({"a.exe", "b.exe"});
+  ClickRow(0);
+  SetFocus(List());
+  test::PumpMessages();
+  // The Enter that closed a message box went down in the box; its release reaches the list.
+  form.edt1().SetText("edited");
+  SendMessageA(List(), WM_KEYUP, VK_RETURN, kRelease);
+  EXPECT_EQ(form.edt1().Text(), "edited");
+  // A key pressed and released in the list still fills the fields from the selected row.
+  SendMessageA(List(), WM_KEYDOWN, VK_SHIFT, 1);
+  form.edt1().SetText("edited");
+  SendMessageA(List(), WM_KEYUP, VK_SHIFT, kRelease);
+  EXPECT_EQ(form.edt1().Text(), "a.exe");
+}
+
 }  // namespace
 }  // namespace vantrell
