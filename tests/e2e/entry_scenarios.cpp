@@ -260,8 +260,9 @@ void RefusedCreateLeavesTheNormalisedName(Session& session) {
             L"Application Name is too long: the registry allows at most 255 characters, .exe included !");
   const std::wstring normalised = L"longtool" + std::wstring(245, L'x');
   EXPECT_EQ(main.FieldText(Field::Name), normalised);
-  // Answered with the mouse: a key released over the list would fill the fields from its row.
-  ClickAt(CentreOf(ScreenRectOf(DialogButton(message, L"OK"))));
+  // Answered with Enter while the list holds the focus: the key's release reaches the list,
+  // which must not take it for a key of its own and refill the fields from its row.
+  PressKey(VK_RETURN);
   ASSERT_TRUE(session.Program().WaitUntilClosed(message));
   EXPECT_EQ(main.FieldText(Field::Name), normalised);
   EXPECT_EQ(EntryNames(), Rows{name});
