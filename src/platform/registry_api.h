@@ -51,6 +51,8 @@ inline constexpr std::uint32_t kOptionNonVolatile = 0;  // REG_OPTION_NON_VOLATI
 
 // The longest name one key may have, in UTF-16 units.
 inline constexpr std::size_t kMaxKeyNameLength = 255;
+// The longest value name, in characters.
+inline constexpr std::size_t kMaxValueNameLength = 16383;
 // The longest subkey path the ANSI calls accept: they convert it into a buffer of MAX_PATH
 // characters and its NUL. Paths longer than this fail with ERROR_MORE_DATA.
 inline constexpr std::size_t kMaxAnsiSubKeyPathLength = 260;
@@ -75,6 +77,10 @@ class RegistryApi {
   // RegQueryValueExA(key, valueName, 0, type, data, size); type and data may be null.
   virtual RegStatus QueryValueEx(RegKey key, const char* valueName, std::uint32_t* type, std::uint8_t* data,
                                  std::uint32_t* size) = 0;
+  // RegEnumValueA(key, index, name, nameLen, 0, type, data, dataSize): nameLen in characters,
+  // in and out; type and data may be null, and with data null dataSize receives the size.
+  virtual RegStatus EnumValue(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameLen,
+                              std::uint32_t* type, std::uint8_t* data, std::uint32_t* dataSize) = 0;
   // RegSetValueExA(key, valueName, 0, type, data, size)
   virtual RegStatus SetValueEx(RegKey key, const char* valueName, std::uint32_t type, const std::uint8_t* data,
                                std::uint32_t size) = 0;

@@ -39,7 +39,7 @@ CreateOutcome CreateAppPathEntry(RegistryApi& api, const std::string& typedName,
   return CreateOutcome::Written;
 }
 
-DeleteOutcome DeleteAppPathEntry(RegistryApi& api, const std::string& caption) {
+DeleteOutcome DeleteAppPathEntry(RegistryApi& api, const std::string& caption, RemovedEntry* removed) {
   if (!NamesOneSubkey(caption)) {
     return DeleteOutcome::NotFound;
   }
@@ -52,6 +52,9 @@ DeleteOutcome DeleteAppPathEntry(RegistryApi& api, const std::string& caption) {
   // below HKEY_LOCAL_MACHINE.
   if (access == AppPathsAccess::Unavailable || !registry.KeyExists(caption)) {
     return DeleteOutcome::NotFound;
+  }
+  if (removed != nullptr) {
+    removed->result = TakeKeySnapshot(api, registry.CurrentKey(), caption, removed->snapshot);
   }
   return registry.DeleteKey(caption) ? DeleteOutcome::Deleted : DeleteOutcome::DeleteFailed;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/registry_api.h"
+#include "store/key_snapshot.h"
 
 namespace vantrell {
 
@@ -32,7 +33,15 @@ enum class DeleteOutcome {
   DeleteFailed,  // the entry exists but could not be removed
 };
 
-// Removes the entry named by the list row's caption, with all its values and subkeys.
-DeleteOutcome DeleteAppPathEntry(RegistryApi& api, const std::string& caption);
+// The entry as it was just before its deletion, for an undo; empty unless result is Taken.
+struct RemovedEntry {
+  SnapshotResult result = SnapshotResult::Unreadable;
+  KeySnapshot snapshot;
+};
+
+// Removes the entry named by the list row's caption, with all its values and subkeys. With
+// removed given, the entry is first read into it whole; one that cannot be kept is deleted all
+// the same, and removed->result says why it was not kept.
+DeleteOutcome DeleteAppPathEntry(RegistryApi& api, const std::string& caption, RemovedEntry* removed = nullptr);
 
 }  // namespace vantrell

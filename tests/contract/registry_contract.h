@@ -7,6 +7,7 @@
 // Names holding [ \ ] ^ _ ` are kept out: Windows and Wine sort them differently.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -248,6 +249,62 @@ TYPED_TEST_P(RegistryContract, ValuesReadBackWithTheirExactTypeAndSize) {
   }
 }
 
+TYPED_TEST_P(RegistryContract, EnumValueListsEveryValueWithItsNameTypeAndData) {
+  struct Written {
+    std::string name;
+    std::uint32_t type;
+    Bytes data;
+    bool operator<(const Written& other) const { return name < other.name; }
+    bool operator==(const Written& other) const = default;
+  };
+  std::vector<Written> written = {{"", reg::kTypeExpandSz, BytesOf(std::string("%A%\\a.exe", 10))},
+                                  {"Path", reg::kTypeSz, BytesOf(std::string("C:\\A", 5))},
+                                  {"count", reg::kTypeDword, {7, 0, 0, 0}},
+                                  {"none", reg::kTypeBinary, {}}};
+  const RegKey key = this->Create("values");
+  for (const auto& value : written) {
+    this->Set(key, value.name.c_str(), value.type, value.data);
+  }
+  std::vector<Written> listed;
+  for (std::uint32_t index = 0;; ++index) {
+    char name[64];
+    std::uint32_t nameLength = sizeof name;
+    std::uint32_t type = 0;
+    std::uint32_t size = 0;
+    const RegStatus sized = this->Api().EnumValue(key, index, name, &nameLength, &type, nullptr, &size);
+    if (sized == reg::kNoMoreItems) {
+      break;
+    }
+    ASSERT_EQ(sized, reg::kSuccess) << index;
+    Bytes data(size + 4, 0xAA);
+    std::uint32_t room = static_cast<std::uint32_t>(data.size());
+    nameLength = sizeof name;
+    ASSERT_EQ(this->Api().EnumValue(key, index, name, &nameLength, &type, data.data(), &room), reg::kSuccess);
+    EXPECT_EQ(room, size);
+    data.resize(room);
+    listed.push_back({std::string(name, nameLength), type, data});
+  }
+  std::sort(written.begin(), written.end());
+  std::sort(listed.begin(), listed.end());
+  EXPECT_TRUE(listed == written);
+}
+
+TYPED_TEST_P(RegistryContract, EnumValueNeedsRoomForTheNameAndItsNulAndForTheData) {
+  const RegKey key = this->Create("values");
+  this->Set(key, "abc", reg::kTypeBinary, {1, 2, 3});
+  char name[8];
+  std::uint32_t nameLength = 3;
+  std::uint32_t size = 8;
+  std::uint8_t data[8];
+  EXPECT_EQ(this->Api().EnumValue(key, 0, name, &nameLength, nullptr, data, &size), reg::kMoreData);
+  nameLength = sizeof name;
+  size = 2;
+  EXPECT_EQ(this->Api().EnumValue(key, 0, name, &nameLength, nullptr, data, &size), reg::kMoreData);
+  EXPECT_EQ(size, 3u);
+  nameLength = sizeof name;
+  EXPECT_EQ(this->Api().EnumValue(key, 1, name, &nameLength, nullptr, nullptr, nullptr), reg::kNoMoreItems);
+}
+
 TYPED_TEST_P(RegistryContract, MissingValuesFailWithFileNotFound) {
   const RegKey key = this->Create("fresh");
   std::uint32_t size = 0;
@@ -397,7 +454,8 @@ REGISTER_TYPED_TEST_SUITE_P(RegistryContract, CreateMakesMissingKeysAlongThePath
                             SubkeysEnumerateSortedWithoutRegardToLetterCase,
                             QueryInfoKeyCountsDirectSubkeysAndTheLongestName,
                             EnumKeyExNeedsRoomForTheNulAndEndsWithNoMoreItems,
-                            ValuesReadBackWithTheirExactTypeAndSize, MissingValuesFailWithFileNotFound,
+                            ValuesReadBackWithTheirExactTypeAndSize, EnumValueListsEveryValueWithItsNameTypeAndData,
+                            EnumValueNeedsRoomForTheNameAndItsNulAndForTheData, MissingValuesFailWithFileNotFound,
                             SettingAValueAgainReplacesItsTypeAndData, HandlesAllowOnlyTheRightsTheyWereOpenedWith,
                             HandlesOpenedForReadingListAndReadButDoNotWrite,
                             DeleteKeyRefusesKeysThatHaveSubkeys, HandlesAreIndependentAndCloseOnlyOnce,

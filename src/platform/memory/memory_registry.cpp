@@ -308,6 +308,41 @@ RegStatus MemoryRegistryApi::QueryValueEx(RegKey key, const char* valueName, std
   return reg::kSuccess;
 }
 
+RegStatus MemoryRegistryApi::EnumValue(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameLen,
+                                       std::uint32_t* type, std::uint8_t* data, std::uint32_t* dataSize) {
+  Node* node = nullptr;
+  if (const RegStatus status = ResolveHandle(CallKind::EnumValue, key, reg::kKeyQueryValue, &node); status != reg::kSuccess) {
+    return status;
+  }
+  if (index >= node->values.size()) {
+    return reg::kNoMoreItems;
+  }
+  if (name == nullptr || nameLen == nullptr || (data != nullptr && dataSize == nullptr)) {
+    return reg::kInvalidParameter;
+  }
+  const Node::Value& value = node->values[index];
+  if (value.name.size() >= *nameLen) {
+    return reg::kMoreData;
+  }
+  const auto needed = static_cast<std::uint32_t>(value.stored.data.size());
+  if (data != nullptr && *dataSize < needed) {
+    *dataSize = needed;
+    return reg::kMoreData;
+  }
+  std::memcpy(name, value.name.c_str(), value.name.size() + 1);
+  *nameLen = static_cast<std::uint32_t>(value.name.size());
+  if (type != nullptr) {
+    *type = value.stored.type;
+  }
+  if (data != nullptr) {
+    std::copy(value.stored.data.begin(), value.stored.data.end(), data);
+  }
+  if (dataSize != nullptr) {
+    *dataSize = needed;
+  }
+  return reg::kSuccess;
+}
+
 RegStatus MemoryRegistryApi::SetValueEx(RegKey key, const char* valueName, std::uint32_t type,
                                         const std::uint8_t* data, std::uint32_t size) {
   Node* node = nullptr;

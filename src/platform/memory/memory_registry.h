@@ -27,7 +27,7 @@ namespace vantrell {
 
 class MemoryRegistryApi : public RegistryApi {
  public:
-  enum class CallKind { OpenKey, CreateKey, QueryInfoKey, EnumKey, QueryValue, SetValue, DeleteKey, CloseKey, FlushKey };
+  enum class CallKind { OpenKey, CreateKey, QueryInfoKey, EnumKey, QueryValue, EnumValue, SetValue, DeleteKey, CloseKey, FlushKey };
 
   // One logged call. keyPath is the full path of the key acted on, starting with the
   // root's name (HKEY_LOCAL_MACHINE\...): for open, create and delete the key named by
@@ -54,6 +54,8 @@ class MemoryRegistryApi : public RegistryApi {
   RegStatus EnumKeyEx(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameLen) override;
   RegStatus QueryValueEx(RegKey key, const char* valueName, std::uint32_t* type, std::uint8_t* data,
                          std::uint32_t* size) override;
+  RegStatus EnumValue(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameLen, std::uint32_t* type,
+                      std::uint8_t* data, std::uint32_t* dataSize) override;
   RegStatus SetValueEx(RegKey key, const char* valueName, std::uint32_t type, const std::uint8_t* data,
                        std::uint32_t size) override;
   RegStatus DeleteKey(RegKey base, const char* subKey) override;

@@ -70,6 +70,14 @@ RegStatus Win32RegistryApi::QueryValueEx(RegKey key, const char* valueName, std:
   return RegQueryValueExA(ToHkey(key), valueName, nullptr, valueType.get(), data, valueSize.get());
 }
 
+RegStatus Win32RegistryApi::EnumValue(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameLen,
+                                       std::uint32_t* type, std::uint8_t* data, std::uint32_t* dataSize) {
+  DwordArg length(nameLen);
+  DwordArg valueType(type);
+  DwordArg valueSize(dataSize);
+  return RegEnumValueA(ToHkey(key), index, name, length.get(), nullptr, valueType.get(), data, valueSize.get());
+}
+
 RegStatus Win32RegistryApi::SetValueEx(RegKey key, const char* valueName, std::uint32_t type,
                                        const std::uint8_t* data, std::uint32_t size) {
   return RegSetValueExA(ToHkey(key), valueName, 0, type, data, size);

@@ -13,6 +13,8 @@ class Win32RegistryApi : public RegistryApi {
   RegStatus EnumKeyEx(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameLen) override;
   RegStatus QueryValueEx(RegKey key, const char* valueName, std::uint32_t* type, std::uint8_t* data,
                          std::uint32_t* size) override;
+  RegStatus EnumValue(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameLen, std::uint32_t* type,
+                      std::uint8_t* data, std::uint32_t* dataSize) override;
   RegStatus SetValueEx(RegKey key, const char* valueName, std::uint32_t type, const std::uint8_t* data,
                        std::uint32_t size) override;
   RegStatus DeleteKey(RegKey base, const char* subKey) override;

@@ -33,6 +33,10 @@ class ForwardingRegistry : public RegistryApi {
   RegStatus DeleteKey(RegKey base, const char* subKey) override { return target_->DeleteKey(base, subKey); }
   RegStatus CloseKey(RegKey key) override { return target_->CloseKey(key); }
   RegStatus FlushKey(RegKey key) override { return target_->FlushKey(key); }
+  RegStatus EnumValue(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameLen, std::uint32_t* type,
+                      std::uint8_t* data, std::uint32_t* dataSize) override {
+    return target_->EnumValue(key, index, name, nameLen, type, data, dataSize);
+  }
 
  private:
   RegistryApi* target_ = nullptr;
