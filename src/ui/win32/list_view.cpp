@@ -2,7 +2,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
 
 #include "platform/utf8_text.h"
 #include "ui/caption_search.h"
@@ -78,6 +80,9 @@ void ListView::Clear() { SetRows({}); }
 
 void ListView::SetRows(std::vector<ListRow> rows) {
   rows_ = std::move(rows);
+  givenPositions_.resize(rows_.size());
+  std::iota(givenPositions_.begin(), givenPositions_.end(), std::size_t{0});
+  ArrangeRows();
   if (!handle_) return;
   // After a rebuild no row is selected.
   LVITEMA cleared{};
@@ -85,6 +90,46 @@ void ListView::SetRows(std::vector<ListRow> rows) {
   SendMessageA(handle_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&cleared));
   SendMessageA(handle_, LVM_SETITEMCOUNT, rows_.size(), 0);
   InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void ListView::ArrangeRows() {
+  std::vector<ListRow> given(rows_.size());
+  for (std::size_t shown = 0; shown < rows_.size(); ++shown) given[givenPositions_[shown]] = std::move(rows_[shown]);
+  givenPositions_ = OrderedIndices(given, order_);
+  rows_.clear();
+  for (std::size_t position : givenPositions_) rows_.push_back(std::move(given[position]));
+}
+
+void ListView::SortByColumn(int column) {
+  const int selected = SelectedIndex();
+  const std::size_t selectedRow = selected < 0 ? 0 : givenPositions_[static_cast<std::size_t>(selected)];
+  order_ = AfterHeaderClick(order_, column);
+  ArrangeRows();
+  ShowSortArrow();
+  if (!handle_) return;
+  if (selected >= 0) {
+    const auto moved = std::find(givenPositions_.begin(), givenPositions_.end(), selectedRow);
+    const int index = static_cast<int>(moved - givenPositions_.begin());
+    LVITEMA state{};
+    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageA(handle_, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&state));
+    SendMessageA(handle_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE);
+  }
+  InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void ListView::ShowSortArrow() {
+  HWND header = handle_ ? reinterpret_cast<HWND>(SendMessageA(handle_, LVM_GETHEADER, 0, 0)) : nullptr;
+  if (!header) return;
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    HDITEMA item{};
+    item.mask = HDI_FORMAT;
+    SendMessageA(header, HDM_GETITEMA, i, reinterpret_cast<LPARAM>(&item));
+    item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
+    if (static_cast<int>(i) == order_.column) item.fmt |= order_.descending ? HDF_SORTDOWN : HDF_SORTUP;
+    SendMessageA(header, HDM_SETITEMA, i, reinterpret_cast<LPARAM>(&item));
+  }
 }
 
 int ListView::SelectedIndex() {
@@ -104,17 +149,11 @@ bool ListView::HandleNotify(NMHDR* header, LRESULT& result) {
       LVITEMA& item = reinterpret_cast<NMLVDISPINFOA*>(header)->item;
       if ((item.mask & LVIF_TEXT) && item.iItem >= 0 && item.iItem < static_cast<int>(rows_.size()) &&
           item.cchTextMax > 0) {
-        const ListRow& row = rows_[static_cast<std::size_t>(item.iItem)];
-        const std::string* text = nullptr;
-        if (item.iSubItem == 0) {
-          text = &row.caption;
-        } else if (static_cast<std::size_t>(item.iSubItem) <= row.subItems.size()) {
-          text = &row.subItems[static_cast<std::size_t>(item.iSubItem - 1)];
-        }
+        const std::string& text =
+            CellText(rows_[static_cast<std::size_t>(item.iItem)], static_cast<std::size_t>(std::max(item.iSubItem, 0)));
         // A text too long for the list's buffer is cut between characters, never inside one.
-        std::size_t length =
-            text ? Utf8PrefixWithinBytes(*text, static_cast<std::size_t>(item.cchTextMax - 1)).size() : 0;
-        if (text) std::memcpy(item.pszText, text->data(), length);
+        std::size_t length = Utf8PrefixWithinBytes(text, static_cast<std::size_t>(item.cchTextMax - 1)).size();
+        std::memcpy(item.pszText, text.data(), length);
         item.pszText[length] = '\0';
       }
       result = 0;
@@ -125,6 +164,9 @@ bool ListView::HandleNotify(NMHDR* header, LRESULT& result) {
       return true;
     case NM_DBLCLK:
       RaiseEvent(OnDblClick);
+      return true;
+    case LVN_COLUMNCLICK:
+      SortByColumn(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem);
       return true;
     case LVN_ODFINDITEMA: {
       const auto& request = *reinterpret_cast<NMLVFINDITEMA*>(header);

@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "ui/column_sizing.h"
+#include "ui/list_row.h"
+#include "ui/row_order.h"
 #include "ui/win32/win_control.h"
 
 namespace vantrell {
-
-struct ListRow {
-  std::string caption;
-  std::vector<std::string> subItems;
-};
 
 struct ListColumn {
   std::string caption;
@@ -26,9 +23,14 @@ class ListView : public WinControl {
   explicit ListView(Component* owner);
 
   const std::vector<ListColumn>& Columns() const { return columns_; }
+  // In the order shown.
   const std::vector<ListRow>& Rows() const { return rows_; }
   void Clear();
+  // Rows in their own order; the list shows them in the order chosen by the header clicks.
   void SetRows(std::vector<ListRow> rows);
+  const RowOrder& Order() const { return order_; }
+  // As a click on the column's header does; the selected row stays selected.
+  void SortByColumn(int column);
   // The selected row's index, or -1.
   int SelectedIndex();
   const ListRow* Selected();
@@ -47,9 +49,14 @@ class ListView : public WinControl {
   // Type-ahead in a virtual list: the platform asks which row a typed text names.
   int FindRow(int start, UINT flags, std::string_view text) const;
   void ReadColumns(const DefProperty& property);
+  // Puts rows_ in order_, ties in the order the rows were given.
+  void ArrangeRows();
+  void ShowSortArrow();
 
   std::vector<ListColumn> columns_;
   std::vector<ListRow> rows_;
+  std::vector<std::size_t> givenPositions_;  // where each shown row stood in SetRows' rows
+  RowOrder order_;
   bool gridLines_ = false;
   bool rowSelect_ = false;
   bool multiSelect_ = true;
