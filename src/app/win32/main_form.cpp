@@ -6,6 +6,7 @@
 #include "app/main_window_layout.h"
 #include "app/win32/main_window_minimum.h"
 #include "store/app_path_list.h"
+#include "ui/win32/application.h"
 
 namespace vantrell {
 
@@ -18,7 +19,18 @@ TForm1::TForm1(RegistryApi& registry) : registry_(registry) {
   RegisterCommandHandlers();
 }
 
-void TForm1::Create() { CreateFromResource("FORM1"); }
+TForm1::~TForm1() { Application::Instance().ForgetKeyCommands(&keyCommands_); }
+
+void TForm1::Create() {
+  CreateFromResource("FORM1");
+  Application::Instance().SetKeyCommands(&keyCommands_);
+}
+
+LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // An accelerator's WM_COMMAND: notification code 1 and no control.
+  if (message == WM_COMMAND && HIWORD(wParam) == 1 && lParam == 0 && keyCommands_.Run(LOWORD(wParam))) return 0;
+  return Form::HandleMessage(message, wParam, lParam);
+}
 
 void TForm1::FormCreate(Control&) {
   Control& image2 = Get<Control>("image2");
@@ -32,6 +44,7 @@ void TForm1::FormCreate(Control&) {
   image2.SetLeft(placed.image2.left);
   lbl2.SetLeft(placed.lbl2.left);
   LimitMainWindowSize(*this);
+  AddKeyCommands();
   LoadValuesAndKeys();
   SetStatusText(WithListNotices("Ready " + std::to_string(lv1().Rows().size()) + " Application Paths Found"));
 }

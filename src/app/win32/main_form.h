@@ -10,6 +10,7 @@
 #include "ui/win32/edit.h"
 #include "ui/win32/form.h"
 #include "ui/win32/image.h"
+#include "ui/win32/key_commands.h"
 #include "ui/win32/list_view.h"
 #include "ui/win32/status_bar.h"
 
@@ -19,6 +20,7 @@ class TForm1 : public Form {
  public:
   // Every command reaches the registry through `registry`.
   explicit TForm1(RegistryApi& registry);
+  ~TForm1() override;
 
   // Builds the window from its definition resource and runs FormCreate.
   void Create();
@@ -57,8 +59,13 @@ class TForm1 : public Form {
 
   void SetStatusText(const std::string& text);
 
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
  private:
   void RegisterCommandHandlers();
+  // The keys of the commands; each also named in its picture's hint.
+  void AddKeyCommands();
   void ClearFields();
   // Moves the entries into the list's rows and counts those holding values that are not text.
   void ShowEntries(std::vector<AppPathRow>& entries);
@@ -69,6 +76,7 @@ class TForm1 : public Form {
 
   RegistryApi& registry_;
   Form* aboutBox_ = nullptr;
+  KeyCommands keyCommands_{*this};
   // As of the last load.
   bool appPathsReadOnly_ = false;
   std::size_t entriesWithValuesNotText_ = 0;

@@ -55,6 +55,15 @@ void TForm1::RegisterCommandHandlers() {
   }
 }
 
+void TForm1::AddKeyCommands() {
+  auto click = [this](const char* image) { return [this, image] { Get<Control>(image).Click(); }; };
+  keyCommands_.Add(FCONTROL, 'S', click("image2"));
+  keyCommands_.AddWhileFocused(lv1(), 0, VK_DELETE, click("image4"));
+  keyCommands_.Add(FCONTROL, 'N', click("image3"));
+  keyCommands_.Add(0, VK_F5, click("image5"));
+  keyCommands_.Add(0, VK_F1, click("image7"));
+}
+
 void TForm1::ClearFields() {
   edt1().SetText("");
   edt2().SetText("");

@@ -2,6 +2,7 @@
 
 #include "platform/exception.h"
 #include "ui/win32/form.h"
+#include "ui/win32/key_commands.h"
 
 namespace vantrell {
 
@@ -47,6 +48,7 @@ void Application::DestroyForms() {
 }
 
 void Application::DispatchOne(MSG& message) {
+  if (keyCommands_ && keyCommands_->Translate(message)) return;
   // Tab and the arrow keys move between the controls of the active form.
   HWND active = GetActiveWindow();
   if (active && IsDialogMessageW(active, &message)) return;

@@ -14,6 +14,7 @@
 namespace vantrell {
 
 class Form;
+class KeyCommands;
 
 class Application {
  public:
@@ -35,6 +36,13 @@ class Application {
   Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
   // Destroys every form, newest first.
   void DestroyForms();
+
+  // The keys of the main form's commands, tried on every message before the dialog keys.
+  void SetKeyCommands(KeyCommands* commands) { keyCommands_ = commands; }
+  // Unless others were set since.
+  void ForgetKeyCommands(const KeyCommands* commands) {
+    if (keyCommands_ == commands) keyCommands_ = nullptr;
+  }
 
   // Runs the message loop until the main form closes.
   void Run();
@@ -62,6 +70,7 @@ class Application {
   bool mainFormOnTaskBar_ = false;
   std::vector<std::unique_ptr<Form>> forms_;
   ErrorBox errorBox_;
+  KeyCommands* keyCommands_ = nullptr;
   std::map<int, HCURSOR> cursors_;
 };
 

@@ -218,8 +218,10 @@ TEST_F(MainWindowTest, PicturesAndFieldsShowTheirHintsAsTooltips) {
     SendMessageA(tooltip, TTM_ENUMTOOLSA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tool));
     texts.push_back(text);
   }
-  for (const char* hint : {"Exit Vantrell", "About Vantrell", "Clear Fields to Enter a New Application Path",
-                           "Delete Selected Application Path", "Refresh List", "Apply as a new Application Path",
+  for (const char* hint : {"Exit Vantrell (Alt+F4)", "About Vantrell (F1)",
+                           "Clear Fields to Enter a New Application Path (Ctrl+N)",
+                           "Delete Selected Application Path (Del)", "Refresh List (F5)",
+                           "Apply as a new Application Path (Ctrl+S)",
                            "Enter Command Name (no spaces, no \"exe\")", "Browse and select executable file",
                            "Browse to a dependancy folder (optional)"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), hint), texts.end()) << hint;
