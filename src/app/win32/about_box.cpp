@@ -1,8 +1,8 @@
 #include "app/win32/about_box.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
+#include "platform/win32/shell_functions.h"
 #include "ui/win32/application.h"
 #include "ui/win32/bit_btn.h"
 
@@ -25,7 +25,7 @@ void SetLinkColour(Label& label, TColor colour) {
 
 void OpenLinkInShell(const std::string& address) {
   // The result is of no use here: the box stays open whatever the shell does.
-  ShellExecuteA(Application::Instance().Handle(), "Open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  shell32::ShellExecuteA(Application::Instance().Handle(), "Open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 const char* MakerWebAddress() { return VANTRELL_WEBSITE; }

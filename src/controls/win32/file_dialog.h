@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/file_name_rules.h"
+#include "platform/win32/common_dialog_functions.h"
 
 namespace vantrell {
 
@@ -64,7 +65,7 @@ class TvOpenDialog {
   bool Execute();
 
  protected:
-  virtual BOOL RunPlatformDialog(OPENFILENAMEA& record) { return GetOpenFileNameA(&record); }
+  virtual BOOL RunPlatformDialog(OPENFILENAMEA& record) { return comdlg32::GetOpenFileNameA(&record); }
 
  private:
   static UINT_PTR CALLBACK Hook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
@@ -77,7 +78,7 @@ class TvOpenDialog {
 
 class TvSaveDialog : public TvOpenDialog {
  protected:
-  BOOL RunPlatformDialog(OPENFILENAMEA& record) override { return GetSaveFileNameA(&record); }
+  BOOL RunPlatformDialog(OPENFILENAMEA& record) override { return comdlg32::GetSaveFileNameA(&record); }
 };
 
 // A new dialog object of `kind`.

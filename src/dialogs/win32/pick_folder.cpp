@@ -6,6 +6,7 @@
 #include "controls/win32/dialog_placement.h"
 #include "controls/win32/directory_exists.h"
 #include "dialogs/win32/shell_resources.h"
+#include "platform/win32/shell_functions.h"
 #include "ui/win32/application.h"
 #include "ui/win32/code_page_text.h"
 #include "ui/win32/win_control.h"
@@ -23,7 +24,7 @@ static_assert(kBrowseFlags == 0x0241);
 LPITEMIDLIST ParseRoot(const std::string& root) {
   if (root.empty()) return nullptr;
   ComReference<IShellFolder> desktop;
-  if (FAILED(SHGetDesktopFolder(desktop.Put())) || !desktop) return nullptr;
+  if (FAILED(shell32::SHGetDesktopFolder(desktop.Put())) || !desktop) return nullptr;
   std::wstring name = WideText(root);
   LPITEMIDLIST item = nullptr;
   // Its outcome does not matter: a name that is no item leaves the tree at the desktop.
@@ -47,7 +48,7 @@ int CALLBACK TSelectDirCallback::Callback(HWND dialog, UINT message, LPARAM, LPA
 bool PickFolder(const std::string& caption, const std::string& root, std::string& directory, WinControl* owner) {
   if (!DirectoryExistsOnDisk(directory)) directory.clear();
   ComReference<IMalloc> allocator;
-  if (FAILED(SHGetMalloc(allocator.Put())) || !allocator) return false;
+  if (FAILED(shell32::SHGetMalloc(allocator.Put())) || !allocator) return false;
   // The dialog writes the chosen item's display name here, cut to MAX_PATH bytes; only the
   // path below is used.
   ShellMemory<char> name(*allocator.Get(), static_cast<char*>(allocator->Alloc(MAX_PATH)));
@@ -70,7 +71,7 @@ bool PickFolder(const std::string& caption, const std::string& root, std::string
     ComApartment com;
     ThreadWindowsDisabler disabled;
     ErrorModeScope errorMode(SEM_FAILCRITICALERRORS);
-    chosen = SHBrowseForFolderA(&info);
+    chosen = shell32::SHBrowseForFolderA(&info);
   }
   if (!chosen) return false;  // Cancel, Esc or the close box
   ShellMemory<ITEMIDLIST> item(*allocator.Get(), chosen);
@@ -78,7 +79,7 @@ bool PickFolder(const std::string& caption, const std::string& root, std::string
   // through, there is no folder: treat it as Cancel. The UTF-16 call, as the ANSI one cuts a
   // path at MAX_PATH bytes, which a UTF-8 path of fewer characters can pass.
   wchar_t path[MAX_PATH] = {};
-  if (!SHGetPathFromIDListW(item.Get(), path)) return false;
+  if (!shell32::SHGetPathFromIDListW(item.Get(), path)) return false;
   directory = AnsiText(path);
   return true;
 }

@@ -1,17 +1,13 @@
 #include "win/about/shell_execute_recorder.h"
 
-#include <shellapi.h>
-
-using ShellExecuteFunction = decltype(&::ShellExecuteA);
-
-// The import address slot that every call to ShellExecuteA in this executable goes through.
-extern "C" ShellExecuteFunction __imp_ShellExecuteA;
+#include "platform/win32/shell_functions.h"
 
 namespace vantrell::test {
 
 namespace {
 
 std::vector<ShellExecuteCall> calls;
+using ShellExecuteFunction = decltype(&::ShellExecuteA);
 ShellExecuteFunction original = nullptr;
 
 HINSTANCE WINAPI RecordShellExecute(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory,
@@ -20,22 +16,14 @@ HINSTANCE WINAPI RecordShellExecute(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR
   return reinterpret_cast<HINSTANCE>(42);  // above 32: success
 }
 
-void SetImportSlot(ShellExecuteFunction function) {
-  DWORD protection = 0;
-  VirtualProtect(&__imp_ShellExecuteA, sizeof function, PAGE_READWRITE, &protection);
-  __imp_ShellExecuteA = function;
-  VirtualProtect(&__imp_ShellExecuteA, sizeof function, protection, &protection);
-}
-
 }  // namespace
 
 ShellExecuteRecorder::ShellExecuteRecorder() {
   calls.clear();
-  original = __imp_ShellExecuteA;
-  SetImportSlot(&RecordShellExecute);
+  original = shell32::ShellExecuteA.Replace(&RecordShellExecute);
 }
 
-ShellExecuteRecorder::~ShellExecuteRecorder() { SetImportSlot(original); }
+ShellExecuteRecorder::~ShellExecuteRecorder() { shell32::ShellExecuteA.Replace(original); }
 
 const std::vector<ShellExecuteCall>& ShellExecuteRecorder::Calls() const { return calls; }
 

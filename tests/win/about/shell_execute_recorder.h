@@ -1,5 +1,5 @@
 #pragma once
-// Replaces the program's import of ShellExecuteA for as long as it lives, so a test sees what
+// Stands in for the program's ShellExecuteA for as long as it lives, so a test sees what
 // the real opener hands to the shell without a browser being started.
 #include <windows.h>
 

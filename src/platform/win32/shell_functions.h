@@ -1,0 +1,17 @@
+#pragma once
+// The shell calls of the About link and the folder picker, loaded from shell32 on first use.
+#include <windows.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include "platform/win32/system_function.h"
+
+namespace vantrell::shell32 {
+
+extern SystemFunction<decltype(&::ShellExecuteA)> ShellExecuteA;
+extern SystemFunction<decltype(&::SHBrowseForFolderA)> SHBrowseForFolderA;
+extern SystemFunction<decltype(&::SHGetPathFromIDListW)> SHGetPathFromIDListW;
+extern SystemFunction<decltype(&::SHGetMalloc)> SHGetMalloc;
+extern SystemFunction<decltype(&::SHGetDesktopFolder)> SHGetDesktopFolder;
+
+}  // namespace vantrell::shell32
