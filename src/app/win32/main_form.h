@@ -2,10 +2,12 @@
 // TForm1: the main window. Its controls come from its window definition; its behaviour is
 // the handlers wired there by name.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/registry_api.h"
+#include "store/app_path_commands.h"
 #include "store/app_path_list.h"
 #include "ui/win32/edit.h"
 #include "ui/win32/form.h"
@@ -43,6 +45,8 @@ class TForm1 : public Form {
   void image5Click(Control& sender);  // Refresh List
   void image6Click(Control& sender);  // Exit
   void image7Click(Control& sender);  // About
+  // Ctrl+Z: writes back the entry the last Delete of this run removed, whole, and reloads.
+  void UndoLastDelete();
   // Every picture's MouseEnter and MouseLeave: the picture (never its label) moves 2 pixels
   // down and right while the pointer is over it.
   void ImageButtonMouseEnter(Control& sender);
@@ -66,6 +70,9 @@ class TForm1 : public Form {
   void RegisterCommandHandlers();
   // The keys of the commands; each also named in its picture's hint.
   void AddKeyCommands();
+  // Keeps the entry a Delete removed for UndoLastDelete; what the Delete's status adds when it
+  // could not be kept.
+  std::string KeepForUndo(RemovedEntry& removed);
   void ClearFields();
   // Moves the entries into the list's rows and counts those holding values that are not text.
   void ShowEntries(std::vector<AppPathRow>& entries);
@@ -80,6 +87,8 @@ class TForm1 : public Form {
   // As of the last load.
   bool appPathsReadOnly_ = false;
   std::size_t entriesWithValuesNotText_ = 0;
+  // The entry the last Delete removed, while Ctrl+Z may still bring it back.
+  std::optional<KeySnapshot> lastDeleted_;
 };
 
 }  // namespace vantrell

@@ -62,6 +62,7 @@ void TForm1::AddKeyCommands() {
   keyCommands_.Add(FCONTROL, 'N', click("image3"));
   keyCommands_.Add(0, VK_F5, click("image5"));
   keyCommands_.Add(0, VK_F1, click("image7"));
+  keyCommands_.Add(FCONTROL, 'Z', [this] { UndoLastDelete(); });
 }
 
 void TForm1::ClearFields() {
@@ -121,7 +122,8 @@ void TForm1::image4Click(Control&) {
       mrCancel) {
     return;
   }
-  DeleteOutcome outcome = DeleteAppPathEntry(registry_, caption);
+  RemovedEntry removed;
+  DeleteOutcome outcome = DeleteAppPathEntry(registry_, caption, &removed);
   if (outcome == DeleteOutcome::ReadOnly) {
     MessageDlg(kReadOnlyDelete, MessageDialogType::Information, kOk);
     return;
@@ -132,7 +134,7 @@ void TForm1::image4Click(Control&) {
   }
   ClearFields();
   LoadValuesAndKeys();
-  SetStatusText(outcome == DeleteOutcome::Deleted ? kDeleted : kNotDeleted);
+  SetStatusText(outcome == DeleteOutcome::Deleted ? kDeleted + KeepForUndo(removed) : kNotDeleted);
 }
 
 void TForm1::image3Click(Control&) {
