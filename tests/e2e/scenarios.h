@@ -26,6 +26,12 @@ void EntriesInAnyScriptAreWrittenBackUnchanged(Session& session);
 void TypedLettersInAnyScriptSelectTheirRow(Session& session);
 void FileAndFolderChosenInAnyScriptArriveWhole(Session& session);
 
+// The keyboard and the column headers.
+void KeysCreateClearAndRefresh(Session& session);
+void DeleteKeyDeletesFromTheListOnly(Session& session);
+void F1ShowsAboutAndNoKeyActsWhileItIsOpen(Session& session);
+void HeaderClicksSortTheList(Session& session);
+
 // The window: painting, sizing, hints, the question's width, closing.
 void RestoreAndMaximiseRedrawEveryPicture(Session& session);
 void StatusBarCornerResizesNothing(Session& session);

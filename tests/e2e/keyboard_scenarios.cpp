@@ -1,0 +1,178 @@
+// Scenarios of the keyboard: every command run by its key, Delete only from the list, no key
+// acting while a dialog is open, and the list sorted by a click on a column header.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/app_paths_registry.h"
+#include "e2e/control_reading.h"
+#include "e2e/dialogs.h"
+#include "e2e/scenarios.h"
+#include "e2e/user_actions.h"
+#include "e2e/user_input.h"
+#include "e2e/wait_for.h"
+#include "e2e/window_text.h"
+
+namespace vantrell::e2e {
+
+namespace {
+
+using Rows = std::vector<std::wstring>;
+
+constexpr wchar_t kAdded[] = L"New Application Path Successfully Added";
+constexpr wchar_t kCleared[] = L"Fields are ready for to enter a new Application Path";
+constexpr wchar_t kReloaded[] = L"List was reloaded and refreshed";
+constexpr wchar_t kDeleted[] = L"Application Path was Deleted";
+constexpr wchar_t kAboutCaption[] = L"Vantrell 1.0";
+
+// The keys of the main window that must not act while a dialog is open.
+void PressEveryCommandKey() {
+  PressKeys({VK_CONTROL, 'S'});
+  PressKeys({VK_CONTROL, 'N'});
+  PressKey(VK_F5);
+  PressKey(VK_F1);
+  PressKey(VK_DELETE);
+}
+
+HWND WaitForAboutBox(const ProgramProcess& program) {
+  HWND found = nullptr;
+  WaitFor([&] {
+    for (HWND window : program.OtherWindows()) {
+      if (TextOf(window) == kAboutCaption) found = window;
+    }
+    return found != nullptr;
+  });
+  return found;
+}
+
+// The centre of a column's header on the screen.
+POINT HeaderCentre(const MainWindowView& main, int column) {
+  HWND header = reinterpret_cast<HWND>(SendMessageW(main.List(), LVM_GETHEADER, 0, 0));
+  RECT bounds;
+  GetWindowRect(header, &bounds);
+  const std::vector<int> widths = ColumnWidths(main.List());
+  int left = bounds.left;
+  for (int before = 0; before < column; ++before) left += widths[static_cast<std::size_t>(before)];
+  return {left + widths[static_cast<std::size_t>(column)] / 2, (bounds.top + bounds.bottom) / 2};
+}
+
+void ClickHeader(const MainWindowView& main, int column) {
+  ClickAt(HeaderCentre(main, column));
+  main.Program().Settle();
+}
+
+}  // namespace
+
+void KeysCreateClearAndRefresh(Session& session) {
+  MainWindowView& main = session.Start();
+  TypeCommandName(main, L"keytool");
+  ChooseExecutableByKeys(main, TargetExePath());
+  PressKeys({VK_CONTROL, 'S'});
+  ASSERT_TRUE(main.WaitForStatus(kAdded));
+  EXPECT_EQ(ReadString(L"keytool.exe", L""), TargetExePath());
+  EXPECT_EQ(main.Rows(), Rows{L"keytool.exe"});
+
+  TypeCommandName(main, L"half typed");
+  PressKeys({VK_CONTROL, 'N'});
+  ASSERT_TRUE(main.WaitForStatus(kCleared));
+  EXPECT_EQ(main.FieldText(Field::Name), L"");
+  EXPECT_EQ(FocusedWindow(main.Program()), main.FieldWindow(Field::Name));
+
+  SeedString(L"later.exe", L"", L"C:\\later.exe");
+  PressKey(VK_F5);
+  ASSERT_TRUE(main.WaitForStatus(kReloaded));
+  EXPECT_EQ(main.Rows(), (Rows{L"keytool.exe", L"later.exe"}));
+}
+
+void DeleteKeyDeletesFromTheListOnly(Session& session) {
+  SeedString(L"alpha.exe", L"", L"C:\\alpha.exe");
+  SeedString(L"beta.exe", L"", L"C:\\beta.exe");
+  MainWindowView& main = session.Start();
+  SelectRow(main, 0);
+  // In the name field Delete edits the text.
+  main.ClickField(Field::Name);
+  WaitFor([&] { return FocusedWindow(main.Program()) == main.FieldWindow(Field::Name); });
+  PressKey(VK_HOME);
+  PressKey(VK_DELETE);
+  EXPECT_TRUE(main.WaitForFieldText(Field::Name, L"lpha.exe"));
+  main.Program().Settle();
+  EXPECT_TRUE(main.Program().OtherWindows().empty());
+  EXPECT_TRUE(EntryExists(L"alpha.exe"));
+
+  SelectRow(main, 1);
+  main.Program().Settle();
+  const std::wstring statusBefore = main.Status();
+  PressKey(VK_DELETE);
+  HWND question = WaitForMessageDialog(main.Program(), L"Confirm");
+  ASSERT_TRUE(question);
+  EXPECT_EQ(CopiedMessage(question), L"Delete Application Path beta.exe ?");
+  PressEveryCommandKey();
+  main.Program().Settle();
+  EXPECT_EQ(main.Program().OtherWindows(), std::vector<HWND>{question});  // no second question, no About box
+  PressKey(VK_ESCAPE);
+  ASSERT_TRUE(main.Program().WaitUntilClosed(question));
+  EXPECT_EQ(main.FieldText(Field::Name), L"beta.exe");
+  EXPECT_EQ(main.Status(), statusBefore);
+  EXPECT_TRUE(EntryExists(L"beta.exe"));
+
+  PressKey(VK_DELETE);
+  question = WaitForMessageDialog(main.Program(), L"Confirm");
+  ASSERT_TRUE(question);
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(main.WaitForStatus(kDeleted));
+  EXPECT_EQ(EntryNames(), Rows{L"alpha.exe"});
+}
+
+void F1ShowsAboutAndNoKeyActsWhileItIsOpen(Session& session) {
+  SeedString(L"alpha.exe", L"", L"C:\\alpha.exe");
+  MainWindowView& main = session.Start();
+  SelectRow(main, 0);
+  main.Program().Settle();
+  const std::wstring statusBefore = main.Status();
+  PressKey(VK_F1);
+  HWND about = WaitForAboutBox(main.Program());
+  ASSERT_TRUE(about);
+  PressEveryCommandKey();
+  main.Program().Settle();
+  EXPECT_EQ(main.Program().OtherWindows(), std::vector<HWND>{about});
+  PressKey(VK_RETURN);  // its OK button
+  ASSERT_TRUE(main.Program().WaitUntilClosed(about));
+  EXPECT_EQ(main.FieldText(Field::Name), L"alpha.exe");
+  EXPECT_EQ(main.Status(), statusBefore);
+  EXPECT_EQ(EntryNames(), Rows{L"alpha.exe"});
+}
+
+void HeaderClicksSortTheList(Session& session) {
+  // The executables run against the names; beta and gamma differ only in case.
+  SeedString(L"alpha.exe", L"", L"C:\\Z\\alpha.exe");
+  SeedString(L"beta.exe", L"", L"c:\\tools\\x.exe");
+  SeedString(L"gamma.exe", L"", L"C:\\TOOLS\\X.EXE");
+  SeedString(L"delta.exe", L"", L"C:\\A\\delta.exe");
+  MainWindowView& main = session.Start();
+  ASSERT_EQ(main.Rows(), (Rows{L"alpha.exe", L"beta.exe", L"delta.exe", L"gamma.exe"}));
+  ClickHeader(main, 1);
+  EXPECT_EQ(main.Rows(), (Rows{L"delta.exe", L"beta.exe", L"gamma.exe", L"alpha.exe"}));
+  PauseBetweenWords();  // a second click on the same spot must not make a double-click
+  ClickHeader(main, 1);
+  EXPECT_EQ(main.Rows(), (Rows{L"alpha.exe", L"beta.exe", L"gamma.exe", L"delta.exe"}));
+
+  // A reload keeps the order; type-ahead follows it.
+  SeedString(L"epsilon.exe", L"", L"C:\\M\\epsilon.exe");
+  PressKey(VK_F5);
+  ASSERT_TRUE(main.WaitForStatus(kReloaded));
+  EXPECT_EQ(main.Rows(), (Rows{L"alpha.exe", L"beta.exe", L"gamma.exe", L"epsilon.exe", L"delta.exe"}));
+  SelectRow(main, 0);
+  PauseBetweenWords();
+  PressKey('E');
+  EXPECT_TRUE(main.WaitForFieldText(Field::Name, L"epsilon.exe"));
+  PauseBetweenWords();
+  PressKey('D');
+  EXPECT_TRUE(main.WaitForFieldText(Field::Name, L"delta.exe"));
+  EXPECT_EQ(main.SelectedRow(), 4);
+}
+
+}  // namespace vantrell::e2e
