@@ -21,6 +21,9 @@ void RefusedCreateLeavesTheNormalisedName(Session& session);
 void NamesRefusedOnlyForCharactersFileNamesCannotHold(Session& session);
 void NamesAndPathsInAnyScriptSurvive(Session& session);
 
+// Undo: Ctrl+Z after a delete.
+void CtrlZRestoresTheDeletedEntryWhole(Session& session);
+
 // Text beyond any one ANSI code page, in the list, the fields and the platform's dialogs.
 void EntriesInAnyScriptAreWrittenBackUnchanged(Session& session);
 void TypedLettersInAnyScriptSelectTheirRow(Session& session);

@@ -16,6 +16,7 @@ const Scenario kScenarios[] = {
     {"CreateThroughFileDialogAndFolderPicker", &CreateThroughFileDialogAndFolderPicker},
     {"OverwriteReplacesTheExecutableOnly", &OverwriteReplacesTheExecutableOnly},
     {"DeleteRemovesNestedSubkeys", &DeleteRemovesNestedSubkeys},
+    {"CtrlZRestoresTheDeletedEntryWhole", &CtrlZRestoresTheDeletedEntryWhole},
     {"CancelDeleteByEsc", &CancelDeleteByEsc},
     {"CancelDeleteByCloseBox", &CancelDeleteByCloseBox},
     {"CancelDeleteByTabEnter", &CancelDeleteByTabEnter},
