@@ -1,6 +1,7 @@
 #include "ui/win32/key_commands.h"
 
 #include "ui/win32/form.h"
+#include "ui/win32/win_control.h"
 
 namespace vantrell {
 
@@ -18,7 +19,7 @@ void Release(HACCEL& handle) {
 
 KeyCommands::~KeyCommands() {
   Release(formKeys_.handle);
-  for (auto& [window, table] : controlKeys_) Release(table.handle);
+  for (auto& [control, table] : controlKeys_) Release(table.handle);
 }
 
 void KeyCommands::Add(BYTE modifiers, WORD key, Command command) {
@@ -26,7 +27,7 @@ void KeyCommands::Add(BYTE modifiers, WORD key, Command command) {
 }
 
 void KeyCommands::AddWhileFocused(WinControl& control, BYTE modifiers, WORD key, Command command) {
-  AddTo(controlKeys_[control.Handle()], modifiers, key, std::move(command));
+  AddTo(controlKeys_[&control], modifiers, key, std::move(command));
 }
 
 void KeyCommands::AddTo(Table& table, BYTE modifiers, WORD key, Command command) {
@@ -46,7 +47,7 @@ bool KeyCommands::Translate(MSG& message) {
   HWND form = form_.Handle();
   if (!form || GetActiveWindow() != form || !IsWindowEnabled(form)) return false;
   // Key messages go to the window with the focus.
-  auto focused = controlKeys_.find(message.hwnd);
+  auto focused = controlKeys_.find(WinControl::FromHandle(message.hwnd));
   if (focused != controlKeys_.end() && TranslateWith(focused->second, message)) return true;
   return TranslateWith(formKeys_, message);
 }

@@ -43,7 +43,7 @@ class KeyCommands {
   Form& form_;
   std::vector<Command> commands_;  // by accelerator id, from kFirstId on
   Table formKeys_;
-  std::map<HWND, Table> controlKeys_;
+  std::map<const WinControl*, Table> controlKeys_;
 };
 
 }  // namespace vantrell

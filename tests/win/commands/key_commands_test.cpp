@@ -51,6 +51,19 @@ void PostKeystroke(HWND target, Keystroke stroke) {
   PostMessageW(target, WM_KEYUP, stroke.key, static_cast<LPARAM>(0xC0000001u));
 }
 
+// The keys an answer presses are pumped from inside it, which runs the answerer's timer
+// again: such a nested call is left for later, so each dialog is answered once.
+test::ModalAnswerer::Answer Unnested(test::ModalAnswerer::Answer answer) {
+  auto answering = std::make_shared<bool>(false);
+  return [answering, answer](HWND window) {
+    if (*answering) return false;
+    *answering = true;
+    const bool answered = answer(window);
+    *answering = false;
+    return answered;
+  };
+}
+
 class KeyCommandsTest : public test::CommandWindowTest {
  protected:
   void SetUp() override {
@@ -145,13 +158,13 @@ TEST_F(KeyCommandsTest, F1ShowsTheAboutBoxAndNoKeyActsWhileItOrAMessageIsOpen) {
   const std::vector<Keystroke> others = {kCreate, kClear, kRefresh, kAbout, kDelete};
   int aboutShown = 0;
   {
-    test::ModalAnswerer answerer([&](HWND window) {
+    test::ModalAnswerer answerer(Unnested([&](HWND window) {
       if (window != about_->Handle()) return false;
       ++aboutShown;
       PressWhileOpen(others);
       about_->SetModalResult(mrOk);
       return true;
-    });
+    }));
     Press(Form().lv1().Handle(), kAbout);
     EXPECT_FALSE(answerer.WatchdogFired());
   }
@@ -160,12 +173,12 @@ TEST_F(KeyCommandsTest, F1ShowsTheAboutBoxAndNoKeyActsWhileItOrAMessageIsOpen) {
   // The same keys in the delete question; Esc then cancels it.
   std::vector<std::string> questions;
   {
-    test::ModalAnswerer answerer([&](HWND window) {
+    test::ModalAnswerer answerer(Unnested([&](HWND window) {
       questions.push_back(test::WindowText(window));
       PressWhileOpen(others);
       test::SendReply(window, Reply::Escape);
       return true;
-    });
+    }));
     Press(Form().lv1().Handle(), kDelete);
     EXPECT_FALSE(answerer.WatchdogFired());
   }
