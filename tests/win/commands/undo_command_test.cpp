@@ -1,5 +1,7 @@
 // Undo of the last Delete through the window: the deleted entry comes back whole, one deep, and
 // a restore that cannot be made says why and leaves nothing behind.
+#include <windows.h>
+
 #include "host/store/app_paths_seed.h"
 #include "store/key_snapshot.h"
 #include "win/commands/command_window.h"
@@ -44,6 +46,19 @@ class UndoCommandTest : public test::CommandWindowTest {
     ClickPicture("image4");
   }
 
+  // Ctrl+Z into the list, through the message loop where the form's keys are translated.
+  void PressCtrlZ() {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    SetFocus(Form().lv1().Handle());
+    PostMessageW(Form().lv1().Handle(), WM_KEYDOWN, 'Z', 1);
+    test::PumpMessages();
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+  }
+
   static bool NestedIsWhole(const MemoryRegistryApi& memory) {
     for (const auto& value : kNested) {
       const auto found = memory.FindValue(kHKeyLocalMachine, test::MemoryEntryPath(value.key), value.name);
@@ -59,13 +74,13 @@ TEST_F(UndoCommandTest, UndoBringsTheDeletedEntryBackWholeOnce) {
   ASSERT_EQ(Status(), "Application Path was Deleted");
   ASSERT_FALSE(memory.HasKey(kHKeyLocalMachine, test::MemoryEntryPath("nested.exe")));
 
-  Form().UndoLastDelete();
+  PressCtrlZ();
   EXPECT_EQ(Status(), "Application Path was restored");
   EXPECT_EQ(Captions(), (std::vector<std::string>{"keep.exe", "nested.exe"}));
   EXPECT_TRUE(NestedIsWhole(memory));
   EXPECT_EQ(memory.OpenHandleCount(), 0u);
 
-  Form().UndoLastDelete();
+  PressCtrlZ();
   EXPECT_EQ(Status(), "No deleted Application Path to restore");
   EXPECT_TRUE(test::TakeErrorBoxMessages().empty());
 }
