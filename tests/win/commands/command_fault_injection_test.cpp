@@ -6,6 +6,7 @@
 
 #include "host/store/app_paths_seed.h"
 #include "platform/memory/key_names.h"
+#include "store/registry.h"
 #include "win/commands/command_window.h"
 #include "win/dialogs/dialog_replies.h"
 #include "win/support/gui_test.h"
@@ -129,6 +130,37 @@ TEST_F(CommandFaultInjectionTest, DeleteOfANestedEntry) {
           }
         });
     EXPECT_GT(runs, 10);
+  }
+}
+
+TEST_F(CommandFaultInjectionTest, UndoOfANestedEntry) {
+  Open();
+  const std::string entry = test::MemoryEntryPath("nested.exe");
+  for (RegStatus status : {reg::kAccessDenied, reg::kFileNotFound}) {
+    int runs = FailEachCall(
+        status, "nested.exe",
+        [&] {
+          SelectNested();
+          ClickAnsweringDialogs("image4");
+        },
+        [&] {
+          // Called as the window's Ctrl+Z calls it, whose errors reach the error box.
+          try {
+            Form().UndoLastDelete();
+          } catch (const ERegistryException&) {
+          }
+        },
+        [&](const MemoryRegistryApi& memory) {
+          // Whole or not at all, and said as it is; a reload that failed after the restore says nothing.
+          const bool exists = memory.HasKey(kHKeyLocalMachine, entry);
+          if (Status() == "Application Path was restored") EXPECT_TRUE(exists);
+          if (Status().starts_with("Could not restore")) EXPECT_FALSE(exists) << Status();
+          if (!exists) return;
+          const auto value = memory.FindValue(kHKeyLocalMachine, entry + "\\sub\\deeper", "v");
+          EXPECT_TRUE(value && value->data == test::Sz("1").data);
+          EXPECT_TRUE(memory.HasKey(kHKeyLocalMachine, entry + "\\other"));
+        });
+    EXPECT_GT(runs, 5);
   }
 }
 
