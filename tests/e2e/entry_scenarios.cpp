@@ -12,6 +12,7 @@
 #include "e2e/app_paths_registry.h"
 #include "e2e/dialogs.h"
 #include "e2e/scenarios.h"
+#include "e2e/status_texts.h"
 #include "e2e/user_actions.h"
 #include "e2e/user_input.h"
 #include "e2e/wait_for.h"
@@ -21,10 +22,6 @@ namespace vantrell::e2e {
 
 namespace {
 
-using Rows = std::vector<std::wstring>;
-
-constexpr wchar_t kAdded[] = L"New Application Path Successfully Added";
-constexpr wchar_t kDeleted[] = L"Application Path was Deleted";
 constexpr wchar_t kDependencyFolder[] = L"vantrell-e2e";
 
 // A folder of the user's documents that the folder picker can reach from the desktop.

@@ -12,6 +12,7 @@
 #include "e2e/control_reading.h"
 #include "e2e/dialogs.h"
 #include "e2e/scenarios.h"
+#include "e2e/status_texts.h"
 #include "e2e/user_actions.h"
 #include "e2e/user_input.h"
 #include "e2e/wait_for.h"
@@ -21,12 +22,6 @@ namespace vantrell::e2e {
 
 namespace {
 
-using Rows = std::vector<std::wstring>;
-
-constexpr wchar_t kAdded[] = L"New Application Path Successfully Added";
-constexpr wchar_t kCleared[] = L"Fields are ready for to enter a new Application Path";
-constexpr wchar_t kReloaded[] = L"List was reloaded and refreshed";
-constexpr wchar_t kDeleted[] = L"Application Path was Deleted";
 constexpr wchar_t kAboutCaption[] = L"Vantrell 1.0";
 
 // The keys of the main window that must not act while a dialog is open.
