@@ -1,0 +1,83 @@
+// System functions looked up on first call: the DLL stays out until then, a missing DLL or
+// function gives the stated failure, and a replacement can be put in and taken out.
+#include <windows.h>
+#include <commdlg.h>
+#include <objidl.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/win32/common_dialog_functions.h"
+#include "platform/win32/shell_functions.h"
+#include "platform/win32/system_function.h"
+
+namespace vantrell {
+namespace {
+
+// A structure size of 0 makes the dialog call fail at once, without a window.
+BOOL CallOpenDialogWithBadRecord() {
+  OPENFILENAMEA record{};
+  return comdlg32::GetOpenFileNameA(&record);
+}
+
+BOOL CallShellAllocator() {
+  IMalloc* allocator = nullptr;
+  HRESULT result = shell32::SHGetMalloc(&allocator);
+  if (allocator) allocator->Release();
+  return SUCCEEDED(result);
+}
+
+struct LazyCase {
+  const char* dll;
+  BOOL (*call)();
+  BOOL expected;
+};
+
+TEST(SystemFunction, LoadsItsDllOnlyOnTheFirstCall) {
+  // shell32 first: comdlg32 brings it in.
+  const LazyCase cases[] = {
+      {"shell32.dll", &CallShellAllocator, TRUE},
+      {"comdlg32.dll", &CallOpenDialogWithBadRecord, FALSE},
+  };
+  for (const LazyCase& c : cases) {
+    SCOPED_TRACE(c.dll);
+    EXPECT_EQ(GetModuleHandleA(c.dll), nullptr);
+    EXPECT_EQ(c.call(), c.expected);
+    EXPECT_NE(GetModuleHandleA(c.dll), nullptr);
+  }
+}
+
+TEST(SystemFunction, GivesTheSameAnswerAsTheDirectCall) {
+  SystemFunction<decltype(&::GetCurrentProcessId)> processId{"kernel32.dll", "GetCurrentProcessId", 0};
+  EXPECT_EQ(processId(), GetCurrentProcessId());
+}
+
+TEST(SystemFunction, ReturnsItsFailureWhenTheDllOrTheFunctionIsMissing) {
+  struct Case {
+    const char* dll;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"no_such_library.dll", "SHGetMalloc"},
+      {"shell32.dll", "NoSuchFunction"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.dll) + " " + c.name);
+    SystemFunction<decltype(&::SHGetMalloc)> missing{c.dll, c.name, E_FAIL};
+    IMalloc* allocator = nullptr;
+    EXPECT_EQ(missing(&allocator), E_FAIL);
+    EXPECT_EQ(allocator, nullptr);
+  }
+}
+
+DWORD WINAPI FixedProcessId() { return 12345; }
+
+TEST(SystemFunction, TakesAReplacementAndGivesTheOriginalBack) {
+  SystemFunction<decltype(&::GetCurrentProcessId)> processId{"kernel32.dll", "GetCurrentProcessId", 0};
+  auto original = processId.Replace(&FixedProcessId);
+  EXPECT_EQ(processId(), 12345u);
+  EXPECT_EQ(processId.Replace(original), &FixedProcessId);
+  EXPECT_EQ(processId(), GetCurrentProcessId());
+}
+
+}  // namespace
+}  // namespace vantrell
