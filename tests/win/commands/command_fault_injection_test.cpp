@@ -153,8 +153,12 @@ TEST_F(CommandFaultInjectionTest, UndoOfANestedEntry) {
         [&](const MemoryRegistryApi& memory) {
           // Whole or not at all, and said as it is; a reload that failed after the restore says nothing.
           const bool exists = memory.HasKey(kHKeyLocalMachine, entry);
-          if (Status() == "Application Path was restored") EXPECT_TRUE(exists);
-          if (Status().starts_with("Could not restore")) EXPECT_FALSE(exists) << Status();
+          if (Status() == "Application Path was restored") {
+            EXPECT_TRUE(exists);
+          }
+          if (Status().starts_with("Could not restore")) {
+            EXPECT_FALSE(exists) << Status();
+          }
           if (!exists) return;
           const auto value = memory.FindValue(kHKeyLocalMachine, entry + "\\sub\\deeper", "v");
           EXPECT_TRUE(value && value->data == test::Sz("1").data);
