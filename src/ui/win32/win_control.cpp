@@ -248,25 +248,30 @@ void WinControl::PaintWindow() {
   HDC screen = BeginPaint(handle_, &paint);
   RECT client;
   GetClientRect(handle_, &client);
-  if (client.right > 0 && client.bottom > 0) {
+  const RECT& dirty = paint.rcPaint;
+  const int width = dirty.right - dirty.left;
+  const int height = dirty.bottom - dirty.top;
+  if (width > 0 && height > 0) {
+    // The buffer covers only what is repainted: a whole-window bitmap on every paint is memory
+    // the allocator keeps. Drawing stays in client coordinates; the buffer starts at `dirty`.
     MemoryDc memory(screen);
-    GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen, client.right, client.bottom));
+    GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen, width, height));
     SelectedObject selected(memory.Get(), bitmap.Get());
+    SetWindowOrgEx(memory.Get(), dirty.left, dirty.top, nullptr);
     PaintBackground(memory.Get(), client);
     for (Control* child : children_) {
       if (child->IsWindowed() || !child->Visible()) continue;
       const Bounds& b = child->GetBounds();
       RECT area{b.left, b.top, b.Right(), b.Bottom()};
       RECT unused;
-      if (!IntersectRect(&unused, &area, &paint.rcPaint)) continue;
+      if (!IntersectRect(&unused, &area, &dirty)) continue;
       int saved = SaveDC(memory.Get());
       IntersectClipRect(memory.Get(), area.left, area.top, area.right, area.bottom);
       SetViewportOrgEx(memory.Get(), b.left, b.top, nullptr);
       child->Paint(memory.Get());
       RestoreDC(memory.Get(), saved);
     }
-    BitBlt(screen, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
-           paint.rcPaint.bottom - paint.rcPaint.top, memory.Get(), paint.rcPaint.left, paint.rcPaint.top, SRCCOPY);
+    BitBlt(screen, dirty.left, dirty.top, width, height, memory.Get(), dirty.left, dirty.top, SRCCOPY);
   }
   EndPaint(handle_, &paint);
 }
