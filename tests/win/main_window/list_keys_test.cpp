@@ -24,12 +24,6 @@ class ListKeysTest : public test::MainWindowFixture {
     return Open();
   }
 
-  void ClickRow(int row) {
-    RECT bounds{LVIR_BOUNDS};
-    SendMessageA(List(), LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&bounds));
-    test::ClickAt(List(), bounds.left + 5, (bounds.top + bounds.bottom) / 2);
-  }
-
   // What a keyboard sends for each character: key down, the character, key up.
   void Type(const std::string& text) {
     for (char c : text) {

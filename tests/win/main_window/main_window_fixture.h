@@ -2,6 +2,7 @@
 // The main window opened on the real registry of the test prefix, as the program opens it:
 // seed the entries first, then Open.
 #include <windows.h>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,6 +31,13 @@ class MainWindowFixture : public ::testing::Test {
   }
 
   HWND List() { return form_->lv1().Handle(); }
+
+  // A left click on the row's caption, as the mouse sends it.
+  void ClickRow(int row) {
+    RECT bounds{LVIR_BOUNDS};
+    SendMessageA(List(), LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&bounds));
+    ClickAt(List(), bounds.left + 5, (bounds.top + bounds.bottom) / 2);
+  }
 
   Win32RegistryApi registry_;
   std::unique_ptr<TForm1> form_;

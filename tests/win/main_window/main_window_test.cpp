@@ -7,10 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/win32/main_form.h"
-#include "platform/win32/win32_registry.h"
-#include "win/support/gui_test.h"
-#include "win/support/registry_seed.h"
+#include "win/main_window/main_window_fixture.h"
 
 namespace vantrell {
 namespace {
@@ -18,30 +15,8 @@ namespace {
 using test::SeedKey;
 using test::SeedString;
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::MainWindowFixture {
  protected:
-  void SetUp() override {
-    test::EnsureGuiApplication();
-    test::ClearAppPaths();
-    test::TakeErrorBoxMessages();
-  }
-
-  TForm1& Open() {
-    form_ = std::make_unique<TForm1>(registry_);
-    form_->Create();
-    form_->Show();
-    test::PumpMessages();
-    return *form_;
-  }
-
-  HWND List() { return form_->lv1().Handle(); }
-
-  void ClickRow(int index) {
-    RECT row{LVIR_BOUNDS};
-    SendMessageA(List(), LVM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&row));
-    test::ClickAt(List(), row.left + 5, (row.top + row.bottom) / 2);
-  }
-
   std::string Status() {
     char text[256] = {};
     // In simple mode part 0 reads the simple text.
@@ -58,9 +33,6 @@ class MainWindowTest : public ::testing::Test {
     SendMessageA(List(), LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
     return text;
   }
-
-  Win32RegistryApi registry_;
-  std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(MainWindowTest, ListsEveryEntryInRegistryOrderWithItsValues) {
