@@ -1,13 +1,11 @@
 #include "store/key_snapshot.h"
 
+#include "platform/utf8_text.h"
 #include "store/key_handle.h"
 
 namespace vantrell {
 
 namespace {
-
-// A name fetched through the ANSI calls is UTF-8: up to three bytes per UTF-16 unit.
-constexpr std::size_t kMaxUtf8Bytes = 3;
 
 class SnapshotReader {
  public:
@@ -28,7 +26,7 @@ class SnapshotReader {
 
  private:
   SnapshotResult ReadValues(RegKey key, std::vector<ValueSnapshot>& values) {
-    std::string name(reg::kMaxValueNameLength * kMaxUtf8Bytes + 1, '\0');
+    std::string name(reg::kMaxValueNameLength * kMaxUtf8BytesPerUtf16Unit + 1, '\0');
     for (std::uint32_t index = 0;; ++index) {
       ValueSnapshot value;
       std::uint32_t nameLength = static_cast<std::uint32_t>(name.size());
@@ -57,7 +55,7 @@ class SnapshotReader {
   }
 
   SnapshotResult ReadSubKeys(RegKey key, std::vector<KeySnapshot>& subKeys) {
-    std::string name(reg::kMaxKeyNameLength * kMaxUtf8Bytes + 1, '\0');
+    std::string name(reg::kMaxKeyNameLength * kMaxUtf8BytesPerUtf16Unit + 1, '\0');
     for (std::uint32_t index = 0;; ++index) {
       std::uint32_t nameLength = static_cast<std::uint32_t>(name.size());
       const RegStatus fetched = api_.EnumKeyEx(key, index, name.data(), &nameLength);

@@ -10,7 +10,7 @@
 // and enumeration calls and against a key's allowed rights (DenyAccess) when a key is
 // opened, created below or deleted; the base handle's rights are not checked for open,
 // create and delete. Subkeys enumerate in upper-case-folded order (see key_names.h).
-// Lengths count bytes, which are characters in a single-byte code page: a subkey path of
+// Lengths count UTF-16 units of the UTF-8 text, as the platform converts it: a subkey path of
 // more than 260 fails open, create and delete with ERROR_MORE_DATA, as the ANSI calls do,
 // and a key name of more than 255 with ERROR_INVALID_PARAMETER.
 #include <cstddef>
