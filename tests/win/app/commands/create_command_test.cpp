@@ -1,0 +1,245 @@
+// The Create picture: the checks, the name rules, writing and overwriting an entry, and how
+// each failure leaves the window.
+#include "win/app/commands/command_window.h"
+#include "win/support/dialog_replies.h"
+#include "win/support/gui_test.h"
+#include "win/support/registry_seed.h"
+
+namespace vantrell {
+namespace {
+
+using test::Reply;
+using test::ShownDialog;
+using Kind = MemoryRegistryApi::CallKind;
+
+class CreateCommandTest : public test::CommandWindowTest {};
+
+struct NameCase {
+  const char* typed;
+  const char* entry;
+};
+
+TEST_F(CreateCommandTest, CreatesTheEntryUnderTheNormalisedName) {
+  const NameCase cases[] = {
+      {"notepad2", "notepad2.exe"}, {"notepad2.exe", "notepad2.exe"}, {"my tool", "mytool.exe"},
+      {"Tool.EXE", "Tool.EXE.exe"}, {"tool.exe.EXE", "tool.exe"},     {"a.e.exexe", "a.exe.exe"},
+      {"   ", ".exe"},              {".exe", ".exe"},
+  };
+  Open();
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    test::ClearAppPaths();
+    Fill(c.typed, "C:\\Tools\\tool.exe", "C:\\Tools");
+    ClickPicture("image2");
+    EXPECT_EQ(Captions(), (std::vector<std::string>{c.entry}));
+    EXPECT_EQ(test::RealValue(c.entry, ""), "C:\\Tools\\tool.exe");
+    EXPECT_EQ(test::RealValue(c.entry, "Path"), "C:\\Tools");
+    EXPECT_EQ(Fields(), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(Form().lv1().SelectedIndex(), -1);
+    EXPECT_EQ(Status(), "New Application Path Successfully Added");
+  }
+  EXPECT_TRUE(test::TakeErrorBoxMessages().empty());
+}
+
+TEST_F(CreateCommandTest, OverwritingKeepsTheOldPathWhenTheFolderFieldIsEmpty) {
+  test::SeedString("tool.exe", "", "C:\\old\\tool.exe");
+  test::SeedString("tool.exe", "Path", "C:\\old");
+  test::SeedString("tool.exe", "Other", "kept");
+  Open();
+
+  Fill("tool", "C:\\new\\tool.exe", "");
+  ClickPicture("image2");
+  EXPECT_EQ(test::RealValue("tool.exe", ""), "C:\\new\\tool.exe");
+  EXPECT_EQ(test::RealValue("tool.exe", "Path"), "C:\\old");
+
+  Fill("tool", "C:\\newer\\tool.exe", "C:\\newer");
+  ClickPicture("image2");
+  EXPECT_EQ(test::RealValue("tool.exe", ""), "C:\\newer\\tool.exe");
+  EXPECT_EQ(test::RealValue("tool.exe", "Path"), "C:\\newer");
+  EXPECT_EQ(test::RealValue("tool.exe", "Other"), "kept");
+  EXPECT_EQ(Form().lv1().Rows().at(0).subItems, (std::vector<std::string>{"C:\\newer\\tool.exe", "C:\\newer"}));
+}
+
+struct MissingFieldCase {
+  const char* name;
+  const char* executable;
+  const char* message;
+};
+
+TEST_F(CreateCommandTest, AnEmptyNameOrExecutableIsAnsweredWithoutTouchingTheRegistry) {
+  const MissingFieldCase cases[] = {
+      {"", "C:\\x.exe", "Must Enter Application Name !"},
+      {"", "", "Must Enter Application Name !"},
+      {"tool", "", "Must Select Executable File !"},
+  };
+  MemoryRegistryApi& memory = UseMemory(std::make_unique<MemoryRegistryApi>());
+  memory.SeedString(kHKeyLocalMachine, test::MemoryEntryPath("a.exe"), "", "C:\\a.exe");
+  Open();
+  for (const MissingFieldCase& c : cases) {
+    SCOPED_TRACE(c.message);
+    Form().SetStatusText("before");
+    Fill(c.name, c.executable, "C:\\dir");
+    const std::size_t calls = memory.Calls().size();
+    test::DialogReplies replies(Reply::Enter);
+    ClickPicture("image2");
+    EXPECT_EQ(replies.Shown(), (std::vector<ShownDialog>{{"Information", c.message}}));
+    EXPECT_EQ(memory.Calls().size(), calls);
+    EXPECT_EQ(Fields(), (std::vector<std::string>{c.name, c.executable, "C:\\dir"}));
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"a.exe"}));
+    EXPECT_EQ(Status(), "before");
+  }
+}
+
+const char kIllegalName[] = "Application Name cannot contain \\ / : * ? \" < > | or control characters !";
+const char kNameTooLong[] =
+    "Application Name is too long: the registry allows at most 255 characters, .exe included !";
+
+struct RefusedNameCase {
+  std::string typed;
+  const char* message;
+  std::string shown = typed;  // the field, normalised
+};
+
+TEST_F(CreateCommandTest, ANameNoFileCouldHaveOrTooLongForAKeyIsRefusedBeforeAnythingIsWritten) {
+  const RefusedNameCase cases[] = {
+      {"\\evil", kIllegalName},   {"..\\evil", kIllegalName}, {"a\\b", kIllegalName},
+      {"a/b", kIllegalName},      {"tab\tname", kIllegalName}, {"\\", kIllegalName},
+      {"c:tool", kIllegalName},   {"star*", kIllegalName},    {"what?", kIllegalName},
+      {"say\"hi\"", kIllegalName}, {"<in", kIllegalName},      {"out>", kIllegalName},
+      {"pi|pe", kIllegalName},    {std::string(252, 'n'), kNameTooLong},
+      {"my tool?.exe", kIllegalName, "mytool?"},
+      {"a b" + std::string(251, 'n'), kNameTooLong, "ab" + std::string(251, 'n')},
+  };
+  MemoryRegistryApi& memory = UseMemory(std::make_unique<MemoryRegistryApi>());
+  memory.SeedKey(kHKeyLocalMachine, test::kMemoryAppPaths);
+  Open();
+  for (const RefusedNameCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Form().SetStatusText("before");
+    Fill(c.typed, "C:\\x.exe", "");
+    test::DialogReplies replies(Reply::Enter);
+    ClickPicture("image2");
+    EXPECT_EQ(replies.Shown(), (std::vector<ShownDialog>{{"Information", c.message}}));
+    // The field shows the name as normalised; nothing is written anywhere.
+    EXPECT_EQ(Fields(), (std::vector<std::string>{c.shown, "C:\\x.exe", ""}));
+    EXPECT_EQ(Status(), "before");
+  }
+  for (const auto& call : memory.Calls()) EXPECT_FALSE(MemoryRegistryApi::IsWrite(call.kind)) << call.keyPath;
+  EXPECT_TRUE(memory.SubKeyNames(kHKeyLocalMachine, test::kMemoryAppPaths).empty());
+}
+
+TEST_F(CreateCommandTest, NamesThatFilesMayHaveAreCreated) {
+  const NameCase cases[] = {{"my..tool", "my..tool.exe"}, {"x.", "x..exe"}, {"a;b,c=d+e(1)", "a;b,c=d+e(1).exe"}};
+  Open();
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Fill(c.typed, "C:\\Tools\\tool.exe", "C:\\Tools");
+    ClickPicture("image2");
+    EXPECT_EQ(test::RealValue(c.entry, ""), "C:\\Tools\\tool.exe");
+    EXPECT_EQ(Status(), "New Application Path Successfully Added");
+  }
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"a;b,c=d+e(1).exe", "my..tool.exe", "x..exe"}));
+  EXPECT_TRUE(test::TakeErrorBoxMessages().empty());
+}
+
+TEST_F(CreateCommandTest, WithoutAccessToAppPathsNothingIsWrittenAndTheStatusSaysSo) {
+  MemoryRegistryApi& memory = UseMemory(std::make_unique<MemoryRegistryApi>());
+  memory.SeedString(kHKeyLocalMachine, test::MemoryEntryPath("a.exe"), "", "C:\\a.exe");
+  Open();
+  ASSERT_EQ(Captions(), (std::vector<std::string>{"a.exe"}));
+  memory.DenyAccess(kHKeyLocalMachine, test::kMemoryAppPaths, reg::kStandardRightsRead | reg::kKeyQueryValue);
+
+  Fill("tool", "C:\\tool.exe", "C:\\");
+  ClickPicture("image2");
+  for (const auto& call : memory.Calls()) EXPECT_FALSE(MemoryRegistryApi::IsWrite(call.kind)) << call.keyPath;
+  // As on success the list is reloaded (and empty, unreadable now) and the fields are cleared.
+  EXPECT_TRUE(Captions().empty());
+  EXPECT_EQ(Fields(), (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(Status(), "Could not open the App Paths Registry Key: nothing was added");
+  EXPECT_TRUE(test::TakeErrorBoxMessages().empty());
+}
+
+struct FailureCase {
+  const char* name;
+  Kind kind;
+  int nth;  // which call of that kind on the entry's key fails
+  const char* error;
+  bool defaultWritten;
+};
+
+// The index in the call log of the nth call of `kind` on `keyPath` that `run` makes.
+std::size_t IndexOfCall(const std::vector<MemoryRegistryApi::Call>& calls, Kind kind, const std::string& keyPath,
+                        int nth) {
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i].kind == kind && calls[i].keyPath == keyPath && --nth == 0) return i;
+  }
+  ADD_FAILURE() << "no such call";
+  return 0;
+}
+
+std::unique_ptr<MemoryRegistryApi> SeededMemory() {
+  auto memory = std::make_unique<MemoryRegistryApi>();
+  memory->SeedString(kHKeyLocalMachine, test::MemoryEntryPath("a.exe"), "", "C:\\a.exe");
+  return memory;
+}
+
+TEST_F(CreateCommandTest, AFailedCreateOrWriteStopsWithTheNormalisedNameAndTheListUntouched) {
+  const FailureCase cases[] = {
+      {"create key", Kind::CreateKey, 1, "Failed to create key notepad2.exe", false},
+      {"open of the new key", Kind::CreateKey, 2, "Failed to create key notepad2.exe", false},
+      {"default value", Kind::SetValue, 1, "Failed to set data for ''", false},
+      {"Path value", Kind::SetValue, 2, "Failed to set data for 'Path'", true},
+  };
+  UseMemory(SeededMemory());
+  Open();
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Where the failing call stands, from a run that fails nowhere.
+    MemoryRegistryApi& dryRun = UseMemory(SeededMemory());
+    Fill("notepad2.exe", "C:\\n2.exe", "C:\\N2");
+    ClickPicture("image2");
+    const std::size_t failing = IndexOfCall(dryRun.Calls(), c.kind, test::LoggedEntryPath("notepad2.exe"), c.nth);
+
+    MemoryRegistryApi& memory = UseMemory(SeededMemory());
+    Form().LoadValuesAndKeys();
+    Form().SetStatusText("before");
+    Fill("notepad2.exe", "C:\\n2.exe", "C:\\N2");
+    memory.FailCallAt(memory.Calls().size() + failing, reg::kAccessDenied);
+    ClickPicture("image2");
+    EXPECT_EQ(test::TakeErrorBoxMessages(), (std::vector<std::string>{c.error}));
+    EXPECT_EQ(Fields(), (std::vector<std::string>{"notepad2", "C:\\n2.exe", "C:\\N2"}));
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"a.exe"}));
+    EXPECT_EQ(Status(), "before");
+    EXPECT_EQ(memory.FindValue(kHKeyLocalMachine, test::MemoryEntryPath("notepad2.exe"), "").has_value(),
+              c.defaultWritten);
+    EXPECT_EQ(memory.OpenHandleCount(), 0u);
+  }
+}
+
+TEST_F(CreateCommandTest, AFailedReloadAfterTheWritesLeavesTheNormalisedNameAndEveryField) {
+  UseMemory(SeededMemory());
+  Open();
+  // Create queries no value, so the second query on the new entry is the reload's data
+  // query of its default value: the only call that fails.
+  MemoryRegistryApi& dryRun = UseMemory(SeededMemory());
+  Fill("notepad2 .exe", "C:\\n2.exe", "C:\\N2");
+  ClickPicture("image2");
+  const std::size_t reloadQuery =
+      IndexOfCall(dryRun.Calls(), Kind::QueryValue, test::LoggedEntryPath("notepad2.exe"), 2);
+
+  MemoryRegistryApi& memory = UseMemory(SeededMemory());
+  Form().LoadValuesAndKeys();
+  Form().SetStatusText("before");
+  Fill("notepad2 .exe", "C:\\n2.exe", "C:\\N2");
+  memory.FailCallAt(memory.Calls().size() + reloadQuery, reg::kMoreData);
+  ClickPicture("image2");
+  EXPECT_EQ(test::TakeErrorBoxMessages(), (std::vector<std::string>{"Failed to get data for ''"}));
+  EXPECT_TRUE(memory.FindValue(kHKeyLocalMachine, test::MemoryEntryPath("notepad2.exe"), "Path").has_value());
+  // The fields are cleared only after a reload that worked, and the name shows as normalised.
+  EXPECT_EQ(Fields(), (std::vector<std::string>{"notepad2", "C:\\n2.exe", "C:\\N2"}));
+  EXPECT_EQ(Status(), "before");
+  EXPECT_EQ(memory.OpenHandleCount(), 0u);
+}
+
+}  // namespace
+}  // namespace vantrell

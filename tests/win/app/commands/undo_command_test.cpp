@@ -1,0 +1,147 @@
+// Undo of the last Delete through the window: the deleted entry comes back whole, one deep, and
+// a restore that cannot be made says why and leaves nothing behind.
+#include <windows.h>
+
+#include "host/store/app_paths_seed.h"
+#include "store/key_snapshot.h"
+#include "win/app/commands/command_window.h"
+#include "win/support/dialog_replies.h"
+#include "win/support/gui_test.h"
+
+namespace vantrell {
+namespace {
+
+using test::Reply;
+using Bytes = std::vector<std::uint8_t>;
+
+struct SeededValue {
+  const char* key;
+  const char* name;
+  std::uint32_t type;
+  Bytes data;
+};
+
+const std::vector<SeededValue> kNested = {
+    {"nested.exe", "", reg::kTypeExpandSz, {'%', 'W', '%', 0}},
+    {"nested.exe", "Runs", reg::kTypeDword, {7, 0, 0, 0}},
+    {"nested.exe\\sub\\deeper", "blob", reg::kTypeBinary, {0, 1, 255}},
+};
+
+class UndoCommandTest : public test::CommandWindowTest {
+ protected:
+  MemoryRegistryApi& OpenOnNested() {
+    auto memory = std::make_unique<MemoryRegistryApi>();
+    memory->SeedString(kHKeyLocalMachine, test::MemoryEntryPath("keep.exe"), "", "C:\\keep.exe");
+    for (const auto& value : kNested) {
+      memory->SeedValue(kHKeyLocalMachine, test::MemoryEntryPath(value.key), value.name, value.type, value.data);
+    }
+    MemoryRegistryApi& opened = UseMemory(std::move(memory));
+    Open();
+    return opened;
+  }
+
+  void DeleteRow(const std::string& caption) {
+    ClickRow(caption);
+    test::DialogReplies replies(Reply::Enter);
+    ClickPicture("image4");
+  }
+
+  // Ctrl+Z into the list, through the message loop where the form's keys are translated.
+  void PressCtrlZ() {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    SetFocus(Form().lv1().Handle());
+    PostMessageW(Form().lv1().Handle(), WM_KEYDOWN, 'Z', 1);
+    test::PumpMessages();
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+  }
+
+  static bool NestedIsWhole(const MemoryRegistryApi& memory) {
+    for (const auto& value : kNested) {
+      const auto found = memory.FindValue(kHKeyLocalMachine, test::MemoryEntryPath(value.key), value.name);
+      if (!found || found->type != value.type || found->data != value.data) return false;
+    }
+    return true;
+  }
+};
+
+TEST_F(UndoCommandTest, UndoBringsTheDeletedEntryBackWholeOnce) {
+  MemoryRegistryApi& memory = OpenOnNested();
+  DeleteRow("nested.exe");
+  ASSERT_EQ(Status(), "Application Path was Deleted");
+  ASSERT_FALSE(memory.HasKey(kHKeyLocalMachine, test::MemoryEntryPath("nested.exe")));
+
+  PressCtrlZ();
+  EXPECT_EQ(Status(), "Application Path was restored");
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"keep.exe", "nested.exe"}));
+  EXPECT_TRUE(NestedIsWhole(memory));
+  EXPECT_EQ(memory.OpenHandleCount(), 0u);
+
+  PressCtrlZ();
+  EXPECT_EQ(Status(), "No deleted Application Path to restore");
+  EXPECT_TRUE(test::TakeErrorBoxMessages().empty());
+}
+
+TEST_F(UndoCommandTest, OnlyTheEntryDeletedLastComesBack) {
+  MemoryRegistryApi& memory = OpenOnNested();
+  DeleteRow("nested.exe");
+  DeleteRow("keep.exe");
+  Form().UndoLastDelete();
+  EXPECT_EQ(Captions(), std::vector<std::string>{"keep.exe"});
+  EXPECT_FALSE(memory.HasKey(kHKeyLocalMachine, test::MemoryEntryPath("nested.exe")));
+}
+
+// Each cause is planted after the delete; the restore says why and the entry stays as it is.
+TEST_F(UndoCommandTest, ARestoreThatCannotBeMadeSaysWhyAndLeavesNothing) {
+  struct Case {
+    const char* name;
+    void (*plant)(MemoryRegistryApi&);
+    const char* status;
+    bool entryThere;  // the one made again, untouched
+  };
+  const Case cases[] = {
+      {"made again",
+       [](MemoryRegistryApi& m) { m.SeedString(kHKeyLocalMachine, test::MemoryEntryPath("NESTED.EXE"), "", "C:\\new.exe"); },
+       "Could not restore nested.exe: an Application Path of that name exists again", true},
+      {"read only", [](MemoryRegistryApi& m) { test::GrantOnlyReading(m, test::kMemoryAppPaths); },
+       "Could not restore nested.exe: the App Paths Registry Key is read-only for this user", false},
+      {"a write refused",
+       [](MemoryRegistryApi& m) {
+         m.FailNextCall(MemoryRegistryApi::CallKind::SetValue, test::LoggedEntryPath("nested.exe\\sub\\deeper"),
+                        reg::kAccessDenied);
+       },
+       "Could not restore nested.exe: the registry refused a change, nothing was restored", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryRegistryApi& memory = OpenOnNested();
+    DeleteRow("nested.exe");
+    c.plant(memory);
+    Form().UndoLastDelete();
+    EXPECT_EQ(Status(), c.status);
+    EXPECT_EQ(memory.HasKey(kHKeyLocalMachine, test::MemoryEntryPath("nested.exe")), c.entryThere);
+    if (c.entryThere) {
+      EXPECT_EQ(memory.SubKeyNames(kHKeyLocalMachine, test::MemoryEntryPath("nested.exe")), std::vector<std::string>{});
+    }
+    EXPECT_EQ(memory.OpenHandleCount(), 0u);
+  }
+}
+
+TEST_F(UndoCommandTest, AnEntryTooLargeToKeepIsDeletedAndSaysSo) {
+  auto memory = std::make_unique<MemoryRegistryApi>();
+  memory->SeedValue(kHKeyLocalMachine, test::MemoryEntryPath("big.exe"), "", reg::kTypeBinary,
+                    Bytes(kSnapshotMaxBytes + 1, 1));
+  UseMemory(std::move(memory));
+  Open();
+  DeleteRow("big.exe");
+  EXPECT_EQ(Status(), "Application Path was Deleted (too large to be restored with Ctrl+Z)");
+  Form().UndoLastDelete();
+  EXPECT_EQ(Status(), "No deleted Application Path to restore");
+  EXPECT_EQ(Captions(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace vantrell
