@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "decoders.h"
-#include "host/png/libpng_memory_source.h"
+#include "host/graphics/png/libpng_memory_source.h"
 
 namespace vantrell::bench {
 
