@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/mul_div.h"
+#include "ui/mul_div.h"
 
 namespace vantrell {
 

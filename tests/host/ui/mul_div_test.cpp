@@ -1,4 +1,4 @@
-#include "app/mul_div.h"
+#include "ui/mul_div.h"
 
 #include <gtest/gtest.h>
 
