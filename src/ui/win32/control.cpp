@@ -24,6 +24,13 @@ Form* Control::ParentForm() {
   return dynamic_cast<Form*>(control);
 }
 
+int Control::Dpi() const {
+  const Control* control = this;
+  while (control->parent_) control = control->parent_;
+  const auto* form = dynamic_cast<const Form*>(control);
+  return form ? form->ScreenDpi() : kDesignDpi;
+}
+
 void Control::SetBounds(const Bounds& bounds) {
   if (bounds == bounds_) return;
   Bounds old = bounds_;

@@ -42,6 +42,9 @@ class Control : public Component {
   virtual void SetParent(WinControl* parent);
   // The form this control stands on (itself for a form), or null.
   Form* ParentForm();
+  // Dots per inch of the screen the control's form is shown on: the designed 96 until the
+  // form knows its screen.
+  int Dpi() const;
 
   const Bounds& GetBounds() const { return bounds_; }
   void SetBounds(const Bounds& bounds);
@@ -116,6 +119,8 @@ class Control : public Component {
   virtual void EnabledChanged();
   virtual void FontChanged();
   virtual void ColorChanged() { Invalidate(); }
+  // The form moved to a screen of another scale (Dpi() is already the new one).
+  virtual void DpiChanged() {}
   virtual void CaptionChanged() { Invalidate(); }
   void RaiseEvent(const Event& event);
   void CaptureAnchorRule();

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "ui/dpi_scaling.h"
 #include "ui/form_definition.h"
 #include "ui/win32/hints.h"
 #include "ui/win32/win_control.h"
@@ -48,6 +49,7 @@ class Form : public WinControl {
   void SetPosition(FormPosition position) { position_ = position; }
   WindowState GetWindowState() const { return windowState_; }
   Hints& GetHints() { return hints_; }
+  int ScreenDpi() const { return screenDpi_; }
 
   // The handler of that name; a definition naming an unknown one is at fault.
   Event Handler(const std::string& name, int line) const;
@@ -83,6 +85,7 @@ class Form : public WinControl {
   bool modal_ = false;
   int modalResult_ = mrNone;
   HWND savedFocus_ = nullptr;
+  int screenDpi_ = kDesignDpi;
   Hints hints_;
 };
 
