@@ -1,16 +1,15 @@
 #include "ui/anchors.h"
 
+#include "ui/mul_div.h"
+
 namespace vantrell {
 
 namespace {
 
-// Round-to-nearest of value * numerator / denominator, halves away from zero.
-int ScaleRounded(int value, int numerator, int denominator) {
-  if (denominator == 0) return value;
-  long long product = static_cast<long long>(value) * numerator;
-  long long half = denominator / 2;
-  long long scaled = product >= 0 ? (product + half) / denominator : (product - half) / denominator;
-  return static_cast<int>(scaled);
+// The centre keeps its fraction of the parent's size; a rule taken in a parent of no size has
+// no fraction to keep, and the centre stays.
+int ScaleCentre(int centre, int newParent, int oldParent) {
+  return oldParent == 0 ? centre : MulDiv(centre, newParent, oldParent);
 }
 
 struct Axis {
@@ -22,7 +21,7 @@ Axis ApplyAxis(bool anchoredStart, bool anchoredEnd, Axis current, int centre, i
                int newParent) {
   if (anchoredStart && anchoredEnd) return {current.start, newParent - endMargin - current.start};
   if (anchoredEnd) return {newParent - endMargin - current.size, current.size};
-  if (!anchoredStart) return {ScaleRounded(centre, newParent, oldParent) - current.size / 2, current.size};
+  if (!anchoredStart) return {ScaleCentre(centre, newParent, oldParent) - current.size / 2, current.size};
   return current;
 }
 

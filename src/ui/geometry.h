@@ -11,6 +11,8 @@ struct Bounds {
   int height = 0;
   int Right() const { return left + width; }
   int Bottom() const { return top + height; }
+  // The right and bottom edges are outside, as for a Windows RECT.
+  bool Contains(int x, int y) const { return x >= left && x < Right() && y >= top && y < Bottom(); }
   bool operator==(const Bounds&) const = default;
 };
 

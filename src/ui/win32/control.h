@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/alignment.h"
 #include "ui/anchors.h"
 #include "ui/geometry.h"
 #include "ui/win32/colors.h"
@@ -24,8 +25,6 @@ using Event = std::function<void(Control& sender)>;
 // Applies one font attribute of a definition (`attribute` is what follows "Font.": Name,
 // Height, Style, Color, Charset); false for an attribute it does not know.
 bool ApplyFontProperty(FontAttributes& font, std::string_view attribute, const DefProperty& property);
-
-enum class Align { None, Top, Bottom, Left, Right, Client };
 
 // Cursor numbers as window definitions write them.
 inline constexpr int crDefault = 0;

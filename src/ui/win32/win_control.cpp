@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ui/alignment.h"
 #include "ui/property_values.h"
 #include "ui/win32/application.h"
 #include "ui/win32/code_page_text.h"
@@ -136,39 +137,12 @@ Bounds WinControl::ClientBounds() {
 }
 
 void WinControl::AlignControls() {
-  Bounds area = AlignArea();
-  int left = area.left, top = area.top, right = area.Right(), bottom = area.Bottom();
-  auto place = [&](Align kind) {
+  AlignmentArea remaining(AlignArea());
+  for (Align kind : kAlignOrder) {
     for (Control* child : children_) {
-      if (child->GetAlign() != kind || !child->Visible()) continue;
-      Bounds b = child->GetBounds();
-      switch (kind) {
-        case Align::Top:
-          b = {left, top, right - left, b.height};
-          top += b.height;
-          break;
-        case Align::Bottom:
-          b = {left, bottom - b.height, right - left, b.height};
-          bottom -= b.height;
-          break;
-        case Align::Left:
-          b = {left, top, b.width, bottom - top};
-          left += b.width;
-          break;
-        case Align::Right:
-          b = {right - b.width, top, b.width, bottom - top};
-          right -= b.width;
-          break;
-        case Align::Client:
-          b = {left, top, right - left, bottom - top};
-          break;
-        case Align::None:
-          break;
-      }
-      child->SetBounds(b);
+      if (child->GetAlign() == kind && child->Visible()) child->SetBounds(remaining.Place(kind, child->GetBounds()));
     }
-  };
-  for (Align kind : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client}) place(kind);
+  }
 
   Bounds client = ClientBounds();
   if (client.width == lastClientWidth_ && client.height == lastClientHeight_) return;
@@ -280,8 +254,7 @@ Control* WinControl::WindowlessChildAt(int x, int y) {
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
     Control* child = *it;
     if (child->IsWindowed() || !child->Visible() || !child->Enabled()) continue;
-    const Bounds& b = child->GetBounds();
-    if (x >= b.left && x < b.Right() && y >= b.top && y < b.Bottom()) return child;
+    if (child->GetBounds().Contains(x, y)) return child;
   }
   return nullptr;
 }

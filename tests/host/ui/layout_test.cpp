@@ -53,6 +53,12 @@ TEST(Anchors, DefaultAnchorsKeepTheBounds) {
   EXPECT_EQ(ApplyAnchorRule(rule, b, 1920, 300), b);
 }
 
+TEST(Anchors, ARuleTakenInAParentOfNoSizeKeepsTheCentre) {
+  Bounds image{100, 10, 48, 48};  // placed before its parent was laid out
+  AnchorRule rule = CaptureAnchorRule(akTop, image, 0, 0);
+  EXPECT_EQ(ApplyAnchorRule(rule, image, 1000, 80), image);
+}
+
 TEST(Anchors, NarrowestParentKeepsACentredControlClearOfItsLeftAndInsideItsRight) {
   struct Case {
     const char* name;
