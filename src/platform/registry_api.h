@@ -45,7 +45,11 @@ inline constexpr std::uint32_t kStandardRightsRead = 0x20000;
 inline constexpr std::uint32_t kKeyAllAccess = 0xF003F;
 // KEY_READ: what a standard user is granted on the keys below HKEY_LOCAL_MACHINE.
 inline constexpr std::uint32_t kKeyRead = kStandardRightsRead | kKeyQueryValue | kKeyEnumerateSubKeys | kKeyNotify;
-inline constexpr std::uint32_t kKeyViewMask = 0x0300;  // KEY_WOW64_64KEY | KEY_WOW64_32KEY
+inline constexpr std::uint32_t kKeyWow64_64Key = 0x0100;  // KEY_WOW64_64KEY
+// KEY_WOW64_32KEY: on 64-bit Windows, the machine's software keys as 32-bit programs see them
+// (below HKEY_LOCAL_MACHINE\SOFTWARE\Wow6432Node).
+inline constexpr std::uint32_t kKeyWow64_32Key = 0x0200;
+inline constexpr std::uint32_t kKeyViewMask = kKeyWow64_64Key | kKeyWow64_32Key;
 
 inline constexpr std::uint32_t kOptionNonVolatile = 0;  // REG_OPTION_NON_VOLATILE
 
@@ -84,8 +88,9 @@ class RegistryApi {
   // RegSetValueExA(key, valueName, 0, type, data, size)
   virtual RegStatus SetValueEx(RegKey key, const char* valueName, std::uint32_t type, const std::uint8_t* data,
                                std::uint32_t size) = 0;
-  // RegDeleteKeyA(base, subKey)
-  virtual RegStatus DeleteKey(RegKey base, const char* subKey) = 0;
+  // RegDeleteKeyExA(base, subKey, view, 0): view is 0 or one of the KEY_WOW64_* flags, as
+  // the key was opened with; 0 deletes as RegDeleteKeyA does.
+  virtual RegStatus DeleteKeyEx(RegKey base, const char* subKey, std::uint32_t view) = 0;
   virtual RegStatus CloseKey(RegKey key) = 0;
   virtual RegStatus FlushKey(RegKey key) = 0;
 };

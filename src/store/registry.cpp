@@ -39,14 +39,21 @@ void TRegistry::SetRootKey(RegKey root) {
   }
 }
 
+void TRegistry::SetView(std::uint32_t view) {
+  if (view != view_) {
+    view_ = view;
+    CloseKey();
+  }
+}
+
 bool TRegistry::OpenKey(const std::string& path, bool canCreate) {
   const Resolved target = Resolve(path);
   KeyHandle opened(api_);
   const RegStatus status =
       canCreate && !target.path.empty()
-          ? api_.CreateKeyEx(target.base, target.path.c_str(), reg::kOptionNonVolatile, access_, opened.Receive(),
-                             nullptr)
-          : api_.OpenKeyEx(target.base, target.path.c_str(), access_, opened.Receive());
+          ? api_.CreateKeyEx(target.base, target.path.c_str(), reg::kOptionNonVolatile, access_ | view_,
+                             opened.Receive(), nullptr)
+          : api_.OpenKeyEx(target.base, target.path.c_str(), access_ | view_, opened.Receive());
   if (status != reg::kSuccess) {
     return false;
   }
@@ -60,7 +67,7 @@ bool TRegistry::OpenKey(const std::string& path, bool canCreate) {
 bool TRegistry::CreateKey(const std::string& path) {
   const Resolved target = Resolve(path);
   KeyHandle created(api_);
-  if (api_.CreateKeyEx(target.base, target.path.c_str(), reg::kOptionNonVolatile, reg::kKeyAllAccess,
+  if (api_.CreateKeyEx(target.base, target.path.c_str(), reg::kOptionNonVolatile, reg::kKeyAllAccess | view_,
                        created.Receive(), nullptr) != reg::kSuccess) {
     throw ERegistryException("Failed to create key " + path);
   }
@@ -158,8 +165,8 @@ void TRegistry::WriteString(const std::string& name, const std::string& value) {
 bool TRegistry::KeyExists(const std::string& path) {
   const Resolved target = Resolve(path);
   KeyHandle probe(api_);
-  return api_.OpenKeyEx(target.base, target.path.c_str(), kKeyExistsAccess | (access_ & reg::kKeyViewMask),
-                        probe.Receive()) == reg::kSuccess;
+  return api_.OpenKeyEx(target.base, target.path.c_str(), kKeyExistsAccess | view_, probe.Receive()) ==
+         reg::kSuccess;
 }
 
 bool TRegistry::DeleteKey(const std::string& path) {
@@ -172,7 +179,7 @@ bool TRegistry::DeleteKeyTree(RegKey base, const std::string& path) {
     KeyHandle opened(api_);
     std::uint32_t count = 0;
     std::uint32_t longest = 0;
-    if (api_.OpenKeyEx(base, path.c_str(), access_, opened.Receive()) == reg::kSuccess &&
+    if (api_.OpenKeyEx(base, path.c_str(), access_ | view_, opened.Receive()) == reg::kSuccess &&
         api_.QueryInfoKey(opened.Get(), &count, &longest) == reg::kSuccess) {
       // Last index first, so the indexes still to come stay valid as subkeys go.
       for (std::uint32_t index = count; index-- > 0;) {
@@ -182,7 +189,7 @@ bool TRegistry::DeleteKeyTree(RegKey base, const std::string& path) {
       }
     }
   }
-  return api_.DeleteKey(base, path.c_str()) == reg::kSuccess;
+  return api_.DeleteKeyEx(base, path.c_str(), view_) == reg::kSuccess;
 }
 
 }  // namespace vantrell

@@ -38,6 +38,10 @@ class TRegistry {
 
   // Changing the root closes the current key.
   void SetRootKey(RegKey root);
+  // The registry view every later open, create and delete asks for: 0, or a KEY_WOW64_* flag.
+  // Changing it closes the current key.
+  void SetView(std::uint32_t view);
+  std::uint32_t View() const { return view_; }
   // Makes the key the current key; with canCreate and a non-empty path, missing keys
   // along the path are created. False (and nothing changed) when it cannot be opened.
   bool OpenKey(const std::string& path, bool canCreate);
@@ -84,6 +88,7 @@ class TRegistry {
   bool lazyWrite_ = true;
   std::string currentPath_;
   std::uint32_t access_ = reg::kKeyAllAccess;
+  std::uint32_t view_ = 0;
   RegistryApi& api_;
 };
 

@@ -35,7 +35,7 @@ inline void DeleteTree(RegistryApi& api, RegKey base, const std::string& path) {
     }
     api.CloseKey(key);
   }
-  api.DeleteKey(base, path.c_str());
+  api.DeleteKeyEx(base, path.c_str(), 0);
 }
 
 // A registry implementation with an open scratch key under HKEY_LOCAL_MACHINE.
@@ -359,12 +359,12 @@ TYPED_TEST_P(RegistryContract, HandlesOpenedForReadingListAndReadButDoNotWrite) 
 
 TYPED_TEST_P(RegistryContract, DeleteKeyRefusesKeysThatHaveSubkeys) {
   this->Create("entry\\sub");
-  EXPECT_EQ(this->Api().DeleteKey(this->Scratch(), "entry"), reg::kAccessDenied);
+  EXPECT_EQ(this->Api().DeleteKeyEx(this->Scratch(), "entry", 0), reg::kAccessDenied);
   EXPECT_NE(this->Open("entry\\sub"), 0u);
-  EXPECT_EQ(this->Api().DeleteKey(this->Scratch(), "entry\\sub"), reg::kSuccess);
-  EXPECT_EQ(this->Api().DeleteKey(this->Scratch(), "entry"), reg::kSuccess);
+  EXPECT_EQ(this->Api().DeleteKeyEx(this->Scratch(), "entry\\sub", 0), reg::kSuccess);
+  EXPECT_EQ(this->Api().DeleteKeyEx(this->Scratch(), "entry", 0), reg::kSuccess);
   EXPECT_EQ(this->Open("entry"), 0u);
-  EXPECT_EQ(this->Api().DeleteKey(this->Scratch(), "entry"), reg::kFileNotFound);
+  EXPECT_EQ(this->Api().DeleteKeyEx(this->Scratch(), "entry", 0), reg::kFileNotFound);
 }
 
 TYPED_TEST_P(RegistryContract, HandlesAreIndependentAndCloseOnlyOnce) {
@@ -383,7 +383,7 @@ TYPED_TEST_P(RegistryContract, HandlesAreIndependentAndCloseOnlyOnce) {
 
 TYPED_TEST_P(RegistryContract, HandlesToADeletedKeyReportItDeleted) {
   const RegKey key = this->Create("entry");
-  ASSERT_EQ(this->Api().DeleteKey(this->Scratch(), "entry"), reg::kSuccess);
+  ASSERT_EQ(this->Api().DeleteKeyEx(this->Scratch(), "entry", 0), reg::kSuccess);
   const std::uint8_t byte = 1;
   std::uint32_t size = 0;
   EXPECT_EQ(this->Api().SetValueEx(key, "v", reg::kTypeBinary, &byte, 1), reg::kKeyDeleted);
@@ -444,8 +444,75 @@ TYPED_TEST_P(RegistryContract, SubkeyPathsLongerThan260CharactersFailWithMoreDat
                                     nullptr),
             reg::kSuccess);
   this->Keep(key);
-  EXPECT_EQ(this->Api().DeleteKey(this->Scratch(), overlong.c_str()), reg::kMoreData);
-  EXPECT_EQ(this->Api().DeleteKey(parentKey, child.c_str()), reg::kSuccess);
+  EXPECT_EQ(this->Api().DeleteKeyEx(this->Scratch(), overlong.c_str(), 0), reg::kMoreData);
+  EXPECT_EQ(this->Api().DeleteKeyEx(parentKey, child.c_str(), 0), reg::kSuccess);
+}
+
+// Where a key made in each registry view lands, as a program that asks for no view sees it.
+struct ViewCase {
+  RegKey root;
+  std::uint32_t view;
+  RegKey landsBelow;
+  const char* landsAt;
+  RegKey notBelow;
+  const char* notAt;
+};
+inline constexpr char kViewProbePath[] = "SOFTWARE\\VantrellContractTest\\ViewProbe";
+inline constexpr char kViewProbe32BitRoot[] = "SOFTWARE\\Wow6432Node\\VantrellContractTest";
+inline constexpr ViewCase kViewCases[] = {
+    {kHKeyLocalMachine, 0, kHKeyLocalMachine, kViewProbePath, kHKeyLocalMachine,
+     "SOFTWARE\\Wow6432Node\\VantrellContractTest\\ViewProbe"},
+    {kHKeyLocalMachine, reg::kKeyWow64_32Key, kHKeyLocalMachine,
+     "SOFTWARE\\Wow6432Node\\VantrellContractTest\\ViewProbe", kHKeyLocalMachine, kViewProbePath},
+    {kHKeyCurrentUser, 0, kHKeyCurrentUser, kViewProbePath, kHKeyLocalMachine, kViewProbePath},
+};
+
+// The probe trees of every view are gone before and after each case, also when one fails.
+class ViewProbeTrees {
+ public:
+  explicit ViewProbeTrees(RegistryApi& api) : api_(api) { Remove(); }
+  ~ViewProbeTrees() { Remove(); }
+  ViewProbeTrees(const ViewProbeTrees&) = delete;
+  ViewProbeTrees& operator=(const ViewProbeTrees&) = delete;
+
+ private:
+  void Remove() {
+    DeleteTree(api_, kHKeyLocalMachine, kViewProbePath);
+    DeleteTree(api_, kHKeyLocalMachine, kViewProbe32BitRoot);
+    DeleteTree(api_, kHKeyCurrentUser, kContractRootPath);
+  }
+  RegistryApi& api_;
+};
+
+TYPED_TEST_P(RegistryContract, EachRegistryViewIsATreeOfItsOwn) {
+  RegistryApi& api = this->Api();
+  for (const ViewCase& c : kViewCases) {
+    SCOPED_TRACE(c.landsAt);
+    ViewProbeTrees trees(api);
+    RegKey made = 0;
+    ASSERT_EQ(api.CreateKeyEx(c.root, kViewProbePath, reg::kOptionNonVolatile, reg::kKeyAllAccess | c.view, &made,
+                              nullptr),
+              reg::kSuccess);
+    // Below a handle of the view, paths stay in the view without asking for it again.
+    RegKey child = 0;
+    ASSERT_EQ(api.CreateKeyEx(made, "child", reg::kOptionNonVolatile, reg::kKeyAllAccess, &child, nullptr),
+              reg::kSuccess);
+    api.CloseKey(child);
+    api.CloseKey(made);
+
+    RegKey seen = 0;
+    ASSERT_EQ(api.OpenKeyEx(c.landsBelow, (std::string(c.landsAt) + "\\child").c_str(), reg::kKeyRead, &seen),
+              reg::kSuccess);
+    api.CloseKey(seen);
+    EXPECT_EQ(api.OpenKeyEx(c.notBelow, c.notAt, reg::kKeyRead, &seen), reg::kFileNotFound);
+    ASSERT_EQ(api.OpenKeyEx(c.root, kViewProbePath, reg::kKeyRead | c.view, &seen), reg::kSuccess);
+    api.CloseKey(seen);
+
+    const std::string childPath = std::string(kViewProbePath) + "\\child";
+    EXPECT_EQ(api.DeleteKeyEx(c.root, childPath.c_str(), c.view), reg::kSuccess);
+    EXPECT_EQ(api.DeleteKeyEx(c.root, kViewProbePath, c.view), reg::kSuccess);
+    EXPECT_EQ(api.OpenKeyEx(c.landsBelow, c.landsAt, reg::kKeyRead, &seen), reg::kFileNotFound);
+  }
 }
 
 REGISTER_TYPED_TEST_SUITE_P(RegistryContract, CreateMakesMissingKeysAlongThePath,
@@ -461,6 +528,6 @@ REGISTER_TYPED_TEST_SUITE_P(RegistryContract, CreateMakesMissingKeysAlongThePath
                             DeleteKeyRefusesKeysThatHaveSubkeys, HandlesAreIndependentAndCloseOnlyOnce,
                             HandlesToADeletedKeyReportItDeleted, AnEmptySubkeyOpensTheBaseAgain,
                             PathsAreTakenBelowThePredefinedRoot, KeyNamesHaveAtMost255Characters,
-                            SubkeyPathsLongerThan260CharactersFailWithMoreData);
+                            SubkeyPathsLongerThan260CharactersFailWithMoreData, EachRegistryViewIsATreeOfItsOwn);
 
 }  // namespace vantrell::contract

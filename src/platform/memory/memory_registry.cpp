@@ -64,6 +64,23 @@ bool Permits(std::uint32_t granted, std::uint32_t wanted) {
   return (wanted & ~granted & ~reg::kKeyViewMask) == 0;
 }
 
+constexpr char kSoftwareKeyName[] = "SOFTWARE";
+constexpr char kWow64KeyName[] = "Wow6432Node";
+
+// Where KEY_WOW64_32KEY sends a path: SOFTWARE\X becomes SOFTWARE\Wow6432Node\X. Only paths
+// taken from the root or from SOFTWARE itself are redirected; anything else is in a tree already.
+void RedirectTo32BitView(bool baseIsRoot, bool baseIsSoftware, std::vector<std::string>& components) {
+  std::size_t at = 0;
+  if (baseIsRoot) {
+    if (components.empty() || !SameRegistryName(components.front(), kSoftwareKeyName)) return;
+    at = 1;
+  } else if (!baseIsSoftware) {
+    return;
+  }
+  if (at < components.size() && SameRegistryName(components[at], kWow64KeyName)) return;
+  components.insert(components.begin() + static_cast<std::ptrdiff_t>(at), kWow64KeyName);
+}
+
 bool HasOverlongName(const std::vector<std::string>& components) {
   return std::any_of(components.begin(), components.end(),
                      [](const std::string& name) { return Utf16Length(name) > reg::kMaxKeyNameLength; });
@@ -160,8 +177,8 @@ RegKey MemoryRegistryApi::AddHandle(std::shared_ptr<Node> node, std::uint32_t ac
   return key;
 }
 
-RegStatus MemoryRegistryApi::ResolveTarget(CallKind kind, RegKey base, const char* subKey, Node** baseNode,
-                                           std::vector<std::string>& components) {
+RegStatus MemoryRegistryApi::ResolveTarget(CallKind kind, RegKey base, const char* subKey, std::uint32_t view,
+                                           Node** baseNode, std::vector<std::string>& components) {
   std::uint32_t baseAccess = 0;
   *baseNode = Resolve(base, &baseAccess);
   const std::string path = subKey == nullptr ? "" : subKey;
@@ -177,6 +194,12 @@ RegStatus MemoryRegistryApi::ResolveTarget(CallKind kind, RegKey base, const cha
   if (!valid) {
     return Record(kind, (*baseNode)->path + "\\" + path).value_or(reg::kBadPathname);
   }
+  if ((view & reg::kKeyWow64_32Key) != 0) {
+    const Node* machine = localMachine_.get();
+    const bool baseIsSoftware =
+        (*baseNode)->parent == machine && SameRegistryName((*baseNode)->name, kSoftwareKeyName);
+    RedirectTo32BitView(*baseNode == machine, baseIsSoftware, components);
+  }
   if (const auto injected = Record(kind, JoinPath(*baseNode, components))) {
     return *injected;
   }
@@ -186,10 +209,12 @@ RegStatus MemoryRegistryApi::ResolveTarget(CallKind kind, RegKey base, const cha
   return (*baseNode)->deleted ? reg::kKeyDeleted : reg::kSuccess;
 }
 
-RegStatus MemoryRegistryApi::ResolveExistingTarget(CallKind kind, RegKey base, const char* subKey, Node** target) {
+RegStatus MemoryRegistryApi::ResolveExistingTarget(CallKind kind, RegKey base, const char* subKey, std::uint32_t view,
+                                                   Node** target) {
   Node* baseNode = nullptr;
   std::vector<std::string> components;
-  if (const RegStatus status = ResolveTarget(kind, base, subKey, &baseNode, components); status != reg::kSuccess) {
+  if (const RegStatus status = ResolveTarget(kind, base, subKey, view, &baseNode, components);
+      status != reg::kSuccess) {
     return status;
   }
   *target = FindPath(baseNode, components);
@@ -198,7 +223,7 @@ RegStatus MemoryRegistryApi::ResolveExistingTarget(CallKind kind, RegKey base, c
 
 RegStatus MemoryRegistryApi::OpenKeyEx(RegKey base, const char* subKey, std::uint32_t access, RegKey* result) {
   Node* target = nullptr;
-  if (const RegStatus status = ResolveExistingTarget(CallKind::OpenKey, base, subKey, &target); status != reg::kSuccess) {
+  if (const RegStatus status = ResolveExistingTarget(CallKind::OpenKey, base, subKey, access & reg::kKeyViewMask, &target); status != reg::kSuccess) {
     return status;
   }
   if (!Permits(target->allowedAccess, access)) {
@@ -212,7 +237,7 @@ RegStatus MemoryRegistryApi::CreateKeyEx(RegKey base, const char* subKey, std::u
                                          std::uint32_t access, RegKey* result, std::uint32_t* disposition) {
   Node* baseNode = nullptr;
   std::vector<std::string> components;
-  if (const RegStatus status = ResolveTarget(CallKind::CreateKey, base, subKey, &baseNode, components);
+  if (const RegStatus status = ResolveTarget(CallKind::CreateKey, base, subKey, access & reg::kKeyViewMask, &baseNode, components);
       status != reg::kSuccess) {
     return status;
   }
@@ -362,9 +387,10 @@ RegStatus MemoryRegistryApi::SetValueEx(RegKey key, const char* valueName, std::
   return reg::kSuccess;
 }
 
-RegStatus MemoryRegistryApi::DeleteKey(RegKey base, const char* subKey) {
+RegStatus MemoryRegistryApi::DeleteKeyEx(RegKey base, const char* subKey, std::uint32_t view) {
   Node* target = nullptr;
-  if (const RegStatus status = ResolveExistingTarget(CallKind::DeleteKey, base, subKey, &target); status != reg::kSuccess) {
+  if (const RegStatus status = ResolveExistingTarget(CallKind::DeleteKey, base, subKey, view, &target);
+      status != reg::kSuccess) {
     return status;
   }
   if (target->parent == nullptr || !target->children.empty() || !Permits(target->allowedAccess, reg::kDelete)) {

@@ -13,6 +13,9 @@
 // Lengths count UTF-16 units of the UTF-8 text, as the platform converts it: a subkey path of
 // more than 260 fails open, create and delete with ERROR_MORE_DATA, as the ANSI calls do,
 // and a key name of more than 255 with ERROR_INVALID_PARAMETER.
+// The 32-bit view of a 64-bit machine is a separate tree, HKEY_LOCAL_MACHINE\SOFTWARE\Wow6432Node,
+// as on Windows: open, create and delete with KEY_WOW64_32KEY from the HKEY_LOCAL_MACHINE root or
+// its SOFTWARE key land there; below a handle in either tree, paths stay in that tree.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -58,7 +61,7 @@ class MemoryRegistryApi : public RegistryApi {
                       std::uint8_t* data, std::uint32_t* dataSize) override;
   RegStatus SetValueEx(RegKey key, const char* valueName, std::uint32_t type, const std::uint8_t* data,
                        std::uint32_t size) override;
-  RegStatus DeleteKey(RegKey base, const char* subKey) override;
+  RegStatus DeleteKeyEx(RegKey base, const char* subKey, std::uint32_t view) override;
   RegStatus CloseKey(RegKey key) override;
   RegStatus FlushKey(RegKey key) override;
 
@@ -117,10 +120,12 @@ class MemoryRegistryApi : public RegistryApi {
   RegKey AddHandle(std::shared_ptr<Node> node, std::uint32_t access);
   // Shared start of open, create and delete: the base node and the parsed subkey path.
   // Logs the call; anything but kSuccess is the call's answer.
-  RegStatus ResolveTarget(CallKind kind, RegKey base, const char* subKey, Node** baseNode,
+  // view is the call's KEY_WOW64_* flags.
+  RegStatus ResolveTarget(CallKind kind, RegKey base, const char* subKey, std::uint32_t view, Node** baseNode,
                           std::vector<std::string>& components);
   // The same for open and delete, which need the key to exist.
-  RegStatus ResolveExistingTarget(CallKind kind, RegKey base, const char* subKey, Node** target);
+  RegStatus ResolveExistingTarget(CallKind kind, RegKey base, const char* subKey, std::uint32_t view,
+                                  Node** target);
 
   std::shared_ptr<Node> localMachine_;
   std::shared_ptr<Node> currentUser_;

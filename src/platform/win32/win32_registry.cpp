@@ -83,7 +83,9 @@ RegStatus Win32RegistryApi::SetValueEx(RegKey key, const char* valueName, std::u
   return RegSetValueExA(ToHkey(key), valueName, 0, type, data, size);
 }
 
-RegStatus Win32RegistryApi::DeleteKey(RegKey base, const char* subKey) { return RegDeleteKeyA(ToHkey(base), subKey); }
+RegStatus Win32RegistryApi::DeleteKeyEx(RegKey base, const char* subKey, std::uint32_t view) {
+  return RegDeleteKeyExA(ToHkey(base), subKey, view, 0);
+}
 
 RegStatus Win32RegistryApi::CloseKey(RegKey key) { return RegCloseKey(ToHkey(key)); }
 

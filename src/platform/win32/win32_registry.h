@@ -17,7 +17,7 @@ class Win32RegistryApi : public RegistryApi {
                       std::uint8_t* data, std::uint32_t* dataSize) override;
   RegStatus SetValueEx(RegKey key, const char* valueName, std::uint32_t type, const std::uint8_t* data,
                        std::uint32_t size) override;
-  RegStatus DeleteKey(RegKey base, const char* subKey) override;
+  RegStatus DeleteKeyEx(RegKey base, const char* subKey, std::uint32_t view) override;
   RegStatus CloseKey(RegKey key) override;
   RegStatus FlushKey(RegKey key) override;
 };

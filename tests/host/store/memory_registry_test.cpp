@@ -25,7 +25,7 @@ TEST(MemoryRegistry, DeniedRightsFailOpenAndCreateWithAccessDenied) {
   EXPECT_EQ(api.OpenKeyEx(kHKeyLocalMachine, "Locked\\Inner", reg::kKeyAllAccess, &key), reg::kSuccess);
   api.CloseKey(key);
   api.DenyAccess(kHKeyLocalMachine, "Locked\\Inner", reg::kKeyAllAccess & ~reg::kDelete);
-  EXPECT_EQ(api.DeleteKey(kHKeyLocalMachine, "Locked\\Inner"), reg::kAccessDenied);
+  EXPECT_EQ(api.DeleteKeyEx(kHKeyLocalMachine, "Locked\\Inner", 0), reg::kAccessDenied);
 }
 
 TEST(MemoryRegistry, InjectedFailuresAnswerOnceAndChangeNothing) {
@@ -54,7 +54,7 @@ TEST(MemoryRegistry, LogsEveryCallWithTheFullPathOfItsKey) {
   api.CreateKeyEx(kHKeyLocalMachine, "Parent\\", 0, reg::kKeyAllAccess, &parent, nullptr);
   api.CreateKeyEx(parent, "Child", 0, reg::kKeyAllAccess, &child, nullptr);
   api.SetValueEx(child, "", reg::kTypeSz, nullptr, 0);
-  api.DeleteKey(parent, "Child");
+  api.DeleteKeyEx(parent, "Child", 0);
   api.CloseKey(child);
   api.CloseKey(parent);
   api.CloseKey(parent);

@@ -30,7 +30,9 @@ class ForwardingRegistry : public RegistryApi {
                        std::uint32_t size) override {
     return target_->SetValueEx(key, valueName, type, data, size);
   }
-  RegStatus DeleteKey(RegKey base, const char* subKey) override { return target_->DeleteKey(base, subKey); }
+  RegStatus DeleteKeyEx(RegKey base, const char* subKey, std::uint32_t view) override {
+    return target_->DeleteKeyEx(base, subKey, view);
+  }
   RegStatus CloseKey(RegKey key) override { return target_->CloseKey(key); }
   RegStatus FlushKey(RegKey key) override { return target_->FlushKey(key); }
   RegStatus EnumValue(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameLen, std::uint32_t* type,
