@@ -8,9 +8,7 @@
 #include "app/win32/about_box.h"
 #include "app/win32/error_box.h"
 #include "app/win32/main_form.h"
-#include "controls/win32/directory_edit.h"
 #include "controls/win32/kit_controls.h"
-#include "dialogs/win32/pick_folder.h"
 #include "graphics/win32/dib_surface.h"
 #include "platform/win32/win32_registry.h"
 
@@ -44,8 +42,6 @@ void SetUpApplication(HINSTANCE instance, Application::ErrorBox errorBox) {
   // Decoded pictures live in DIB sections, so GDI reads the decoder's own bytes.
   UseDibSurfaces();
   RegisterKitControls();
-  // The directory field's browse action is the folder picker.
-  SetFolderPicker(&PickFolder);
 }
 
 int RunProgram(HINSTANCE instance) {

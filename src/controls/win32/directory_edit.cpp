@@ -4,16 +4,12 @@
 
 #include "controls/directory_rules.h"
 #include "controls/win32/directory_exists.h"
+#include "controls/win32/pick_folder.h"
 #include "ui/property_values.h"
 
 namespace vantrell {
 
 namespace {
-
-FolderPicker& InstalledFolderPicker() {
-  static FolderPicker picker;
-  return picker;
-}
 
 TSelectDirOpts SelectDirOptsValue(const DefProperty& property) {
   static const std::pair<std::string_view, TSelectDirOpt> kNames[] = {
@@ -24,8 +20,6 @@ TSelectDirOpts SelectDirOptsValue(const DefProperty& property) {
 }
 
 }  // namespace
-
-void SetFolderPicker(FolderPicker picker) { InstalledFolderPicker() = std::move(picker); }
 
 EInOutError::EInOutError(const std::string& path, unsigned long code)
     : Exception("Cannot make " + path + " the working directory (I/O error " + std::to_string(code) + ")"),
@@ -40,10 +34,8 @@ void TvDirectoryEdit::ButtonAction() {
   if (start.changeWorkingDirectory && !SetCurrentDirectoryA(start.folder.c_str())) {
     throw EInOutError(start.folder, GetLastError());
   }
-  const FolderPicker& pick = InstalledFolderPicker();
-  if (!pick) throw Exception("No folder picker installed");
   std::string directory = start.folder;
-  if (pick("", root_, directory, nullptr)) {
+  if (PickFolder("", root_, directory, nullptr)) {
     const DirectoryChoice choice = ApplyChosenDirectory(text, directory, multipleDirs_, &DirectoryExistsOnDisk);
     SetText(choice.text);
     if (choice.initialDir) initialDir_ = *choice.initialDir;

@@ -3,20 +3,12 @@
 // folder into the field. Before the picker opens, the folder the field names becomes the
 // process's working directory; the last folder chosen is where the next empty browse starts.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "controls/win32/combo_edit.h"
 #include "platform/exception.h"
 
 namespace vantrell {
-
-// The modal folder chooser the field opens: caption, root of the tree, the folder to
-// pre-select (on true: the chosen one) and the owner (null: none). True when confirmed.
-using FolderPicker =
-    std::function<bool(const std::string& caption, const std::string& root, std::string& directory, WinControl* owner)>;
-// The program installs the platform's folder picker at start-up.
-void SetFolderPicker(FolderPicker picker);
 
 // Changing the working directory failed; `code` is the system's error code.
 class EInOutError : public Exception {

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "dialogs/win32/pick_folder.h"
 #include "win/support/gui_test.h"
 #include "win/support/modal_answerer.h"
 #include "win/support/registry_seed.h"
@@ -80,7 +79,6 @@ std::string ScratchFolder::MakeFile(const std::string& relative) const {
 
 void MainWindowFieldsTest::SetUp() {
   EnsureGuiApplication();
-  SetFolderPicker(&PickFolder);
   ClearAppPaths();
   TakeErrorBoxMessages();
   char directory[MAX_PATH];

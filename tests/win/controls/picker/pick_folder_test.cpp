@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "controls/directory_rules.h"
-#include "dialogs/win32/pick_folder.h"
+#include "controls/win32/pick_folder.h"
 #include "win/controls/fields/field_fixture.h"
 #include "win/controls/picker/picker_view.h"
 #include "win/support/gui_test.h"

@@ -1,11 +1,11 @@
-#include "dialogs/win32/pick_folder.h"
+#include "controls/win32/pick_folder.h"
 
 #include <shlobj.h>
 
 #include "controls/directory_rules.h"
 #include "controls/win32/dialog_placement.h"
 #include "controls/win32/directory_exists.h"
-#include "dialogs/win32/shell_resources.h"
+#include "controls/win32/shell_resources.h"
 #include "platform/win32/shell_functions.h"
 #include "ui/win32/application.h"
 #include "ui/win32/code_page_text.h"
