@@ -30,9 +30,13 @@ void DrawBody(Canvas& canvas, const Shape& outline, const Palette& palette, doub
   canvas.Fill(upper, Linear({0, top}, Rgb(255, 255, 255, 0.55), {0, middle}, Rgb(255, 255, 255, 0.08)));
 }
 
+Canvas ButtonCanvas(ArtScale scale) {
+  return Canvas(scale.Size(kButtonSize), scale.Size(kButtonSize), scale.Factor());
+}
+
 // A white symbol with a faint drop shadow, over a disc of the palette.
-Canvas DiscWithSymbol(const Palette& palette, const Shape& symbol) {
-  Canvas canvas(kButtonSize, kButtonSize);
+Canvas DiscWithSymbol(ArtScale scale, const Palette& palette, const Shape& symbol) {
+  Canvas canvas = ButtonCanvas(scale);
   DrawBody(canvas, Disc(kCentre, kDiscRadius), palette, kCentre.y - kDiscRadius, kCentre.y + kDiscRadius);
   canvas.FillSoft(Move(symbol, 0.7, 1.1), Solid(Rgb(0, 0, 0)), 1.6, 0.35);
   canvas.Fill(symbol, Linear({0, 10}, Rgb(255, 255, 255), {0, 38}, Rgb(0xE6, 0xE6, 0xE6)));
@@ -46,26 +50,30 @@ Shape Plus(double arm, double thickness) {
 
 }  // namespace
 
-Canvas DrawExitButton() {
-  Canvas canvas(kButtonSize, kButtonSize);
+Canvas DrawExitButton(ArtScale scale) {
+  Canvas canvas = ButtonCanvas(scale);
   const Shape arrow = Grow(Polygon({{6, 24}, {22, 8.5}, {22, 17}, {41.5, 17}, {41.5, 31}, {22, 31}, {22, 39.5}}), 1.2);
   DrawBody(canvas, arrow, kGreen, 7, 41);
   return canvas;
 }
 
-Canvas DrawAboutButton() {
+Canvas DrawAboutButton(ArtScale scale) {
   const Shape letter = Union({Disc({24, 14.5}, 3.3), RoundedBox({21, 20}, {27, 35.5}, 1.2),
                               RoundedBox({18.5, 20}, {27, 23}, 1), RoundedBox({18.5, 32.5}, {29.5, 35.5}, 1)});
-  return DiscWithSymbol(kBlue, letter);
+  return DiscWithSymbol(scale, kBlue, letter);
 }
 
-Canvas DrawClearButton() { return DiscWithSymbol(kGreen, Plus(11.5, 6.5)); }
+Canvas DrawClearButton(ArtScale scale) { return DiscWithSymbol(scale, kGreen, Plus(11.5, 6.5)); }
 
-Canvas DrawDeleteButton() { return DiscWithSymbol(kRed, Rotate(Plus(11.5, 6.2), kCentre, std::numbers::pi / 4)); }
+Canvas DrawDeleteButton(ArtScale scale) {
+  return DiscWithSymbol(scale, kRed, Rotate(Plus(11.5, 6.2), kCentre, std::numbers::pi / 4));
+}
 
-Canvas DrawCreateButton() { return DiscWithSymbol(kGreen, Stroke({{14, 24.5}, {21, 31.5}, {34, 16.5}}, 5.6)); }
+Canvas DrawCreateButton(ArtScale scale) {
+  return DiscWithSymbol(scale, kGreen, Stroke({{14, 24.5}, {21, 31.5}, {34, 16.5}}, 5.6));
+}
 
-Canvas DrawRefreshButton() {
+Canvas DrawRefreshButton(ArtScale scale) {
   constexpr int kTeeth = 8;
   std::vector<Shape> parts{Disc(kCentre, 15)};
   for (int k = 0; k < kTeeth; ++k) {
@@ -73,7 +81,7 @@ Canvas DrawRefreshButton() {
     parts.push_back(Rotate(tooth, kCentre, k * 2 * std::numbers::pi / kTeeth));
   }
   const Shape cog = Subtract(Union(parts), Disc(kCentre, 6.2));
-  Canvas canvas(kButtonSize, kButtonSize);
+  Canvas canvas = ButtonCanvas(scale);
   DrawBody(canvas, cog, kGrey, 2.5, 45.5);
   // A groove round the hub gives the wheel some depth.
   canvas.Fill(Arc(kCentre, 10.5, 0, 2 * std::numbers::pi, 1.1), Solid(Rgb(0x50, 0x50, 0x50)), 0.45);

@@ -37,7 +37,8 @@ Paint Place(Paint paint, Placement where) {
   return [=](Point p) { return paint(where.Invert(p)); };
 }
 
-Canvas::Canvas(int width, int height) : width_(width), height_(height), px_(size_t(width) * height) {}
+Canvas::Canvas(int width, int height, double scale)
+    : width_(width), height_(height), scale_(scale), px_(size_t(width) * height) {}
 
 void Canvas::Blend(int x, int y, Colour c, double coverage) {
   const double a = c.a * coverage;
@@ -56,11 +57,11 @@ void Canvas::Fill(const Shape& shape, const Paint& paint, double opacity) {
       double covered = 0;
       for (int sy = 0; sy < kSamples; ++sy) {
         for (int sx = 0; sx < kSamples; ++sx) {
-          const double d = shape({x + (sx + 0.5) * step, y + (sy + 0.5) * step});
+          const double d = shape(OnGrid(x + (sx + 0.5) * step, y + (sy + 0.5) * step)) * scale_;
           covered += std::clamp(0.5 - d / step, 0.0, 1.0);
         }
       }
-      Blend(x, y, paint({x + 0.5, y + 0.5}), opacity * covered / (kSamples * kSamples));
+      Blend(x, y, paint(OnGrid(x + 0.5, y + 0.5)), opacity * covered / (kSamples * kSamples));
     }
   }
 }
@@ -68,7 +69,7 @@ void Canvas::Fill(const Shape& shape, const Paint& paint, double opacity) {
 void Canvas::FillSoft(const Shape& shape, const Paint& paint, double softness, double opacity) {
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
-      const Point p{x + 0.5, y + 0.5};
+      const Point p = OnGrid(x + 0.5, y + 0.5);
       Blend(x, y, paint(p), opacity * std::clamp(0.5 - shape(p) / softness, 0.0, 1.0));
     }
   }

@@ -31,14 +31,18 @@ struct Pixel8 {
   bool operator==(const Pixel8&) const = default;
 };
 
+// Drawings are made on the 100 % grid; a canvas for another scale maps that grid onto its
+// pixels, so every picture is drawn at its final size instead of being resized afterwards.
 class Canvas {
  public:
-  Canvas(int width, int height);
+  Canvas(int width, int height, double scale = 1);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
+  double Scale() const { return scale_; }
 
-  // Paints `paint` inside `shape`, edges anti-aliased over 4 x 4 samples per pixel.
+  // Paints `paint` inside `shape`, edges anti-aliased over 4 x 4 samples per pixel. Shapes,
+  // paints and softness are in units of the 100 % grid.
   void Fill(const Shape& shape, const Paint& paint, double opacity = 1);
   // Paints with an edge `softness` pixels wide, for shadows and glows.
   void FillSoft(const Shape& shape, const Paint& paint, double softness, double opacity = 1);
@@ -56,9 +60,12 @@ class Canvas {
     double r = 0, g = 0, b = 0, a = 0;
   };
   void Blend(int x, int y, Colour c, double coverage);
+  // A pixel position on the 100 % grid.
+  Point OnGrid(double x, double y) const { return {x / scale_, y / scale_}; }
 
   int width_;
   int height_;
+  double scale_;
   std::vector<Premultiplied> px_;
 };
 

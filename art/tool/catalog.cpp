@@ -11,8 +11,11 @@
 namespace vantrell::art {
 namespace {
 
-std::function<Bytes()> Button(Canvas (*draw)(), const char* title) {
-  return [=] { return EncodePng(kButtonSize, kButtonSize, draw().Pixels(), title); };
+ArtFile Button(const char* stem, Canvas (*draw)(ArtScale), const char* title, ArtScale scale) {
+  return {scale.FileName(stem, "png"), [=] {
+            const Canvas canvas = draw(scale);
+            return EncodePng(canvas.Width(), canvas.Height(), canvas.Pixels(), title, scale.Dpi());
+          }};
 }
 
 Bytes ProgramIcon() {
@@ -21,31 +24,46 @@ Bytes ProgramIcon() {
   return EncodeIcon(images);
 }
 
+Bytes HandPointer(ArtScale scale) {
+  const Canvas canvas = DrawHandPointer(scale);
+  return EncodeCursor({canvas.Width(), canvas.Pixels()}, CursorHotspotX(scale), CursorHotspotY(scale));
+}
+
+Bytes FolderGlyph(FolderGlyph kind, ArtScale scale) {
+  return EncodeBmp24(3 * scale.Size(kGlyphWidth), 2 * scale.Size(kGlyphHeight), DrawFolderGlyph(kind, scale));
+}
+
+// The pictures that are drawn once for every scale: the image buttons, the cursor, the glyphs
+// and the logo.
+void AddScaled(std::vector<ArtFile>& files, ArtScale scale) {
+  files.push_back(Button("exit", DrawExitButton, "Exit", scale));
+  files.push_back(Button("about", DrawAboutButton, "About", scale));
+  files.push_back(Button("clear", DrawClearButton, "Clear Fields", scale));
+  files.push_back(Button("delete", DrawDeleteButton, "Delete Selected", scale));
+  files.push_back(Button("refresh", DrawRefreshButton, "Refresh List", scale));
+  files.push_back(Button("create", DrawCreateButton, "Create", scale));
+  files.push_back({scale.FileName("handpoint", "cur"), [=] { return HandPointer(scale); }});
+  files.push_back({scale.FileName("glyph_sf", "bmp"), [=] { return FolderGlyph(FolderGlyph::kOpenWithArrow, scale); }});
+  files.push_back({scale.FileName("glyph_sr", "bmp"), [=] { return FolderGlyph(FolderGlyph::kClosed, scale); }});
+  files.push_back({scale.FileName("about_logo", "bmp"), [=] {
+                     return EncodeBmp24(scale.Size(kLogoWidth), scale.Size(kLogoHeight), DrawAboutLogo(scale));
+                   }});
+  files.push_back({scale.FileName("ok_glyph", "bmp"), [=] {
+                     return EncodeBmp24(2 * scale.Size(kOkGlyphSize), scale.Size(kOkGlyphSize), DrawOkGlyph(scale));
+                   }});
+}
+
 }  // namespace
 
 const std::vector<ArtFile>& Catalog() {
-  static const std::vector<ArtFile> files = {
-      {"exit.png", Button(DrawExitButton, "Exit")},
-      {"about.png", Button(DrawAboutButton, "About")},
-      {"clear.png", Button(DrawClearButton, "Clear Fields")},
-      {"delete.png", Button(DrawDeleteButton, "Delete Selected")},
-      {"refresh.png", Button(DrawRefreshButton, "Refresh List")},
-      {"create.png", Button(DrawCreateButton, "Create")},
-      {"mainicon.ico", ProgramIcon},
-      {"handpoint.cur",
-       [] {
-         return EncodeCursor({kCursorSize, DrawHandPointer().Pixels()}, kCursorHotspotX, kCursorHotspotY);
-       }},
-      {"glyph_sf.bmp",
-       [] { return EncodeBmp24(3 * kGlyphWidth, 2 * kGlyphHeight, DrawFolderGlyph(FolderGlyph::kOpenWithArrow)); }},
-      {"glyph_sr.bmp",
-       [] { return EncodeBmp24(3 * kGlyphWidth, 2 * kGlyphHeight, DrawFolderGlyph(FolderGlyph::kClosed)); }},
-      {"about_logo.bmp", [] { return EncodeBmp24(kLogoWidth, kLogoHeight, DrawAboutLogo()); }},
-      {"ok_glyph.bmp", [] { return EncodeBmp24(2 * kOkGlyphSize, kOkGlyphSize, DrawOkGlyph()); }},
-  };
+  static const std::vector<ArtFile> files = [] {
+    // The icon holds its own sizes, which Windows chooses from.
+    std::vector<ArtFile> all = {{"mainicon.ico", ProgramIcon}};
+    for (const ArtScale& scale : ArtScales()) AddScaled(all, scale);
+    return all;
+  }();
   return files;
 }
-
 std::vector<std::string> WriteAll(const std::string& folder) {
   std::vector<std::string> written;
   for (const ArtFile& file : Catalog()) {

@@ -2,8 +2,12 @@
 
 namespace vantrell::art {
 
-Canvas DrawHandPointer() {
-  // Drawn one pixel below the top edge, so the outline's first row is the finger tip.
+int CursorHotspotX(ArtScale scale) { return scale.Size(kCursorHotspotX); }
+int CursorHotspotY(ArtScale scale) { return scale.Size(kCursorHotspotY); }
+
+Canvas DrawHandPointer(ArtScale scale) {
+  // Drawn a whole number of pixels below the top edge, so the outline's first row is the
+  // finger tip and fully covered.
   const Shape hand = Move(Union({
       Segment({8, 3.5}, {8, 16}, 5),            // index finger, pointing up
       Segment({12.6, 11}, {12.6, 17}, 4.6),     // middle finger, folded
@@ -11,8 +15,8 @@ Canvas DrawHandPointer() {
       Segment({20.9, 13.5}, {20.9, 19}, 4),     // little finger
       RoundedBox({5.5, 14}, {23, 27.5}, 4),     // palm
       Segment({6.5, 21.5}, {2.8, 16.5}, 4.4),   // thumb
-  }), 0, 1);
-  Canvas canvas(kCursorSize, kCursorSize);
+  }), 0, scale.WholePixels(kCursorHotspotY));
+  Canvas canvas(scale.Size(kCursorSize), scale.Size(kCursorSize), scale.Factor());
   canvas.Fill(Grow(hand, 1), Solid(Rgb(0, 0, 0)));
   canvas.Fill(hand, Solid(Rgb(255, 255, 255)));
   for (const double x : {10.5, 14.8, 18.9}) {

@@ -45,28 +45,30 @@ uint8_t Grey(const Pixel8& p) { return uint8_t((p.r * 30 + p.g * 59 + p.b * 11) 
 
 }  // namespace
 
-std::vector<Pixel8> DrawFolderGlyph(FolderGlyph kind) {
+std::vector<Pixel8> DrawFolderGlyph(FolderGlyph kind, ArtScale scale) {
   const auto draw = kind == FolderGlyph::kClosed ? DrawClosedFolder : DrawOpenFolderWithArrow;
-  Canvas normal(kGlyphWidth, kGlyphHeight), pressed(kGlyphWidth, kGlyphHeight);
+  const int cell_width = scale.Size(kGlyphWidth), cell_height = scale.Size(kGlyphHeight);
+  Canvas normal(cell_width, cell_height, scale.Factor()), pressed(cell_width, cell_height, scale.Factor());
   draw(normal, {});
-  draw(pressed, {1, 1, 1});
+  const double shift = scale.WholePixels(1);
+  draw(pressed, {1, shift, shift});
   const std::vector<Pixel8> images[3] = {normal.Pixels(), normal.Pixels(), pressed.Pixels()};
 
-  const int width = 3 * kGlyphWidth;
-  std::vector<Pixel8> out(size_t(width) * 2 * kGlyphHeight, Pixel8{0, 0, 0, 255});
+  const int width = 3 * cell_width;
+  std::vector<Pixel8> out(size_t(width) * 2 * cell_height, Pixel8{0, 0, 0, 255});
   for (int state = 0; state < 3; ++state) {
-    for (int y = 0; y < kGlyphHeight; ++y) {
-      for (int x = 0; x < kGlyphWidth; ++x) {
-        Pixel8 p = images[state][size_t(y) * kGlyphWidth + x];
+    for (int y = 0; y < cell_height; ++y) {
+      for (int x = 0; x < cell_width; ++x) {
+        Pixel8 p = images[state][size_t(y) * cell_width + x];
         if (state == 0) {
           // Disabled: a lighter grey of the normal image.
           const uint8_t g = uint8_t(std::min(255, 80 + Grey(p) * 2 / 3));
           p = {g, g, g, p.a};
         }
-        const int column = state * kGlyphWidth + x;
+        const int column = state * cell_width + x;
         if (p.a > 0) out[size_t(y) * width + column] = {p.r, p.g, p.b, 255};
         const uint8_t mask = uint8_t(255 - p.a);
-        out[size_t(y + kGlyphHeight) * width + column] = {mask, mask, mask, 255};
+        out[size_t(y + cell_height) * width + column] = {mask, mask, mask, 255};
       }
     }
   }

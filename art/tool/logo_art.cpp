@@ -75,10 +75,10 @@ class Lettering {
 
 }  // namespace
 
-std::vector<Pixel8> DrawAboutLogo() {
-  // The About box shows the logo clipped to 145 x 105; everything is kept inside that.
+std::vector<Pixel8> DrawAboutLogo(ArtScale scale) {
+  // The About box shows the logo clipped to 145 x 105 (at 100 %); everything is kept inside that.
   constexpr double kVisibleWidth = 145, kVisibleHeight = 105;
-  Canvas canvas(kLogoWidth, kLogoHeight);
+  Canvas canvas(scale.Size(kLogoWidth), scale.Size(kLogoHeight), scale.Factor());
   const Shape frame = RoundedBox({1, 1}, {kVisibleWidth - 1, kVisibleHeight - 1}, 4);
   canvas.Fill(frame, Solid(Rgb(0x7A, 0x96, 0xBE)));
   canvas.Fill(Grow(frame, -1), Linear({0, 2}, Rgb(255, 255, 255), {0, kVisibleHeight}, Rgb(0xD2, 0xE2, 0xF6)));

@@ -87,7 +87,7 @@ Bytes TextChunk(std::string_view keyword, std::string_view text) {
 
 }  // namespace
 
-Bytes EncodePng(int width, int height, const std::vector<Pixel8>& pixels, std::string_view title) {
+Bytes EncodePng(int width, int height, const std::vector<Pixel8>& pixels, std::string_view title, int dpi) {
   Bytes raw;
   raw.reserve(pixels.size() * kChannels);
   for (const Pixel8& p : pixels) raw.insert(raw.end(), {p.r, p.g, p.b, p.a});
@@ -100,8 +100,9 @@ Bytes EncodePng(int width, int height, const std::vector<Pixel8>& pixels, std::s
   PutChunk(out, "IHDR", ihdr);
   PutChunk(out, "sBIT", Bytes{8, 8, 8, 8});
   Bytes phys;
-  PutBe32(phys, kPixelsPerMetreAt96Dpi);
-  PutBe32(phys, kPixelsPerMetreAt96Dpi);
+  const uint32_t pixels_per_metre = kPixelsPerMetreAt96Dpi * uint32_t(dpi) / 96;
+  PutBe32(phys, pixels_per_metre);
+  PutBe32(phys, pixels_per_metre);
   phys.push_back(1);  // unit: metre
   PutChunk(out, "pHYs", phys);
   PutChunk(out, "tEXt", TextChunk("Title", title));

@@ -62,24 +62,35 @@ class Sheet {
 }  // namespace
 
 Bytes PreviewSheet() {
+  constexpr ArtScale k100{100};
+  using Draw = Canvas (*)(ArtScale);
+  constexpr Draw kButtons[] = {DrawExitButton,    DrawAboutButton,   DrawClearButton,
+                               DrawDeleteButton,  DrawRefreshButton, DrawCreateButton};
   Sheet sheet;
-  std::vector<Item> buttons, buttons_actual;
-  for (Canvas (*draw)() : {DrawExitButton, DrawAboutButton, DrawClearButton, DrawDeleteButton, DrawRefreshButton,
-                           DrawCreateButton}) {
-    buttons.push_back(Flat(draw(), 3));
-    buttons_actual.push_back(Flat(draw(), 1));
-  }
-  sheet.Row(buttons);
-  sheet.Row(buttons_actual);
+  std::vector<Item> enlarged;
+  for (const Draw draw : kButtons) enlarged.push_back(Flat(draw(k100), 3));
+  sheet.Row(enlarged);
   std::vector<Item> icons;
   for (const int size : {128, 96, 64, 48, 32}) icons.push_back(Flat(DrawProgramIcon(size), 1));
   icons.push_back(Flat(DrawProgramIcon(32), 4));
-  icons.push_back(Flat(DrawHandPointer(), 4));
+  icons.push_back(Flat(DrawHandPointer(k100), 4));
   sheet.Row(icons);
-  sheet.Row({{3 * kGlyphWidth, 2 * kGlyphHeight, DrawFolderGlyph(FolderGlyph::kOpenWithArrow), 5},
-             {3 * kGlyphWidth, 2 * kGlyphHeight, DrawFolderGlyph(FolderGlyph::kClosed), 5},
-             {2 * kOkGlyphSize, kOkGlyphSize, DrawOkGlyph(), 5}});
-  sheet.Row({{kLogoWidth, kLogoHeight, DrawAboutLogo(), 1}, {kLogoWidth, kLogoHeight, DrawAboutLogo(), 3}});
+  sheet.Row({{3 * kGlyphWidth, 2 * kGlyphHeight, DrawFolderGlyph(FolderGlyph::kOpenWithArrow, k100), 5},
+             {3 * kGlyphWidth, 2 * kGlyphHeight, DrawFolderGlyph(FolderGlyph::kClosed, k100), 5},
+             {2 * kOkGlyphSize, kOkGlyphSize, DrawOkGlyph(k100), 5}});
+  sheet.Row({{kLogoWidth, kLogoHeight, DrawAboutLogo(k100), 3}});
+  // Every scale at its own size, as a screen of that scale shows it.
+  for (const ArtScale& scale : ArtScales()) {
+    std::vector<Item> row;
+    for (const Draw draw : kButtons) row.push_back(Flat(draw(scale), 1));
+    row.push_back(Flat(DrawHandPointer(scale), 1));
+    const int glyph_width = 3 * scale.Size(kGlyphWidth), glyph_height = 2 * scale.Size(kGlyphHeight);
+    row.push_back({glyph_width, glyph_height, DrawFolderGlyph(FolderGlyph::kOpenWithArrow, scale), 1});
+    row.push_back({glyph_width, glyph_height, DrawFolderGlyph(FolderGlyph::kClosed, scale), 1});
+    row.push_back({2 * scale.Size(kOkGlyphSize), scale.Size(kOkGlyphSize), DrawOkGlyph(scale), 1});
+    row.push_back({scale.Size(kLogoWidth), scale.Size(kLogoHeight), DrawAboutLogo(scale), 1});
+    sheet.Row(row);
+  }
   return sheet.Encode();
 }
 

@@ -1,4 +1,5 @@
-// The files in art/ are exactly what the art tool draws, in the formats the program loads.
+// The files in art/ are exactly what the art tool draws, in the formats the program loads, at
+// every scale in the sizes the program expects for it.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -10,13 +11,28 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "catalog.h"
+#include "ui/dpi_scaling.h"
 
 namespace fs = std::filesystem;
 using vantrell::art::Bytes;
 
 namespace {
+
+// A scale the art is drawn for: its file-name suffix and the screen it is for.
+struct Scale {
+  const char* suffix;
+  int dpi;
+  // A 100 % length as the program scales it.
+  int Size(int length) const { return vantrell::ScaleToDpi(length, dpi); }
+  std::string File(const std::string& stem, const std::string& extension) const {
+    return stem + suffix + "." + extension;
+  }
+};
+const Scale kScales[] = {{"", 96}, {"_125", 120}, {"_150", 144}, {"_200", 192}};
+std::string DpiName(const testing::TestParamInfo<Scale>& info) { return std::to_string(info.param.dpi) + "dpi"; }
 
 const fs::path kArt = fs::path(VANTRELL_SOURCE_DIR) / "art";
 
@@ -75,7 +91,7 @@ std::vector<Chunk> ReadChunks(const Bytes& png) {
   return chunks;
 }
 
-// The RGBA pixels of a 48 x 48 colour type 6 image, filters undone.
+// The RGBA pixels of a square colour type 6 image, filters undone.
 Bytes DecodePixels(const Bytes& idat, int size) {
   const size_t stride = size_t(size) * 4;
   Bytes filtered((stride + 1) * size);
@@ -104,28 +120,42 @@ Bytes DecodePixels(const Bytes& idat, int size) {
   return out;
 }
 
-class ButtonPicture : public testing::TestWithParam<const char*> {};
+using ButtonCase = std::tuple<const char*, Scale>;
+class ButtonPicture : public testing::TestWithParam<ButtonCase> {};
 
 TEST_P(ButtonPicture, HasTheChunkLayoutAndAnAntiAliasedAlphaShape) {
-  const Bytes png = ReadFile(kArt / GetParam());
+  const auto& [stem, scale] = GetParam();
+  const Bytes png = ReadFile(kArt / scale.File(stem, "png"));
   const std::vector<Chunk> chunks = ReadChunks(png);
   std::vector<std::string> types;
   for (const Chunk& c : chunks) types.push_back(c.type);
   ASSERT_EQ(types, (std::vector<std::string>{"IHDR", "sBIT", "pHYs", "tEXt", "tEXt", "IDAT", "IEND"}));
-  EXPECT_EQ(chunks[0].data, (Bytes{0, 0, 0, 48, 0, 0, 0, 48, 8, 6, 0, 0, 0}));
+  const int size = scale.Size(48);
+  const uint8_t side = uint8_t(size);
+  EXPECT_EQ(chunks[0].data, (Bytes{0, 0, 0, side, 0, 0, 0, side, 8, 6, 0, 0, 0}));
   EXPECT_EQ(chunks[1].data, (Bytes{8, 8, 8, 8}));
+  // Pixels per metre for the screen the picture is drawn for: 3780 at 96 dpi.
+  EXPECT_EQ(Be32(chunks[2].data, 0), uint32_t(3780 * scale.dpi / 96));
+  EXPECT_EQ(chunks[2].data.back(), 1);
 
-  const Bytes rgba = DecodePixels(chunks[5].data, 48);
-  auto alpha = [&](int x, int y) { return rgba[(size_t(y) * 48 + x) * 4 + 3]; };
-  for (const auto& [x, y] : {std::pair{0, 0}, {47, 0}, {0, 47}, {47, 47}}) EXPECT_EQ(alpha(x, y), 0) << x << "," << y;
+  const Bytes rgba = DecodePixels(chunks[5].data, size);
+  auto alpha = [&](int x, int y) { return rgba[(size_t(y) * size + x) * 4 + 3]; };
+  const int last = size - 1;
+  for (const auto& [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}}) {
+    EXPECT_EQ(alpha(x, y), 0) << x << "," << y;
+  }
   int partial = 0;
-  for (int i = 0; i < 48 * 48; ++i) partial += rgba[i * 4 + 3] > 0 && rgba[i * 4 + 3] < 255;
-  EXPECT_GT(partial, 40) << "edges are not anti-aliased";
-  EXPECT_EQ(alpha(35, 24), 255);
+  for (int i = 0; i < size * size; ++i) partial += rgba[i * 4 + 3] > 0 && rgba[i * 4 + 3] < 255;
+  EXPECT_GT(partial, 40 * size / 48) << "edges are not anti-aliased";
+  EXPECT_EQ(alpha(scale.Size(35), scale.Size(24)), 255);
 }
 
 INSTANTIATE_TEST_SUITE_P(Art, ButtonPicture,
-                         testing::Values("exit.png", "about.png", "clear.png", "delete.png", "refresh.png", "create.png"));
+                         testing::Combine(testing::Values("exit", "about", "clear", "delete", "refresh", "create"),
+                                          testing::ValuesIn(kScales)),
+                         [](const testing::TestParamInfo<ButtonCase>& info) {
+                           return std::get<0>(info.param) + std::to_string(std::get<1>(info.param).dpi) + "dpi";
+                         });
 
 TEST(ArtFiles, ProgramIconHasFiveThirtyTwoBitImages) {
   const Bytes ico = ReadFile(kArt / "mainicon.ico");
@@ -147,21 +177,30 @@ TEST(ArtFiles, ProgramIconHasFiveThirtyTwoBitImages) {
   }
 }
 
-TEST(ArtFiles, CursorHotspotIsOnTheFingerTip) {
-  const Bytes cur = ReadFile(kArt / "handpoint.cur");
+class CursorFile : public testing::TestWithParam<Scale> {};
+
+TEST_P(CursorFile, HotspotIsOnTheFingerTip) {
+  const Scale scale = GetParam();
+  const Bytes cur = ReadFile(kArt / scale.File("handpoint", "cur"));
   ASSERT_EQ(Le16(cur, 2), 2u);  // cursor
   ASSERT_EQ(Le16(cur, 4), 1u);
-  EXPECT_EQ(cur[6], 32);
+  const uint32_t size = uint32_t(scale.Size(32));
+  EXPECT_EQ(cur[6], size);
   const uint32_t x = Le16(cur, 10), y = Le16(cur, 12), offset = Le32(cur, 18);
-  const auto alpha_at = [&](uint32_t px, uint32_t py) { return cur[offset + 40 + ((31 - py) * 32 + px) * 4 + 3]; };
+  EXPECT_EQ(Le32(cur, offset + 4), size);  // the image's own width
+  const auto alpha_at = [&](uint32_t px, uint32_t py) {
+    return cur[offset + 40 + ((size - 1 - py) * size + px) * 4 + 3];
+  };
   EXPECT_GT(alpha_at(x, y), 128) << "hotspot is not on the hand";
   for (uint32_t above = 0; above < y; ++above) {
     EXPECT_LT(alpha_at(x, above), 128) << "hotspot is not the tip";
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Art, CursorFile, testing::ValuesIn(kScales), DpiName);
+
 struct BitmapCase {
-  const char* file;
+  std::string file;
   int width, height;
 };
 
@@ -179,9 +218,19 @@ TEST_P(BitmapFile, IsA24BitBitmapOfItsSize) {
   EXPECT_EQ(bmp.size(), 54 + size_t((GetParam().width * 3 + 3) / 4 * 4) * GetParam().height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Art, BitmapFile,
-                         testing::Values(BitmapCase{"glyph_sf.bmp", 60, 34}, BitmapCase{"glyph_sr.bmp", 60, 34},
-                                         BitmapCase{"about_logo.bmp", 147, 110}, BitmapCase{"ok_glyph.bmp", 36, 18}));
+std::vector<BitmapCase> BitmapCases() {
+  std::vector<BitmapCase> cases;
+  for (const Scale& scale : kScales) {
+    for (const char* glyph : {"glyph_sf", "glyph_sr"}) {
+      cases.push_back({scale.File(glyph, "bmp"), 3 * scale.Size(20), 2 * scale.Size(17)});
+    }
+    cases.push_back({scale.File("about_logo", "bmp"), scale.Size(147), scale.Size(110)});
+    cases.push_back({scale.File("ok_glyph", "bmp"), 2 * scale.Size(18), scale.Size(18)});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, BitmapFile, testing::ValuesIn(BitmapCases()));
 
 // Pixel (x, y) counted from the top of a bottom-up 24-bit bitmap, as blue, green, red.
 std::array<uint8_t, 3> BmpPixel(const Bytes& bmp, int x, int y) {
@@ -190,13 +239,17 @@ std::array<uint8_t, 3> BmpPixel(const Bytes& bmp, int x, int y) {
   return {bmp[at], bmp[at + 1], bmp[at + 2]};
 }
 
-TEST(ArtFiles, GlyphImagesAreBlackWhereTheirMaskShowsTheBackground) {
-  for (const char* file : {"glyph_sf.bmp", "glyph_sr.bmp"}) {
+class ScaledArt : public testing::TestWithParam<Scale> {};
+
+TEST_P(ScaledArt, GlyphImagesAreBlackWhereTheirMaskShowsTheBackground) {
+  const Scale scale = GetParam();
+  const int width = 3 * scale.Size(20), height = scale.Size(17);
+  for (const std::string file : {scale.File("glyph_sf", "bmp"), scale.File("glyph_sr", "bmp")}) {
     const Bytes bmp = ReadFile(kArt / file);
     int covered = 0;
-    for (int y = 0; y < 17; ++y) {
-      for (int x = 0; x < 60; ++x) {
-        const auto mask = BmpPixel(bmp, x, y + 17);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const auto mask = BmpPixel(bmp, x, y + height);
         ASSERT_TRUE(mask[0] == mask[1] && mask[1] == mask[2]) << file << " mask is not grey";
         if (mask[0] == 255) {
           EXPECT_EQ(BmpPixel(bmp, x, y), (std::array<uint8_t, 3>{0, 0, 0})) << file;
@@ -204,19 +257,23 @@ TEST(ArtFiles, GlyphImagesAreBlackWhereTheirMaskShowsTheBackground) {
         covered += mask[0] == 0;
       }
     }
-    EXPECT_GT(covered, 3 * 60) << file << " has hardly any glyph";
+    EXPECT_GT(covered, 3 * width * height / 17) << file << " has hardly any glyph";
   }
 }
 
-TEST(ArtFiles, OkGlyphLowerLeftPixelIsItsTransparentColour) {
-  const Bytes bmp = ReadFile(kArt / "ok_glyph.bmp");
-  const auto key = BmpPixel(bmp, 0, 17);
+TEST_P(ScaledArt, OkGlyphLowerLeftPixelIsItsTransparentColour) {
+  const Scale scale = GetParam();
+  const int size = scale.Size(18);
+  const Bytes bmp = ReadFile(kArt / scale.File("ok_glyph", "bmp"));
+  const auto key = BmpPixel(bmp, 0, size - 1);
   EXPECT_EQ(key, (std::array<uint8_t, 3>{0, 128, 128}));  // olive as blue, green, red
   int glyph = 0;
-  for (int y = 0; y < 18; ++y) {
-    for (int x = 0; x < 36; ++x) glyph += BmpPixel(bmp, x, y) != key;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < 2 * size; ++x) glyph += BmpPixel(bmp, x, y) != key;
   }
-  EXPECT_GT(glyph, 2 * 30);
+  EXPECT_GT(glyph, 2 * 30 * size * size / (18 * 18));
 }
+
+INSTANTIATE_TEST_SUITE_P(Art, ScaledArt, testing::ValuesIn(kScales), DpiName);
 
 }  // namespace
