@@ -48,8 +48,8 @@ inline void StorePixel(std::uint8_t* p, __m128i pixel) {
 }
 
 // Pixels of 3 and 6 bytes also move as 4 and 8 bytes, one load or store each; the bytes past
-// the pixel then belong to the next one, so the caller must keep them in bounds and load
-// the next pixel before it stores this one.
+// the pixel then belong to the next one, so the caller must keep them in bounds and store
+// them back as they were.
 template <std::size_t kStep>
 constexpr std::size_t kWidePixelBytes = kStep == 3 ? 4 : kStep == 6 ? 8 : kStep;
 

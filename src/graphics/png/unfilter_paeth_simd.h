@@ -1,8 +1,9 @@
 #pragma once
 // Vector forms of the Paeth unfilter for pixels of 2, 3, 4, 6 and 8 bytes, one per instruction
-// set level: SSE2 everywhere on x86-64; SSSE3 adds a one-instruction absolute value, SSE4.1
-// a one-instruction select, AVX the encoding without register copies. Each answers false, leaving the row untouched, when the build
-// has no vector code (the caller then runs the plain loop).
+// set level: SSE2 everywhere on x86-64, also at the SSSE3 level; SSE4.1 adds a
+// one-instruction select, AVX the encoding without register copies. Each answers false,
+// leaving the row untouched, when the build has no vector code (the caller then runs the
+// plain loop).
 #include <cstddef>
 #include <cstdint>
 
