@@ -35,13 +35,13 @@ inline bool IsFlatBlock(const std::uint8_t* raw, const std::uint8_t* above, std:
   return FlatBytes<kStep>(raw, above, i) == 0xFFFF;
 }
 
-// True when at least a quarter of the row is flat, judged from one 16-byte block in four:
+// True when at least a quarter of the row is flat, judged from one 16-byte block in eight:
 // worth looking for runs.
 template <std::size_t kStep>
 inline bool HasFlatBlocks(const std::uint8_t* raw, const std::uint8_t* above, std::size_t size) {
   std::size_t flat = 0;
   std::size_t sampled = 0;
-  for (std::size_t i = 16; i + 16 <= size; i += 64, ++sampled) flat += IsFlatBlock<kStep>(raw, above, i);
+  for (std::size_t i = 16; i + 16 <= size; i += 128, ++sampled) flat += IsFlatBlock<kStep>(raw, above, i);
   return sampled != 0 && flat * 4 >= sampled;
 }
 
