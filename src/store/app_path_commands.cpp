@@ -8,11 +8,28 @@
 
 namespace vantrell {
 
+namespace {
+
+// A user's own App Paths key appears with the first entry written to it; the machine's keys
+// are the system's, and a missing one is not made here.
+AppPathsAccess OpenAppPathsToWrite(TRegistry& registry, AppPathsView view) {
+  const AppPathsAccess access = OpenAppPaths(registry, view);
+  if (access != AppPathsAccess::Unavailable || view != AppPathsView::CurrentUser) {
+    return access;
+  }
+  // The failed open left the registry asking for reading only.
+  registry.SetAccess(reg::kKeyAllAccess);
+  return registry.OpenKey(kAppPathsKeyPath, true) ? AppPathsAccess::Full : AppPathsAccess::Unavailable;
+}
+
+}  // namespace
+
 CreateOutcome CreateAppPathEntry(RegistryApi& api, const std::string& typedName, const std::string& executable,
                                  const std::string& dependencyFolder,
-                                 const std::function<void(const std::string&)>& showNormalisedName) {
+                                 const std::function<void(const std::string&)>& showNormalisedName,
+                                 AppPathsView view) {
   TRegistry registry(api);
-  const AppPathsAccess access = OpenAppPaths(registry);
+  const AppPathsAccess access = OpenAppPathsToWrite(registry, view);
   if (access != AppPathsAccess::Full) {
     return access == AppPathsAccess::ReadOnly ? CreateOutcome::ReadOnly : CreateOutcome::AppPathsUnavailable;
   }
@@ -39,12 +56,13 @@ CreateOutcome CreateAppPathEntry(RegistryApi& api, const std::string& typedName,
   return CreateOutcome::Written;
 }
 
-DeleteOutcome DeleteAppPathEntry(RegistryApi& api, const std::string& caption, RemovedEntry* removed) {
+DeleteOutcome DeleteAppPathEntry(RegistryApi& api, const std::string& caption, RemovedEntry* removed,
+                                 AppPathsView view) {
   if (!NamesOneSubkey(caption)) {
     return DeleteOutcome::NotFound;
   }
   TRegistry registry(api);
-  const AppPathsAccess access = OpenAppPaths(registry);
+  const AppPathsAccess access = OpenAppPaths(registry, view);
   if (access == AppPathsAccess::ReadOnly) {
     return DeleteOutcome::ReadOnly;
   }
@@ -54,7 +72,7 @@ DeleteOutcome DeleteAppPathEntry(RegistryApi& api, const std::string& caption, R
     return DeleteOutcome::NotFound;
   }
   if (removed != nullptr) {
-    removed->result = TakeKeySnapshot(api, registry.CurrentKey(), caption, removed->snapshot);
+    removed->result = TakeKeySnapshot(api, registry.CurrentKey(), caption, removed->snapshot, ViewFlags(view));
   }
   return registry.DeleteKey(caption) ? DeleteOutcome::Deleted : DeleteOutcome::DeleteFailed;
 }

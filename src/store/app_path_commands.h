@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/registry_api.h"
+#include "store/app_paths_view.h"
 #include "store/key_snapshot.h"
 
 namespace vantrell {
@@ -20,11 +21,13 @@ enum class CreateOutcome {
 // Normalises typedName (see NormaliseCommandName) and hands the normalised text to
 // showNormalisedName at once, before the key name is checked or anything written; then creates
 // or opens the entry's key below App Paths and writes its default value and, when
-// dependencyFolder is not empty, its "Path" value. Raises "Failed to create key <name>"
+// dependencyFolder is not empty, its "Path" value. In the current user's view a missing App
+// Paths key is made first. Raises "Failed to create key <name>"
 // also when the new key cannot be opened afterwards, so nothing is written anywhere else.
 CreateOutcome CreateAppPathEntry(RegistryApi& api, const std::string& typedName, const std::string& executable,
                                  const std::string& dependencyFolder,
-                                 const std::function<void(const std::string&)>& showNormalisedName);
+                                 const std::function<void(const std::string&)>& showNormalisedName,
+                                 AppPathsView view = AppPathsView::Machine);
 
 enum class DeleteOutcome {
   Deleted,
@@ -42,6 +45,7 @@ struct RemovedEntry {
 // Removes the entry named by the list row's caption, with all its values and subkeys. With
 // removed given, the entry is first read into it whole; one that cannot be kept is deleted all
 // the same, and removed->result says why it was not kept.
-DeleteOutcome DeleteAppPathEntry(RegistryApi& api, const std::string& caption, RemovedEntry* removed = nullptr);
+DeleteOutcome DeleteAppPathEntry(RegistryApi& api, const std::string& caption, RemovedEntry* removed = nullptr,
+                                 AppPathsView view = AppPathsView::Machine);
 
 }  // namespace vantrell

@@ -15,17 +15,18 @@ bool OpenToRead(TRegistry& registry, const std::string& path) {
   return registry.OpenKey(path, false);
 }
 
-AppPathsAccess OpenAppPaths(TRegistry& registry) {
-  registry.SetRootKey(kHKeyLocalMachine);
+AppPathsAccess OpenAppPaths(TRegistry& registry, AppPathsView view) {
+  registry.SetRootKey(ViewRoot(view));
+  registry.SetView(ViewFlags(view));
   if (!OpenToRead(registry, kAppPathsKeyPath)) {
     return AppPathsAccess::Unavailable;
   }
   return registry.Access() == reg::kKeyRead ? AppPathsAccess::ReadOnly : AppPathsAccess::Full;
 }
 
-AppPathsAccess ProbeAppPathsAccess(RegistryApi& api) {
+AppPathsAccess ProbeAppPathsAccess(RegistryApi& api, AppPathsView view) {
   TRegistry registry(api);
-  return OpenAppPaths(registry);
+  return OpenAppPaths(registry, view);
 }
 
 }  // namespace vantrell

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/registry_api.h"
+#include "store/app_paths_view.h"
 #include "store/registry.h"
 
 namespace vantrell {
@@ -14,9 +15,9 @@ enum class AppPathsAccess {
   Full,
 };
 
-// Points the registry at HKEY_LOCAL_MACHINE and makes App Paths its current key: with full
-// access when the user has it, else for reading (see OpenToRead).
-AppPathsAccess OpenAppPaths(TRegistry& registry);
+// Points the registry at the view's root and registry view and makes App Paths its current
+// key: with full access when the user has it, else for reading (see OpenToRead).
+AppPathsAccess OpenAppPaths(TRegistry& registry, AppPathsView view = AppPathsView::Machine);
 
 // Makes the key the current key without creating it, asking for the registry's access; when
 // that is refused, for reading, which the registry then asks for from here on. For callers
@@ -24,6 +25,6 @@ AppPathsAccess OpenAppPaths(TRegistry& registry);
 bool OpenToRead(TRegistry& registry, const std::string& path);
 
 // Opens App Paths and closes it again, to tell before a question whether a change could be made.
-AppPathsAccess ProbeAppPathsAccess(RegistryApi& api);
+AppPathsAccess ProbeAppPathsAccess(RegistryApi& api, AppPathsView view = AppPathsView::Machine);
 
 }  // namespace vantrell

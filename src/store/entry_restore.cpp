@@ -18,10 +18,10 @@ enum class KeyWrite {
 
 // Creates the key below base and writes the snapshot into it; every handle is closed before
 // this returns, so a caller may delete what was made.
-KeyWrite WriteKey(RegistryApi& api, RegKey base, const KeySnapshot& snapshot) {
+KeyWrite WriteKey(RegistryApi& api, RegKey base, const KeySnapshot& snapshot, std::uint32_t view) {
   KeyHandle key(api);
   std::uint32_t disposition = 0;
-  if (api.CreateKeyEx(base, snapshot.name.c_str(), reg::kOptionNonVolatile, reg::kKeyAllAccess, key.Receive(),
+  if (api.CreateKeyEx(base, snapshot.name.c_str(), reg::kOptionNonVolatile, reg::kKeyAllAccess | view, key.Receive(),
                       &disposition) != reg::kSuccess) {
     return KeyWrite::NotCreated;
   }
@@ -36,7 +36,7 @@ KeyWrite WriteKey(RegistryApi& api, RegKey base, const KeySnapshot& snapshot) {
   }
   for (const KeySnapshot& subKey : snapshot.subKeys) {
     // Below a key just made, a subkey that was already there can only mean a write went wrong.
-    if (WriteKey(api, key.Get(), subKey) != KeyWrite::Written) {
+    if (WriteKey(api, key.Get(), subKey, view) != KeyWrite::Written) {
       return KeyWrite::FailedAfterCreate;
     }
   }
@@ -45,19 +45,19 @@ KeyWrite WriteKey(RegistryApi& api, RegKey base, const KeySnapshot& snapshot) {
 
 }  // namespace
 
-RestoreOutcome RestoreAppPathEntry(RegistryApi& api, const KeySnapshot& entry) {
+RestoreOutcome RestoreAppPathEntry(RegistryApi& api, const KeySnapshot& entry, AppPathsView view) {
   if (!NamesOneSubkey(entry.name)) {
     return RestoreOutcome::WriteFailed;
   }
   TRegistry registry(api);
-  const AppPathsAccess access = OpenAppPaths(registry);
+  const AppPathsAccess access = OpenAppPaths(registry, view);
   if (access != AppPathsAccess::Full) {
     return access == AppPathsAccess::ReadOnly ? RestoreOutcome::ReadOnly : RestoreOutcome::AppPathsUnavailable;
   }
   if (registry.KeyExists(entry.name)) {
     return RestoreOutcome::AlreadyExists;
   }
-  switch (WriteKey(api, registry.CurrentKey(), entry)) {
+  switch (WriteKey(api, registry.CurrentKey(), entry, ViewFlags(view))) {
     case KeyWrite::Written:
       return RestoreOutcome::Restored;
     case KeyWrite::WasThere:

@@ -9,14 +9,14 @@ namespace {
 
 class SnapshotReader {
  public:
-  explicit SnapshotReader(RegistryApi& api) : api_(api) {}
+  SnapshotReader(RegistryApi& api, std::uint32_t view) : api_(api), view_(view) {}
 
   SnapshotResult ReadKey(RegKey base, const std::string& name, KeySnapshot& into) {
     if (++keys_ > kSnapshotMaxKeys) {
       return SnapshotResult::TooLarge;
     }
     KeyHandle key(api_);
-    if (api_.OpenKeyEx(base, name.c_str(), reg::kKeyRead, key.Receive()) != reg::kSuccess) {
+    if (api_.OpenKeyEx(base, name.c_str(), reg::kKeyRead | view_, key.Receive()) != reg::kSuccess) {
       return SnapshotResult::Unreadable;
     }
     into.name = name;
@@ -82,15 +82,17 @@ class SnapshotReader {
   }
 
   RegistryApi& api_;
+  std::uint32_t view_;
   std::size_t keys_ = 0;
   std::size_t bytes_ = 0;
 };
 
 }  // namespace
 
-SnapshotResult TakeKeySnapshot(RegistryApi& api, RegKey base, const std::string& name, KeySnapshot& snapshot) {
+SnapshotResult TakeKeySnapshot(RegistryApi& api, RegKey base, const std::string& name, KeySnapshot& snapshot,
+                               std::uint32_t view) {
   snapshot = KeySnapshot{};
-  const SnapshotResult result = SnapshotReader(api).ReadKey(base, name, snapshot);
+  const SnapshotResult result = SnapshotReader(api, view).ReadKey(base, name, snapshot);
   // Half a key is no way back: keep nothing rather than something that looks whole.
   if (result != SnapshotResult::Taken) {
     snapshot = KeySnapshot{};

@@ -36,7 +36,9 @@ enum class SnapshotResult {
 };
 
 // Reads the key named by name below base, and everything below it, into snapshot. Opens
-// every key for reading only and closes it again on every way out.
-SnapshotResult TakeKeySnapshot(RegistryApi& api, RegKey base, const std::string& name, KeySnapshot& snapshot);
+// every key for reading only, in the registry view given (0 or a KEY_WOW64_* flag), and
+// closes it again on every way out.
+SnapshotResult TakeKeySnapshot(RegistryApi& api, RegKey base, const std::string& name, KeySnapshot& snapshot,
+                               std::uint32_t view = 0);
 
 }  // namespace vantrell
