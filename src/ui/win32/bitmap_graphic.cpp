@@ -6,6 +6,7 @@
 #include "platform/exception.h"
 #include "ui/win32/bgra_section.h"
 #include "ui/win32/key_colour_draw.h"
+#include "ui/win32/picture_pixels.h"
 
 namespace vantrell {
 
@@ -69,6 +70,26 @@ void TBitmap::LoadFromData(std::span<const std::uint8_t> data) {
   const std::uint32_t length = Read32(data, 0);
   if (length > data.size() - 4) InvalidBitmap();
   LoadFromBitmapFile(data.subspan(4, length));
+}
+
+std::unique_ptr<TGraphic> TBitmap::FromFile(std::span<const std::uint8_t> file) const {
+  auto bitmap = std::make_unique<TBitmap>();
+  bitmap->LoadFromBitmapFile(file);
+  return bitmap;
+}
+
+std::unique_ptr<TGraphic> TBitmap::Resized(int width, int height) const { return ResizedBitmap(width, height, false); }
+
+std::unique_ptr<TBitmap> TBitmap::ResizedBitmap(int width, int height, bool withOpacity) const {
+  BgraPixels pixels = ReadBitmapPixels(handle_.Get());
+  if (!withOpacity) MakeOpaque(pixels);
+  GdiObject<HBITMAP> resized = CreateBitmapOf(ResamplePixels(pixels, width, height));
+  if (!resized) throw Exception("Out of system resources");
+  auto copy = std::make_unique<TBitmap>();
+  copy->SetHandle(resized.Release());
+  copy->transparentColour_ = transparentColour_;
+  copy->SetTransparentFlag(TransparentFlag());
+  return copy;
 }
 
 void TBitmap::LoadFromBitmapFile(std::span<const std::uint8_t> file) {

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -24,6 +25,11 @@ class TBitmap : public TGraphic {
   bool Empty() const override { return !handle_; }
   bool Transparent() const override { return TransparentFlag(); }
   void LoadFromData(std::span<const std::uint8_t> data) override;
+  std::unique_ptr<TGraphic> FromFile(std::span<const std::uint8_t> file) const override;
+  // Opaque: the fourth bytes of the copy are 255. See-through colours are kept as they are.
+  std::unique_ptr<TGraphic> Resized(int width, int height) const override;
+  // The copy as a 32-bit section; with `withOpacity` the fourth bytes are resized as opacity.
+  std::unique_ptr<TBitmap> ResizedBitmap(int width, int height, bool withOpacity) const;
 
   // A complete bitmap file ("BM" header, bitmap description, pixels).
   void LoadFromBitmapFile(std::span<const std::uint8_t> file);

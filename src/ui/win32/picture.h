@@ -23,6 +23,11 @@ class TGraphic {
   virtual bool Transparent() const = 0;
   // Reads the class's own data, as stored after the class name in picture data.
   virtual void LoadFromData(std::span<const std::uint8_t> data) = 0;
+  // Another picture of this class, read from a file of the class's format (a PNG file, a
+  // bitmap file): the form in which the drawings for other scales are kept.
+  virtual std::unique_ptr<TGraphic> FromFile(std::span<const std::uint8_t> file) const = 0;
+  // A copy resized once to width x height, for a screen no drawing was made for.
+  virtual std::unique_ptr<TGraphic> Resized(int width, int height) const = 0;
   // The base transparent flag that image controls set; a class may ignore it.
   void SetTransparentFlag(bool transparent) { transparentFlag_ = transparent; }
   bool TransparentFlag() const { return transparentFlag_; }

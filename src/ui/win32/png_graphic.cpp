@@ -5,6 +5,7 @@
 #include "graphics/png/chunk_ihdr.h"
 #include "graphics/png/memory_stream.h"
 #include "graphics/png/png_errors.h"
+#include "ui/win32/bitmap_graphic.h"
 #include "ui/win32/gdi.h"
 
 namespace vantrell {
@@ -43,6 +44,21 @@ bool PngGraphic::Transparent() const { return picture_.TransparencyMode() != Png
 void PngGraphic::LoadFromData(std::span<const std::uint8_t> data) {
   MemoryStream stream(data.data(), data.size());
   picture_.LoadFromStream(stream);
+}
+
+std::unique_ptr<TGraphic> PngGraphic::FromFile(std::span<const std::uint8_t> file) const {
+  auto png = std::make_unique<PngGraphic>();
+  png->LoadFromData(file);
+  return png;
+}
+
+std::unique_ptr<TGraphic> PngGraphic::Resized(int width, int height) const {
+  TBitmap bitmap;
+  AssignToBitmap(bitmap);
+  const bool withOpacity = picture_.TransparencyMode() == PngTransparency::PerPixel && picture_.Header().AlphaPlane();
+  auto png = std::make_unique<PngGraphic>();
+  png->AssignFromBitmap(*bitmap.ResizedBitmap(width, height, withOpacity));
+  return png;
 }
 
 HPALETTE PngGraphic::Palette() {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "graphics/per_pixel_draw.h"
@@ -29,6 +30,9 @@ class PngGraphic : public TGraphic {
   bool Transparent() const override;
   // A complete PNG stream.
   void LoadFromData(std::span<const std::uint8_t> data) override;
+  std::unique_ptr<TGraphic> FromFile(std::span<const std::uint8_t> file) const override;
+  // RGB with alpha; the opacity is resized with the colours.
+  std::unique_ptr<TGraphic> Resized(int width, int height) const override;
 
   // For greyscale and palette pictures: a 256-entry logical palette of the colour table,
   // made on the first request and kept until the pixel store is prepared again. Null for
