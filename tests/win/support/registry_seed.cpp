@@ -71,4 +71,18 @@ void DeleteEntry(const std::string& name) {
   RegCloseKey(key);
 }
 
+std::optional<std::string> RealValue(const std::string& entry, const char* valueName) {
+  HKEY appPaths = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kAppPathsSubKey, 0, KEY_READ, &appPaths) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  char data[1024] = {};
+  DWORD size = sizeof data;
+  // Below App Paths, as the absolute path of a long name passes what the ANSI calls accept.
+  const LSTATUS status = RegGetValueA(appPaths, entry.c_str(), valueName, RRF_RT_REG_SZ, nullptr, data, &size);
+  RegCloseKey(appPaths);
+  if (status != ERROR_SUCCESS) return std::nullopt;
+  return std::string(data);
+}
+
 }  // namespace vantrell::test

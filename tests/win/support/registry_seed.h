@@ -1,7 +1,8 @@
 #pragma once
-// Setting up the real registry of the throwaway test prefix.
+// Setting up and reading the real registry of the throwaway test prefix.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 namespace vantrell::test {
@@ -17,5 +18,7 @@ void SeedString(const std::string& relativePath, const char* valueName, const st
                 DWORD type = REG_SZ);
 bool EntryExists(const std::string& relativePath);
 void DeleteEntry(const std::string& name);
+// A string value of an entry, or nothing when it is missing.
+std::optional<std::string> RealValue(const std::string& entry, const char* valueName);
 
 }  // namespace vantrell::test

@@ -5,31 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
-#include "app/win32/about_box.h"
-#include "app/win32/main_form.h"
-#include "platform/win32/win32_registry.h"
 #include "ui/win32/application.h"
 #include "ui/win32/bit_btn.h"
 #include "win/app/about/shell_execute_recorder.h"
-#include "win/support/pump_until.h"
 #include "win/support/gui_test.h"
+#include "win/support/main_window_fixture.h"
 #include "win/support/modal_answerer.h"
+#include "win/support/pump_until.h"
 
 namespace vantrell {
 namespace {
 
-class AboutBoxTest : public ::testing::Test {
+class AboutBoxTest : public test::MainWindowFixture {
  protected:
   void SetUp() override {
-    test::EnsureGuiApplication();
-    about_ = std::make_unique<TAboutBox>([this](const std::string& address) { opened_.push_back(address); });
-    about_->Create();
-  }
-  void TearDown() override {
-    about_.reset();
-    test::PumpMessages();
+    MainWindowFixture::SetUp();
+    about_ = &AboutBox();
   }
 
   // Shows the box modally; `answer` is called on every tick while it is open until it
@@ -48,8 +40,7 @@ class AboutBoxTest : public ::testing::Test {
     return point;
   }
 
-  std::unique_ptr<TAboutBox> about_;
-  std::vector<std::string> opened_;
+  TAboutBox* about_ = nullptr;
 };
 
 struct ControlCase {
@@ -162,13 +153,13 @@ TEST_F(AboutBoxTest, TheLinkLabelAndPictureOpenTheAddressAndLeaveTheBoxOpen) {
   Image& image = about_->Image1();
   test::ClickAt(comments.Parent()->Handle(), comments.Left() + comments.Width() / 2, comments.Top() + 6);
   test::ClickAt(image.Parent()->Handle(), image.Left() + 10, image.Top() + 10);
-  EXPECT_EQ(opened_, (std::vector<std::string>{EXPECTED_WEBSITE, EXPECTED_WEBSITE}));
+  EXPECT_EQ(OpenedLinks(), (std::vector<std::string>{EXPECTED_WEBSITE, EXPECTED_WEBSITE}));
   EXPECT_TRUE(IsWindowVisible(about_->Handle()));
 
   // Each handler acts only for a control of its own kind.
   about_->CommentsClick(image);
   about_->Image1Click(comments);
-  EXPECT_EQ(opened_.size(), 2u);
+  EXPECT_EQ(OpenedLinks().size(), 2u);
   about_->Hide();
 }
 
@@ -228,12 +219,7 @@ TEST_F(AboutBoxTest, ThePointerOverALinkIsTheProgramsHandAndTheLabelTurnsBlue) {
 }
 
 TEST_F(AboutBoxTest, TheMainWindowsAboutPictureShowsIt) {
-  Win32RegistryApi registry;
-  TForm1 main(registry);
-  main.Create();
-  main.SetAboutBox(*about_);
-  main.Show();
-  test::PumpMessages();
+  TForm1& main = Open();
   bool mainDisabled = false;
   test::ModalAnswerer answerer([&](HWND window) {
     if (window != about_->Handle()) return false;
@@ -241,8 +227,7 @@ TEST_F(AboutBoxTest, TheMainWindowsAboutPictureShowsIt) {
     PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
     return true;
   });
-  Control& image7 = main.Get<Control>("image7");
-  test::ClickAt(image7.Parent()->Handle(), image7.Left() + 24, image7.Top() + 24);
+  ClickPicture("image7");
   EXPECT_EQ(answerer.Answered(), 1);
   EXPECT_TRUE(mainDisabled);
   EXPECT_TRUE(IsWindowEnabled(main.Handle()));

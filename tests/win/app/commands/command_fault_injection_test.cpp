@@ -7,9 +7,9 @@
 #include "host/store/app_paths_seed.h"
 #include "platform/memory/key_names.h"
 #include "store/registry.h"
-#include "win/app/commands/command_window.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
+#include "win/support/main_window_fixture.h"
 
 namespace vantrell {
 namespace {
@@ -30,7 +30,7 @@ void SeedEntriesOnlyReadable(MemoryRegistryApi& memory) {
   test::GrantOnlyReading(memory, test::kMemoryAppPaths);
 }
 
-class CommandFaultInjectionTest : public test::CommandWindowTest {
+class CommandFaultInjectionTest : public test::MainWindowFixture {
  protected:
   // The registry each run starts from.
   void SeedWith(void (*seed)(MemoryRegistryApi&)) { seed_ = seed; }

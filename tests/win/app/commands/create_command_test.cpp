@@ -1,8 +1,8 @@
 // The Create picture: the checks, the name rules, writing and overwriting an entry, and how
 // each failure leaves the window.
-#include "win/app/commands/command_window.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
+#include "win/support/main_window_fixture.h"
 #include "win/support/registry_seed.h"
 
 namespace vantrell {
@@ -12,7 +12,7 @@ using test::Reply;
 using test::ShownDialog;
 using Kind = MemoryRegistryApi::CallKind;
 
-class CreateCommandTest : public test::CommandWindowTest {};
+class CreateCommandTest : public test::MainWindowFixture {};
 
 struct NameCase {
   const char* typed;
@@ -80,9 +80,7 @@ TEST_F(CreateCommandTest, AnEmptyNameOrExecutableIsAnsweredWithoutTouchingTheReg
     Form().SetStatusText("before");
     Fill(c.name, c.executable, "C:\\dir");
     const std::size_t calls = memory.Calls().size();
-    test::DialogReplies replies(Reply::Enter);
-    ClickPicture("image2");
-    EXPECT_EQ(replies.Shown(), (std::vector<ShownDialog>{{"Information", c.message}}));
+    EXPECT_EQ(ClickPictureAnswering("image2", Reply::Enter), (std::vector<ShownDialog>{{"Information", c.message}}));
     EXPECT_EQ(memory.Calls().size(), calls);
     EXPECT_EQ(Fields(), (std::vector<std::string>{c.name, c.executable, "C:\\dir"}));
     EXPECT_EQ(Captions(), (std::vector<std::string>{"a.exe"}));
@@ -117,9 +115,7 @@ TEST_F(CreateCommandTest, ANameNoFileCouldHaveOrTooLongForAKeyIsRefusedBeforeAny
     SCOPED_TRACE(c.typed);
     Form().SetStatusText("before");
     Fill(c.typed, "C:\\x.exe", "");
-    test::DialogReplies replies(Reply::Enter);
-    ClickPicture("image2");
-    EXPECT_EQ(replies.Shown(), (std::vector<ShownDialog>{{"Information", c.message}}));
+    EXPECT_EQ(ClickPictureAnswering("image2", Reply::Enter), (std::vector<ShownDialog>{{"Information", c.message}}));
     // The field shows the name as normalised; nothing is written anywhere.
     EXPECT_EQ(Fields(), (std::vector<std::string>{c.shown, "C:\\x.exe", ""}));
     EXPECT_EQ(Status(), "before");

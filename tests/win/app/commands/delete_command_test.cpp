@@ -1,9 +1,9 @@
 // The Delete Selected picture: the guard, the confirmation, removing a whole entry, and what
 // every other answer or failure leaves.
 #include "platform/memory/key_names.h"
-#include "win/app/commands/command_window.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
+#include "win/support/main_window_fixture.h"
 #include "win/support/registry_seed.h"
 
 namespace vantrell {
@@ -12,7 +12,7 @@ namespace {
 using test::Reply;
 using test::ShownDialog;
 
-class DeleteCommandTest : public test::CommandWindowTest {
+class DeleteCommandTest : public test::MainWindowFixture {
  protected:
   void SeedNested() {
     test::SeedString("nested.exe", "", "C:\\nested.exe");
@@ -29,9 +29,7 @@ TEST_F(DeleteCommandTest, ConfirmedDeleteRemovesTheEntryWithAllItsSubkeys) {
   SeedNested();
   Open();
   ClickRow("nested.exe");
-  test::DialogReplies replies(Reply::Enter);
-  ClickPicture("image4");
-  EXPECT_EQ(replies.Shown(), (std::vector<ShownDialog>{kConfirmNested}));
+  EXPECT_EQ(ClickPictureAnswering("image4", Reply::Enter), (std::vector<ShownDialog>{kConfirmNested}));
   EXPECT_FALSE(test::EntryExists("nested.exe"));
   EXPECT_TRUE(test::EntryExists("keep.exe"));
   EXPECT_EQ(Captions(), (std::vector<std::string>{"keep.exe"}));
@@ -48,9 +46,7 @@ TEST_F(DeleteCommandTest, EveryWayOfCancellingChangesNothing) {
     SCOPED_TRACE(static_cast<int>(reply));
     ClickRow("nested.exe");
     Form().SetStatusText("before");
-    test::DialogReplies replies(reply);
-    ClickPicture("image4");
-    EXPECT_EQ(replies.Shown(), (std::vector<ShownDialog>{kConfirmNested}));
+    EXPECT_EQ(ClickPictureAnswering("image4", reply), (std::vector<ShownDialog>{kConfirmNested}));
     EXPECT_TRUE(test::EntryExists("nested.exe\\sub\\deeper"));
     EXPECT_EQ(Captions(), (std::vector<std::string>{"keep.exe", "nested.exe"}));
     EXPECT_EQ(Fields(), (std::vector<std::string>{"nested.exe", "C:\\nested.exe", "C:\\"}));
@@ -82,9 +78,7 @@ TEST_F(DeleteCommandTest, TheNameFieldMustHoldExactlyTheSelectedRowsName) {
     if (c.row) ClickRow(c.row);
     Form().edt1().SetText(c.typed);
     Form().SetStatusText("before");
-    test::DialogReplies replies(Reply::Enter);
-    ClickPicture("image4");
-    EXPECT_EQ(replies.Shown(), (std::vector<ShownDialog>{c.shown}));
+    EXPECT_EQ(ClickPictureAnswering("image4", Reply::Enter), (std::vector<ShownDialog>{c.shown}));
     EXPECT_TRUE(test::EntryExists("notepad.exe"));
     EXPECT_TRUE(test::EntryExists("Tool.exe"));
     EXPECT_EQ(Form().edt1().Text(), c.typed);
@@ -99,10 +93,9 @@ TEST_F(DeleteCommandTest, AnEntryRemovedMeanwhileIsReportedAndTheListKeepsItsRow
   ClickRow("gone.exe");
   test::DeleteEntry("gone.exe");
   Form().SetStatusText("before");
-  test::DialogReplies replies(Reply::Enter);
-  ClickPicture("image4");
-  EXPECT_EQ(replies.Shown(), (std::vector<ShownDialog>{{"Confirm", "Delete Application Path gone.exe ?"},
-                                                      {"Error", "Could not Find gone.exe Registry Key"}}));
+  EXPECT_EQ(ClickPictureAnswering("image4", Reply::Enter),
+            (std::vector<ShownDialog>{{"Confirm", "Delete Application Path gone.exe ?"},
+                                      {"Error", "Could not Find gone.exe Registry Key"}}));
   EXPECT_EQ(Captions(), (std::vector<std::string>{"gone.exe"}));
   EXPECT_EQ(Form().edt1().Text(), "gone.exe");
   EXPECT_EQ(Status(), "before");
@@ -116,9 +109,8 @@ TEST_F(DeleteCommandTest, AFailedDeletionReloadsAndClearsButNeverReportsSuccess)
   ClickRow("locked.exe");
   memory.FailNextCall(MemoryRegistryApi::CallKind::DeleteKey, test::LoggedEntryPath("locked.exe"),
                       reg::kAccessDenied);
-  test::DialogReplies replies(Reply::Enter);
-  ClickPicture("image4");
-  EXPECT_EQ(replies.Shown(), (std::vector<ShownDialog>{{"Confirm", "Delete Application Path locked.exe ?"}}));
+  EXPECT_EQ(ClickPictureAnswering("image4", Reply::Enter),
+            (std::vector<ShownDialog>{{"Confirm", "Delete Application Path locked.exe ?"}}));
   EXPECT_EQ(Captions(), (std::vector<std::string>{"locked.exe"}));
   EXPECT_EQ(Fields(), (std::vector<std::string>{"", "", ""}));
   EXPECT_EQ(Status(), "Application Path could not be Deleted");
@@ -136,10 +128,9 @@ TEST_F(DeleteCommandTest, WhenAppPathsCannotBeOpenedNothingBelowTheRootIsLookedU
   memory.DenyAccess(kHKeyLocalMachine, test::kMemoryAppPaths, reg::kStandardRightsRead | reg::kKeyQueryValue);
   const std::size_t start = memory.Calls().size();
   Form().SetStatusText("before");
-  test::DialogReplies replies(Reply::Enter);
-  ClickPicture("image4");
-  EXPECT_EQ(replies.Shown(), (std::vector<ShownDialog>{{"Confirm", "Delete Application Path notepad.exe ?"},
-                                                      {"Error", "Could not Find notepad.exe Registry Key"}}));
+  EXPECT_EQ(ClickPictureAnswering("image4", Reply::Enter),
+            (std::vector<ShownDialog>{{"Confirm", "Delete Application Path notepad.exe ?"},
+                                      {"Error", "Could not Find notepad.exe Registry Key"}}));
   for (std::size_t i = start; i < memory.Calls().size(); ++i) {
     EXPECT_TRUE(KeyPathIsWithin(memory.Calls()[i].keyPath, "HKEY_LOCAL_MACHINE\\" + test::kMemoryAppPaths))
         << memory.Calls()[i].keyPath;

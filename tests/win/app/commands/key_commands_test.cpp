@@ -5,10 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/win32/about_box.h"
-#include "win/app/commands/command_window.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
+#include "win/support/main_window_fixture.h"
 #include "win/support/modal_answerer.h"
 #include "win/support/registry_seed.h"
 
@@ -64,19 +63,14 @@ test::ModalAnswerer::Answer Unnested(test::ModalAnswerer::Answer answer) {
   };
 }
 
-class KeyCommandsTest : public test::CommandWindowTest {
+class KeyCommandsTest : public test::MainWindowFixture {
  protected:
   void SetUp() override {
-    test::CommandWindowTest::SetUp();
+    test::MainWindowFixture::SetUp();
     test::SeedString("one.exe", "", "C:\\one.exe");
     test::SeedString("two.exe", "", "C:\\two.exe");
-    about_ = std::make_unique<TAboutBox>([](const std::string&) {});
-    about_->Create();
-    Open().SetAboutBox(*about_);
-  }
-  void TearDown() override {
-    test::CommandWindowTest::TearDown();
-    about_.reset();
+    AboutBox();  // shown by F1
+    Open();
   }
 
   void Press(HWND target, Keystroke stroke) {
@@ -95,8 +89,6 @@ class KeyCommandsTest : public test::CommandWindowTest {
       test::PumpMessages();
     }
   }
-
-  std::unique_ptr<TAboutBox> about_;
 };
 
 TEST_F(KeyCommandsTest, EachKeyRunsItsCommandFromTheFieldsAndTheList) {
@@ -159,10 +151,10 @@ TEST_F(KeyCommandsTest, F1ShowsTheAboutBoxAndNoKeyActsWhileItOrAMessageIsOpen) {
   int aboutShown = 0;
   {
     test::ModalAnswerer answerer(Unnested([&](HWND window) {
-      if (window != about_->Handle()) return false;
+      if (window != AboutBox().Handle()) return false;
       ++aboutShown;
       PressWhileOpen(others);
-      about_->SetModalResult(mrOk);
+      AboutBox().SetModalResult(mrOk);
       return true;
     }));
     Press(Form().lv1().Handle(), kAbout);

@@ -1,15 +1,16 @@
 // Entries with names up to the registry's 255-character limit, whose absolute paths pass
 // what the registry's ANSI calls accept: created, listed, selected and deleted like others.
-#include "win/app/commands/command_window.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
+#include "win/support/main_window_fixture.h"
+#include "win/support/registry_seed.h"
 
 namespace vantrell {
 namespace {
 
 using test::Reply;
 
-class LongNamesTest : public test::CommandWindowTest {};
+class LongNamesTest : public test::MainWindowFixture {};
 
 TEST_F(LongNamesTest, EveryNameUpToTheLimitIsCreatedListedSelectedAndDeleted) {
   // 208 characters still fit in an absolute path, 209 and 255 do not.

@@ -1,8 +1,8 @@
 // Entries whose default value or "Path" is not text: listed with a placeholder, selected as
 // empty fields without an error box, counted in the status, mended by overwriting.
-#include "win/app/commands/command_window.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
+#include "win/support/main_window_fixture.h"
 #include "win/support/registry_seed.h"
 
 namespace vantrell {
@@ -11,7 +11,7 @@ namespace {
 using test::Reply;
 using test::ShownDialog;
 
-class NotTextValuesTest : public test::CommandWindowTest {
+class NotTextValuesTest : public test::MainWindowFixture {
  protected:
   void SeedOneOfEach() {
     test::SeedString("a.exe", "", "C:\\a.exe");
@@ -67,11 +67,8 @@ TEST_F(NotTextValuesTest, CreateAsksForAnExecutableAndOverwritingMendsTheEntry) 
   SeedOneOfEach();
   Open();
   ClickRow("dword.exe");
-  {
-    test::DialogReplies replies(Reply::Enter);
-    ClickPicture("image2");
-    EXPECT_EQ(replies.Shown(), (std::vector<ShownDialog>{{"Information", "Must Select Executable File !"}}));
-  }
+  EXPECT_EQ(ClickPictureAnswering("image2", Reply::Enter),
+            (std::vector<ShownDialog>{{"Information", "Must Select Executable File !"}}));
   Form().edt2().SetText("C:\\mended.exe");
   ClickPicture("image2");
   // A REG_SZ is read back where the number was.

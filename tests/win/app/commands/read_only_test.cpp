@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "host/store/app_paths_seed.h"
-#include "win/app/commands/command_window.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
+#include "win/support/main_window_fixture.h"
 
 namespace vantrell {
 namespace {
@@ -40,7 +40,7 @@ bool WroteAnything(const MemoryRegistryApi& memory) {
                      [](const auto& call) { return MemoryRegistryApi::IsWrite(call.kind); });
 }
 
-class ReadOnlyTest : public test::CommandWindowTest {
+class ReadOnlyTest : public test::MainWindowFixture {
  protected:
   // Opens the window on the seeded entries, every key of which this user may only read.
   MemoryRegistryApi& OpenReadOnly(bool withValueThatIsNotText = false) {
@@ -117,9 +117,7 @@ TEST_F(ReadOnlyTest, CreateSaysWhyAndChangesNothing) {
   for (const auto& fields : cases) {
     SCOPED_TRACE(fields.front());
     Fill(fields[0], fields[1], fields[2]);
-    test::DialogReplies replies(Reply::Enter);
-    ClickPicture("image2");
-    EXPECT_EQ(replies.Shown(), (std::vector<ShownDialog>{kCreateRefused}));
+    EXPECT_EQ(ClickPictureAnswering("image2", Reply::Enter), (std::vector<ShownDialog>{kCreateRefused}));
     ExpectUnchanged(memory, fields, status);
   }
 }
@@ -128,9 +126,7 @@ TEST_F(ReadOnlyTest, DeleteSaysWhyBeforeAskingAndChangesNothing) {
   const MemoryRegistryApi& memory = OpenReadOnly();
   ClickRow("nested.exe");
   Form().SetStatusText("before");
-  test::DialogReplies replies(Reply::Enter);
-  ClickPicture("image4");
-  EXPECT_EQ(replies.Shown(), (std::vector<ShownDialog>{kDeleteRefused}));
+  EXPECT_EQ(ClickPictureAnswering("image4", Reply::Enter), (std::vector<ShownDialog>{kDeleteRefused}));
   ExpectUnchanged(memory, {"nested.exe", "C:\\nested.exe", ""}, "before");
 }
 

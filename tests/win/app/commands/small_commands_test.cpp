@@ -1,13 +1,13 @@
 // Clear Fields, Refresh List and Exit, and the pictures' reaction to the pointer.
-#include "win/app/commands/command_window.h"
-#include "win/support/pump_until.h"
 #include "win/support/gui_test.h"
+#include "win/support/main_window_fixture.h"
+#include "win/support/pump_until.h"
 #include "win/support/registry_seed.h"
 
 namespace vantrell {
 namespace {
 
-class SmallCommandsTest : public test::CommandWindowTest {};
+class SmallCommandsTest : public test::MainWindowFixture {};
 
 TEST_F(SmallCommandsTest, ClearFieldsEmptiesThemAndLeavesTheSelection) {
   test::SeedString("one.exe", "", "C:\\one.exe");

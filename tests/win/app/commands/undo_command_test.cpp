@@ -4,9 +4,9 @@
 
 #include "host/store/app_paths_seed.h"
 #include "store/key_snapshot.h"
-#include "win/app/commands/command_window.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
+#include "win/support/main_window_fixture.h"
 
 namespace vantrell {
 namespace {
@@ -27,7 +27,7 @@ const std::vector<SeededValue> kNested = {
     {"nested.exe\\sub\\deeper", "blob", reg::kTypeBinary, {0, 1, 255}},
 };
 
-class UndoCommandTest : public test::CommandWindowTest {
+class UndoCommandTest : public test::MainWindowFixture {
  protected:
   MemoryRegistryApi& OpenOnNested() {
     auto memory = std::make_unique<MemoryRegistryApi>();

@@ -6,7 +6,9 @@
 
 #include <string>
 
-#include "win/app/main_window/main_window_fixture.h"
+#include "win/support/gui_test.h"
+#include "win/support/main_window_fixture.h"
+#include "win/support/registry_seed.h"
 
 namespace vantrell {
 namespace {
@@ -19,12 +21,12 @@ class ListColumnsTest : public test::MainWindowFixture {
   }
 
   void Resize(int width, int height) {
-    SetWindowPos(form_->Handle(), nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    SetWindowPos(Form().Handle(), nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     test::PumpMessages();
   }
 
   void Show(int how) {
-    ShowWindow(form_->Handle(), how);
+    ShowWindow(Form().Handle(), how);
     test::PumpMessages();
   }
 

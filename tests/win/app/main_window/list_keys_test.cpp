@@ -6,7 +6,9 @@
 
 #include <string>
 
-#include "win/app/main_window/main_window_fixture.h"
+#include "win/support/gui_test.h"
+#include "win/support/main_window_fixture.h"
+#include "win/support/registry_seed.h"
 
 namespace vantrell {
 namespace {

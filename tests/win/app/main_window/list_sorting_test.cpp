@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "win/app/main_window/main_window_fixture.h"
+#include "win/support/gui_test.h"
+#include "win/support/main_window_fixture.h"
+#include "win/support/registry_seed.h"
 
 namespace vantrell {
 namespace {
@@ -89,9 +91,7 @@ TEST_F(ListSortingTest, HeaderClicksSortTheDrawnRowsAndShowTheArrow) {
 
 TEST_F(ListSortingTest, TheSelectedEntryStaysSelectedAndAReloadKeepsTheOrder) {
   TForm1& form = OpenSeeded();
-  RECT row{LVIR_BOUNDS};
-  SendMessageA(List(), LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
-  test::ClickAt(List(), row.left + 5, (row.top + row.bottom) / 2);
+  ClickRow(0);
   ASSERT_EQ(form.edt1().Text(), "alpha.exe");
 
   ClickHeader(1);

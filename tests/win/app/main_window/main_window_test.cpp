@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "win/app/main_window/main_window_fixture.h"
+#include "win/support/gui_test.h"
+#include "win/support/main_window_fixture.h"
+#include "win/support/registry_seed.h"
 
 namespace vantrell {
 namespace {
@@ -17,13 +19,6 @@ using test::SeedString;
 
 class MainWindowTest : public test::MainWindowFixture {
  protected:
-  std::string Status() {
-    char text[256] = {};
-    // In simple mode part 0 reads the simple text.
-    SendMessageA(form_->stsbr1().Handle(), SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
-    return text;
-  }
-
   std::string CellText(int row, int column) {
     char text[512] = {};
     LVITEMA item{};
@@ -66,7 +61,6 @@ TEST_F(MainWindowTest, ListsEveryEntryInRegistryOrderWithItsValues) {
 TEST_F(MainWindowTest, NoEntriesOrNoAppPathsKeyGivesAnEmptyList) {
   Open();
   EXPECT_EQ(Status(), "Ready 0 Application Paths Found");
-  form_.reset();
 
   RegDeleteKeyA(HKEY_LOCAL_MACHINE, test::kAppPathsSubKey);
   Open();

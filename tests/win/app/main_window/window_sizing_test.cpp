@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/win32/main_form.h"
 #include "controls/win32/tv_edit.h"
-#include "platform/win32/win32_registry.h"
-#include "win/support/pixel_canvas.h"
 #include "win/support/gui_test.h"
+#include "win/support/main_window_fixture.h"
+#include "win/support/pixel_canvas.h"
 #include "win/support/registry_seed.h"
 
 namespace vantrell {
@@ -41,20 +40,15 @@ std::string Describe(const Control& c) {
          ", " + std::to_string(b.height) + "}";
 }
 
-class WindowSizingTest : public ::testing::Test {
+class WindowSizingTest : public test::MainWindowFixture {
  protected:
   void SetUp() override {
-    test::EnsureGuiApplication();
-    test::ClearAppPaths();
+    MainWindowFixture::SetUp();
     test::SeedString("tool.exe", "", "C:\\Tools\\tool.exe");
-    form_ = std::make_unique<TForm1>(registry_);
-    form_->Create();
-    form_->Show();
-    test::PumpMessages();
+    Open();
   }
 
-  HWND Window() { return form_->Handle(); }
-  WinControl& Strip(const char* name) { return form_->Get<WinControl>(name); }
+  WinControl& Strip(const char* name) { return Form().Get<WinControl>(name); }
 
   void ShowAs(int command) {
     ShowWindow(Window(), command);
@@ -84,9 +78,6 @@ class WindowSizingTest : public ::testing::Test {
   static int GreenPixels(const PixelCanvas& canvas, const Bounds& b) {
     return canvas.Count({b.left, b.top, b.Right(), b.Bottom()}, IsGreen);
   }
-
-  Win32RegistryApi registry_;
-  std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(WindowSizingTest, MaximisedFromTheSmallestWindowEveryStripIsPaintedAtItsNewSize) {
@@ -99,7 +90,7 @@ TEST_F(WindowSizingTest, MaximisedFromTheSmallestWindowEveryStripIsPaintedAtItsN
   ASSERT_GT(Strip("pnl4").Width(), smallButtonsWidth + 40) << "the screen is too narrow to see the change";
 
   // The Create picture is drawn where its anchor put it.
-  Control& image2 = form_->Get<Control>("image2");
+  Control& image2 = Form().Get<Control>("image2");
   auto buttons = Capture(Strip("pnl4"));
   EXPECT_GT(GreenPixels(*buttons, image2.GetBounds()), 400);
 
@@ -133,7 +124,7 @@ TEST_F(WindowSizingTest, MaximisedFromTheSmallestWindowEveryStripIsPaintedAtItsN
 }
 
 TEST_F(WindowSizingTest, APictureMovedWithinItsStripIsDrawnAtItsNewPlaceOnly) {
-  Control& image2 = form_->Get<Control>("image2");
+  Control& image2 = Form().Get<Control>("image2");
   const Bounds old = image2.GetBounds();
   image2.SetLeft(old.left + 150);
   Settle();
@@ -145,7 +136,7 @@ TEST_F(WindowSizingTest, APictureMovedWithinItsStripIsDrawnAtItsNewPlaceOnly) {
 TEST_F(WindowSizingTest, TheFrameStopsAtASizeWhereEveryControlKeepsItsPlace) {
   // The designed width, or wider where the folder field's caption, which keeps its measured
   // width, would pass the strip's right edge.
-  const TvEditLabel* folderCaption = form_->Get<TvEdit>("edt3").BoundLabel().CaptionLabel();
+  const TvEditLabel* folderCaption = Form().Get<TvEdit>("edt3").BoundLabel().CaptionLabel();
   ASSERT_NE(folderCaption, nullptr);
   const int smallestWidth = std::max(kDesignedClientWidth, folderCaption->GetBounds().Right());
   RECT smallest{0, 0, smallestWidth, kTitleStripHeight + kSmallestListHeight + kBottomStripHeight};
@@ -164,7 +155,7 @@ TEST_F(WindowSizingTest, TheFrameStopsAtASizeWhereEveryControlKeepsItsPlace) {
 
   // Every control lies inside its parent and clear of its siblings. The title label fills its
   // strip by design, with the pictures standing on it.
-  std::vector<WinControl*> parents{form_.get()};
+  std::vector<WinControl*> parents{&Form()};
   for (std::size_t i = 0; i < parents.size(); ++i) {
     WinControl& parent = *parents[i];
     const Bounds area = parent.ClientBounds();

@@ -6,7 +6,6 @@
 
 #include "win/support/gui_test.h"
 #include "win/support/modal_answerer.h"
-#include "win/support/registry_seed.h"
 
 namespace vantrell::test {
 
@@ -78,22 +77,16 @@ std::string ScratchFolder::MakeFile(const std::string& relative) const {
 }
 
 void MainWindowFieldsTest::SetUp() {
-  EnsureGuiApplication();
-  ClearAppPaths();
-  TakeErrorBoxMessages();
+  MainWindowFixture::SetUp();
   char directory[MAX_PATH];
   GetCurrentDirectoryA(MAX_PATH, directory);
   workingDirectory_ = directory;
-  form_ = std::make_unique<TForm1>(registry_);
-  form_->Create();
-  form_->Show();
-  PumpMessages();
+  Open();
 }
 
 void MainWindowFieldsTest::TearDown() {
   EXPECT_EQ(TakeErrorBoxMessages(), std::vector<std::string>{});
-  form_.reset();
-  PumpMessages();
+  MainWindowFixture::TearDown();
   SetCurrentDirectoryA(workingDirectory_.c_str());
 }
 
@@ -105,7 +98,7 @@ void MainWindowFieldsTest::ClickButton(TvCustomComboEdit& field) {
 }
 
 void MainWindowFieldsTest::FocusField(WinControl& field) {
-  SetForegroundWindow(form_->Handle());
+  SetForegroundWindow(Window());
   PumpMessages();
   field.SetFocus();
   PumpMessages();

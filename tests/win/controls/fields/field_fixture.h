@@ -6,14 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "app/win32/main_form.h"
 #include "controls/win32/directory_edit.h"
 #include "controls/win32/filename_edit.h"
-#include "platform/win32/win32_registry.h"
 #include "ui/geometry.h"
+#include "win/support/main_window_fixture.h"
 
 namespace vantrell::test {
 
@@ -36,16 +34,16 @@ class ScratchFolder {
   std::string path_;
 };
 
-// The main window of the program, shown, with the folder picker installed.
-class MainWindowFieldsTest : public ::testing::Test {
+// The main window of the program, shown, with its fields as the kit's own controls; the
+// working directory that a browse may change is put back at the end.
+class MainWindowFieldsTest : public MainWindowFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  TForm1& Form() { return *form_; }
-  TvEdit& Edt1() { return form_->Get<TvEdit>("edt1"); }
-  TvFilenameEdit& Edt2() { return form_->Get<TvFilenameEdit>("edt2"); }
-  TvDirectoryEdit& Edt3() { return form_->Get<TvDirectoryEdit>("edt3"); }
+  TvEdit& Edt1() { return Form().Get<TvEdit>("edt1"); }
+  TvFilenameEdit& Edt2() { return Form().Get<TvFilenameEdit>("edt2"); }
+  TvDirectoryEdit& Edt3() { return Form().Get<TvDirectoryEdit>("edt3"); }
 
   // A left click on the field's browse button, as the mouse gives it.
   void ClickButton(TvCustomComboEdit& field);
@@ -53,8 +51,6 @@ class MainWindowFieldsTest : public ::testing::Test {
   void FocusField(WinControl& field);
 
  private:
-  Win32RegistryApi registry_;
-  std::unique_ptr<TForm1> form_;
   std::string workingDirectory_;
 };
 

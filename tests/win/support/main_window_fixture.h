@@ -1,0 +1,74 @@
+#pragma once
+// The main window of the program, opened for a test over the real registry of the test prefix
+// or over an in-memory one, with the steps a user takes and what the user reads back.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/win32/about_box.h"
+#include "app/win32/main_form.h"
+#include "platform/memory/memory_registry.h"
+#include "platform/win32/win32_registry.h"
+#include "win/support/dialog_replies.h"
+#include "win/support/forwarding_registry.h"
+
+namespace vantrell::test {
+
+inline const std::string kMemoryAppPaths = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths";
+inline std::string MemoryEntryPath(const std::string& name) { return kMemoryAppPaths + "\\" + name; }
+// A key path as the in-memory registry logs it.
+inline std::string LoggedEntryPath(const std::string& name) { return "HKEY_LOCAL_MACHINE\\" + MemoryEntryPath(name); }
+
+class MainWindowFixture : public ::testing::Test {
+ protected:
+  // Every test starts with an empty App Paths key of the real registry and no error box
+  // message left over.
+  void SetUp() override;
+  void TearDown() override;
+
+  // Opens the window, shown, on the real registry, or on the in-memory one given before.
+  TForm1& Open();
+  // The registry of every window opened from now on.
+  MemoryRegistryApi& UseMemory(std::unique_ptr<MemoryRegistryApi> memory);
+  // An About box whose links are recorded instead of opened; a window opened after this
+  // shows it from its About picture and F1.
+  TAboutBox& AboutBox();
+  const std::vector<std::string>& OpenedLinks() const { return openedLinks_; }
+
+  TForm1& Form() { return *form_; }
+  HWND Window() { return form_->Handle(); }
+  HWND List() { return form_->lv1().Handle(); }
+
+  // A left click on the picture, as the user gives it.
+  void ClickPicture(const std::string& name);
+  // The same, answering every message dialog it opens with `reply`; what they showed.
+  std::vector<ShownDialog> ClickPictureAnswering(const std::string& name, Reply reply);
+  // Selects the row of that caption by clicking it, which fills the fields.
+  void ClickRow(const std::string& caption);
+  // A left click on the caption of the row at `index`, whatever it then selects.
+  void ClickRow(int index);
+
+  void Fill(const std::string& name, const std::string& executable, const std::string& folder);
+  // The name, executable and folder fields, in that order.
+  std::vector<std::string> Fields();
+  std::vector<std::string> Captions();
+  // The text the status bar's window shows.
+  std::string Status();
+
+ private:
+  Win32RegistryApi real_;
+  std::unique_ptr<MemoryRegistryApi> memory_;
+  std::vector<std::string> openedLinks_;
+  std::unique_ptr<TAboutBox> about_;
+
+ protected:
+  // Open to a test that makes the window itself, with parts of its own; declared last, so
+  // the window goes before the registries and the About box it uses.
+  ForwardingRegistry registry_;
+  std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace vantrell::test
