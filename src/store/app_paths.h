@@ -10,7 +10,8 @@ namespace vantrell {
 // letter case, so one spelling serves both), without a backslash at either end.
 inline constexpr char kAppPathsSubKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths";
 // Where the 32-bit view of the machine's App Paths lies for a 64-bit program that asks for no
-// view: what another program reads when it checks that view from outside.
+// view. Windows 7 and later (and Wine) make this key a link to the machine's own App Paths, so
+// both views list the same entries there; older 64-bit Windows keeps them apart.
 inline constexpr char kAppPaths32BitSubKey[] = "SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\App Paths";
 
 // The same text for the UTF-16 registry calls; the paths are ASCII.
@@ -21,7 +22,6 @@ constexpr std::array<wchar_t, N> WidenAscii(const char (&text)[N]) {
   return wide;
 }
 inline constexpr auto kAppPathsSubKeyWide = WidenAscii(kAppPathsSubKey);
-inline constexpr auto kAppPaths32BitSubKeyWide = WidenAscii(kAppPaths32BitSubKey);
 
 // Absolute (leading backslash) and ending in a backslash. Entries are opened relative to
 // this key: an absolute path to an entry with a long name passes what the registry's ANSI

@@ -9,18 +9,37 @@
 
 namespace vantrell::e2e {
 
+// One of the App Paths keys the program can show, as another program reaches it.
+struct AppPathsPlace {
+  HKEY root;
+  const wchar_t* subKey;
+  REGSAM view;  // 0, or KEY_WOW64_32KEY to read as a 32-bit program does
+};
+extern const AppPathsPlace kMachineAppPaths;
+extern const AppPathsPlace kMachine32BitAppPaths;
+extern const AppPathsPlace kUserAppPaths;
+
 // Removes every entry below App Paths (the key itself stays, created when missing).
-void ClearAppPaths();
+void ClearAppPaths(const AppPathsPlace& place = kMachineAppPaths);
+// Removes the key itself with everything below it.
+void RemoveAppPathsKey(const AppPathsPlace& place);
+// The functions without a place work on the machine's App Paths.
 // Writes a value of `entry` (a path below App Paths, subkeys separated by "\"), creating the keys.
 void SeedString(const std::wstring& entry, const std::wstring& valueName, const std::wstring& text,
                 DWORD type = REG_SZ);
+void SeedString(const AppPathsPlace& place, const std::wstring& entry, const std::wstring& valueName,
+                const std::wstring& text, DWORD type = REG_SZ);
 void SeedNumber(const std::wstring& entry, const std::wstring& valueName, DWORD number);
 void SeedKey(const std::wstring& entry);
 
 bool EntryExists(const std::wstring& entry);
+bool EntryExists(const AppPathsPlace& place, const std::wstring& entry);
 // A string value of `entry`; nullopt when the key or the value is missing or not text.
 std::optional<std::wstring> ReadString(const std::wstring& entry, const std::wstring& valueName);
+std::optional<std::wstring> ReadString(const AppPathsPlace& place, const std::wstring& entry,
+                                       const std::wstring& valueName);
 // The entries directly below App Paths, in the registry's order.
 std::vector<std::wstring> EntryNames();
+std::vector<std::wstring> EntryNames(const AppPathsPlace& place);
 
 }  // namespace vantrell::e2e
