@@ -68,4 +68,19 @@ BgraPixels ResampleCells(const BgraPixels& from, int columns, int rows, int cell
   return to;
 }
 
+BgraPixels ResampleKeyedCells(const BgraPixels& from, int columns, const std::uint8_t (&key)[3], int cellWidth,
+                              int cellHeight) {
+  BgraPixels see = from;
+  for (std::size_t at = 0; at < see.bytes.size(); at += 4) {
+    const bool keyed = std::equal(key, key + 3, &see.bytes[at]);
+    see.bytes[at + 3] = keyed ? 0 : 255;
+  }
+  BgraPixels to = ResampleCells(see, columns, 1, cellWidth, cellHeight);
+  for (std::size_t at = 0; at < to.bytes.size(); at += 4) {
+    if (to.bytes[at + 3] < 128) std::copy(key, key + 3, &to.bytes[at]);
+    to.bytes[at + 3] = 255;
+  }
+  return to;
+}
+
 }  // namespace vantrell

@@ -23,4 +23,10 @@ BgraPixels ResamplePixels(const BgraPixels& from, int width, int height);
 // Pixels right of or below the last whole cell are dropped.
 BgraPixels ResampleCells(const BgraPixels& from, int columns, int rows, int cellWidth, int cellHeight);
 
+// A sheet of `columns` images side by side on a key colour (blue, green, red), which marks the
+// pixels that let the background through: each image resized to cellWidth x cellHeight, its
+// new pixels that are mostly see-through taking the key colour. The result is opaque.
+BgraPixels ResampleKeyedCells(const BgraPixels& from, int columns, const std::uint8_t (&key)[3], int cellWidth,
+                              int cellHeight);
+
 }  // namespace vantrell

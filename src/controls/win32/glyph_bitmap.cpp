@@ -1,8 +1,14 @@
 #include "controls/win32/glyph_bitmap.h"
 
+#include <cstring>
 #include <map>
+#include <utility>
 
+#include "controls/glyph_resample.h"
+#include "ui/dpi_scaling.h"
+#include "ui/picture_scale.h"
 #include "ui/win32/gdi.h"
+#include "ui/win32/picture_pixels.h"
 
 namespace vantrell {
 
@@ -15,10 +21,37 @@ struct DefaultGlyphResource {
 constexpr DefaultGlyphResource kDefaultGlyphs[] = {
     {"BTN_OPENFILE", "SF"}, {"BTN_OPENFOLDER", "SR"}, {"BTN_DATE", "SD"}, {"BTN_ELLIPSIS", "SE"}, {"BTN_CALC", "SC"}};
 
-// Shared by every field for the whole run.
-std::map<std::string, GlyphBitmap>& DefaultGlyphs() {
-  static std::map<std::string, GlyphBitmap> glyphs;
+constexpr int kStateImages = 3;
+
+// Shared by every field for the whole run, by glyph name and dots per inch; a few per scale.
+std::map<std::pair<std::string, int>, GlyphBitmap>& DefaultGlyphs() {
+  static std::map<std::pair<std::string, int>, GlyphBitmap> glyphs;
   return glyphs;
+}
+
+HINSTANCE& GlyphModule() {
+  static HINSTANCE module = nullptr;
+  return module;
+}
+
+GlyphBitmap LoadGlyph(const std::string& resourceName) {
+  GdiObject<HBITMAP> loaded(static_cast<HBITMAP>(
+      LoadImageA(GlyphModule(), resourceName.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+  return GlyphBitmap::FromHandle(loaded.Get());
+}
+
+// The drawing for `dpi`, or the nearest larger one resized to the 96-dpi glyph's scaled size.
+GlyphBitmap LoadGlyphForDpi(const char* resourceName, const GlyphBitmap& design, int dpi) {
+  if (design.Empty()) return {};
+  const int cellWidth = ScaleToDpi(design.Size().width / kStateImages, dpi);
+  const int cellHeight = ScaleToDpi(design.Size().height / 2, dpi);
+  for (const int drawnDpi : DrawnDpiPreference(dpi)) {
+    const GlyphBitmap drawing = drawnDpi == kDesignDpi ? design : LoadGlyph(ScaledPictureName(resourceName, drawnDpi));
+    if (drawing.Empty()) continue;
+    if (drawing.Size() == BitmapSize{kStateImages * cellWidth, 2 * cellHeight}) return drawing;
+    return drawing.Resized(cellWidth, cellHeight);
+  }
+  return {};
 }
 
 }  // namespace
@@ -58,17 +91,34 @@ ConstBgr24Bitmap GlyphBitmap::Pixels() const {
   return ConstBgr24Bitmap::FromDibBits(bits_.data(), width_, height_, true);
 }
 
+GlyphBitmap GlyphBitmap::Resized(int cellWidth, int cellHeight) const {
+  BgraPixels sheet{width_, height_, std::vector<std::uint8_t>(std::size_t(width_) * height_ * 4)};
+  const ConstBgr24Bitmap pixels = Pixels();
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) std::memcpy(&sheet.bytes[(std::size_t(y) * width_ + x) * 4], pixels.Pixel(x, y), 3);
+  }
+  GdiObject<HBITMAP> resized = CreateBitmapOf(ResampleGlyphSheet(sheet, cellWidth, cellHeight));
+  return FromHandle(resized.Get());
+}
+
 void LoadDefaultGlyphs(HINSTANCE module) {
+  GlyphModule() = module;
+  DefaultGlyphs().clear();  // drawings for other scales come from the new module too
   for (const DefaultGlyphResource& resource : kDefaultGlyphs) {
-    GdiObject<HBITMAP> loaded(
-        static_cast<HBITMAP>(LoadImageA(module, resource.resourceName, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-    DefaultGlyphs()[resource.glyphName] = GlyphBitmap::FromHandle(loaded.Get());
+    DefaultGlyphs()[{resource.glyphName, kDesignDpi}] = LoadGlyph(resource.resourceName);
   }
 }
 
-const GlyphBitmap* DefaultGlyph(const std::string& glyphName) {
+const GlyphBitmap* DefaultGlyph(const std::string& glyphName, int dpi) {
   for (const DefaultGlyphResource& resource : kDefaultGlyphs) {
-    if (glyphName == resource.glyphName) return &DefaultGlyphs()[glyphName];
+    if (glyphName != resource.glyphName) continue;
+    auto& glyphs = DefaultGlyphs();
+    auto found = glyphs.find({glyphName, dpi});
+    if (found == glyphs.end()) {
+      const GlyphBitmap& design = glyphs[{glyphName, kDesignDpi}];
+      found = glyphs.emplace(std::pair{glyphName, dpi}, LoadGlyphForDpi(resource.resourceName, design, dpi)).first;
+    }
+    return &found->second;
   }
   return nullptr;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Glyph bitmaps as 24-bit pixels in memory, and the default glyphs of the browse buttons,
-// loaded from the program's bitmap resources once at start-up.
+// loaded from the program's bitmap resources: the 96-dpi ones at start-up, those for another
+// scale when a field on such a screen first asks (SF_150 at 144 dpi, or the nearest larger
+// drawing resized once).
 #include <windows.h>
 
 #include <cstdint>
@@ -20,6 +22,8 @@ class GlyphBitmap {
   BitmapSize Size() const { return {width_, height_}; }
   bool Empty() const { return width_ < 1 || height_ < 1; }
   ConstBgr24Bitmap Pixels() const;
+  // The glyph with state images of cellWidth x cellHeight, each resized with its mask.
+  GlyphBitmap Resized(int cellWidth, int cellHeight) const;
 
  private:
   int width_ = 0;
@@ -33,7 +37,8 @@ BITMAPINFO Bgr24TopDownInfo(BitmapSize size);
 // Loads the default glyphs from `module` ("SF" for "BTN_OPENFILE", "SR" for "BTN_OPENFOLDER",
 // ...). A bitmap that cannot be loaded leaves its glyph empty; nothing is reported.
 void LoadDefaultGlyphs(HINSTANCE module);
-// The default glyph of a glyph name, empty while not loaded; null for a name that has none.
-const GlyphBitmap* DefaultGlyph(const std::string& glyphName);
+// The default glyph of a glyph name for a screen of `dpi`, empty while not loaded; null for a
+// name that has none.
+const GlyphBitmap* DefaultGlyph(const std::string& glyphName, int dpi);
 
 }  // namespace vantrell

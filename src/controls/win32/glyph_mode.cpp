@@ -39,12 +39,14 @@ void TvGlyphMode::SetHint(const std::string& hint) { field_.Button().SetHint(hin
 
 const GlyphBitmap* TvGlyphMode::Current() const {
   if (ChooseGlyphSource(useDefaultGlyph_, glyph_.Size()) == GlyphSource::CustomGlyph) return &glyph_;
-  return DefaultGlyph(field_.GlyphName());
+  return DefaultGlyph(field_.GlyphName(), field_.Dpi());
 }
 
 BitmapSize TvGlyphMode::Size() const {
   std::optional<BitmapSize> current;
-  if (const GlyphBitmap* defaultGlyph = DefaultGlyph(field_.GlyphName())) current = defaultGlyph->Size();
+  if (const GlyphBitmap* defaultGlyph = DefaultGlyph(field_.GlyphName(), field_.Dpi())) {
+    current = defaultGlyph->Size();
+  }
   return GlyphSizeOf(useDefaultGlyph_, current, glyph_.Size());
 }
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "ui/dpi_scaling.h"
+#include "ui/picture_scale.h"
 #include "ui/property_values.h"
 #include "ui/win32/application.h"
 #include "ui/win32/form.h"
+#include "ui/win32/picture_pixels.h"
 
 namespace vantrell {
 
@@ -16,6 +19,17 @@ constexpr int kGlyphSpacing = 4;
 
 BitBtn* FocusedButton() { return dynamic_cast<BitBtn*>(WinControl::FromHandle(GetFocus())); }
 
+GdiObject<HBITMAP> LoadBitmapResource(const std::string& name) {
+  return GdiObject<HBITMAP>(static_cast<HBITMAP>(
+      LoadImageA(Application::Instance().ModuleHandle(), name.c_str(), IMAGE_BITMAP, 0, 0, 0)));
+}
+
+BITMAP SizeOf(HBITMAP bitmap) {
+  BITMAP info{};
+  GetObjectA(bitmap, sizeof info, &info);
+  return info;
+}
+
 }  // namespace
 
 BitBtn::BitBtn(Component* owner) : WinControl(owner) {}
@@ -26,7 +40,8 @@ void BitBtn::SetKind(BitBtnKind kind) {
     SetCaption("OK");
     SetDefault(true);
     modalResult_ = mrOk;
-    LoadGlyph(kOkGlyphResource);
+    glyphResource_ = kOkGlyphResource;
+    TakeGlyphForDpi();
   }
 }
 
@@ -50,14 +65,26 @@ void BitBtn::RepaintDesignatedDefaults() {
   }
 }
 
-void BitBtn::LoadGlyph(const char* resourceName) {
+void BitBtn::Loaded() {
+  WinControl::Loaded();
+  TakeGlyphForDpi();
+}
+
+void BitBtn::DpiChanged() {
+  WinControl::DpiChanged();
+  TakeGlyphForDpi();
+}
+
+void BitBtn::TakeGlyphForDpi() {
+  const int dpi = Dpi();
+  if (glyphResource_.empty() || dpi == glyphDpi_) return;
   // A program without the resource shows the caption alone.
-  glyph_.Reset(static_cast<HBITMAP>(
-      LoadImageA(Application::Instance().ModuleHandle(), resourceName, IMAGE_BITMAP, 0, 0, 0)));
+  glyph_ = GlyphDrawingFor(dpi);
+  glyphDpi_ = dpi;
   glyphWidth_ = glyphHeight_ = glyphCount_ = 0;
+  Invalidate();
   if (!glyph_) return;
-  BITMAP info{};
-  GetObjectA(glyph_.Get(), sizeof info, &info);
+  const BITMAP info = SizeOf(glyph_.Get());
   glyphHeight_ = info.bmHeight;
   // Square images side by side; the lower-left pixel gives the transparent colour.
   glyphCount_ = info.bmHeight > 0 ? std::max(1L, info.bmWidth / info.bmHeight) : 1;
@@ -65,6 +92,28 @@ void BitBtn::LoadGlyph(const char* resourceName) {
   MemoryDc memory(nullptr);
   SelectedObject selected(memory.Get(), glyph_.Get());
   glyphTransparent_ = GetPixel(memory.Get(), 0, info.bmHeight - 1);
+}
+
+GdiObject<HBITMAP> BitBtn::GlyphDrawingFor(int dpi) const {
+  GdiObject<HBITMAP> design = LoadBitmapResource(glyphResource_);
+  if (!design || dpi == kDesignDpi) return design;
+  const BITMAP designInfo = SizeOf(design.Get());
+  const int images = std::max(1L, designInfo.bmWidth / designInfo.bmHeight);
+  const int size = ScaleToDpi(designInfo.bmHeight, dpi);
+  GdiObject<HBITMAP> drawing;
+  for (const int drawnDpi : DrawnDpiPreference(dpi)) {
+    if (drawnDpi == kDesignDpi) break;
+    drawing = LoadBitmapResource(ScaledPictureName(glyphResource_, drawnDpi));
+    if (drawing) break;
+  }
+  if (!drawing) drawing = std::move(design);
+  if (SizeOf(drawing.Get()).bmHeight == size) return drawing;
+  const BgraPixels pixels = ReadBitmapPixels(drawing.Get());
+  if (pixels.bytes.empty()) return drawing;
+  const std::size_t lowerLeft = std::size_t(pixels.height - 1) * pixels.width * 4;
+  const std::uint8_t key[3] = {pixels.bytes[lowerLeft], pixels.bytes[lowerLeft + 1], pixels.bytes[lowerLeft + 2]};
+  GdiObject<HBITMAP> resized = CreateBitmapOf(ResampleKeyedCells(pixels, images, key, size, size));
+  return resized ? std::move(resized) : std::move(drawing);
 }
 
 void BitBtn::FillCreateParams(CreateParams& params) {

@@ -2,8 +2,12 @@
 // BitBtn: a push button that may show a glyph left of its caption. Pressing it sets its form's
 // modal result (when it has one) and raises OnClick. As with the platform's dialogs, the push
 // button that has the focus is the default while it keeps it; otherwise the designated Default
-// button is. Enter presses the default, Esc the Cancel button, Space the focused button.
+// button is. Enter presses the default, Esc the Cancel button, Space the focused button. The
+// glyph is the drawing made for the form's scale (BBOK_150 at 144 dpi), or the nearest larger
+// one resized once.
 #include <windows.h>
+
+#include <string>
 
 #include "ui/win32/gdi.h"
 #include "ui/win32/win_control.h"
@@ -33,6 +37,8 @@ class BitBtn : public WinControl {
 
   void Click() override;
   bool SetProperty(const DefProperty& property) override;
+  void Loaded() override;
+  void DpiChanged() override;
 
  protected:
   void FillCreateParams(CreateParams& params) override;
@@ -41,7 +47,9 @@ class BitBtn : public WinControl {
   bool HandleDrawItem(const DRAWITEMSTRUCT& item) override;
 
  private:
-  void LoadGlyph(const char* resourceName);
+  // Loads the glyph drawn for the form's scale, unless it is already shown.
+  void TakeGlyphForDpi();
+  GdiObject<HBITMAP> GlyphDrawingFor(int dpi) const;
   void DrawGlyph(HDC dc, int x, int y, bool disabled) const;
   // The designated default's ring comes and goes as the focus moves between buttons.
   void RepaintDesignatedDefaults();
@@ -50,6 +58,8 @@ class BitBtn : public WinControl {
   int modalResult_ = 0;
   bool default_ = false;
   bool cancel_ = false;
+  std::string glyphResource_;  // the 96-dpi glyph's bitmap resource; empty for no glyph
+  int glyphDpi_ = 0;           // the scale the loaded glyph is for
   GdiObject<HBITMAP> glyph_;
   int glyphWidth_ = 0;   // of one image
   int glyphHeight_ = 0;

@@ -95,5 +95,13 @@ TEST(PictureResample, CellsOfASheetDoNotBleedIntoEachOther) {
   EXPECT_EQ(resized, Pixels(4, 1, {0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255}));
 }
 
+TEST(PictureResample, KeyColourStaysWhereTheResizedPixelIsMostlySeeThrough) {
+  const std::uint8_t key[3] = {0, 128, 128};
+  // Two images side by side, each four pixels wide: mostly key, mostly red.
+  const BgraPixels sheet = Pixels(8, 1, {0, 128, 128, 0, 0, 128, 128, 0, 0, 128, 128, 0, 0, 0, 255, 0,
+                                         0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 128, 128, 0});
+  EXPECT_EQ(ResampleKeyedCells(sheet, 2, key, 1, 1), Pixels(2, 1, {0, 128, 128, 255, 0, 0, 255, 255}));
+}
+
 }  // namespace
 }  // namespace vantrell
