@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "store/app_paths.h"
+
 namespace vantrell::bench {
 
 namespace {
-
-constexpr char kAppPaths[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths";
 
 std::string ReadValue(HKEY key, const char* name) {
   DWORD type = 0, size = 0;
@@ -26,7 +26,7 @@ std::string ReadValue(HKEY key, const char* name) {
 
 void SeedAppPaths(int count) {
   HKEY appPaths;
-  RegCreateKeyExA(HKEY_LOCAL_MACHINE, kAppPaths, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &appPaths, nullptr);
+  RegCreateKeyExA(HKEY_LOCAL_MACHINE, kAppPathsSubKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &appPaths, nullptr);
   for (int i = 0; i < count; ++i) {
     char name[32];
     std::snprintf(name, sizeof name, "bench%05d.exe", i);
@@ -44,7 +44,7 @@ void SeedAppPaths(int count) {
 
 void ClearAppPaths() {
   HKEY appPaths;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kAppPaths, 0, KEY_ALL_ACCESS, &appPaths) != ERROR_SUCCESS) return;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kAppPathsSubKey, 0, KEY_ALL_ACCESS, &appPaths) != ERROR_SUCCESS) return;
   char name[256];
   for (;;) {
     DWORD length = sizeof name;
@@ -57,7 +57,7 @@ void ClearAppPaths() {
 // The registry calls of one list load, with nothing else around them.
 std::size_t BareListLoad() {
   HKEY appPaths;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kAppPaths, 0, KEY_ALL_ACCESS, &appPaths) != ERROR_SUCCESS) return 0;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kAppPathsSubKey, 0, KEY_ALL_ACCESS, &appPaths) != ERROR_SUCCESS) return 0;
   DWORD count = 0, longest = 0;
   RegQueryInfoKeyA(appPaths, nullptr, nullptr, nullptr, &count, &longest, nullptr, nullptr, nullptr, nullptr,
                    nullptr, nullptr);
@@ -75,7 +75,7 @@ std::size_t BareListLoad() {
   std::size_t characters = 0;
   for (const std::string& name : names) {
     HKEY reopened;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kAppPaths, 0, KEY_ALL_ACCESS, &reopened) != ERROR_SUCCESS) continue;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kAppPathsSubKey, 0, KEY_ALL_ACCESS, &reopened) != ERROR_SUCCESS) continue;
     RegCloseKey(current);
     current = reopened;
     HKEY entry;

@@ -10,6 +10,7 @@
 #include "e2e/scenarios.h"
 #include "e2e/user_actions.h"
 #include "e2e/user_input.h"
+#include "store/app_paths.h"
 
 namespace vantrell::e2e {
 
@@ -25,7 +26,7 @@ struct RawValue {
 
 // A value of any type as stored, read with the UTF-16 call: what another program would see.
 RawValue ReadRaw(const std::wstring& entry, const std::wstring& valueName) {
-  const std::wstring key = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\" + entry;
+  const std::wstring key = std::wstring(kAppPathsSubKeyWide.data()) + L"\\" + entry;
   RawValue value;
   DWORD size = 0;
   const DWORD flags = RRF_RT_ANY | RRF_NOEXPAND;

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "platform/memory/memory_registry.h"
+#include "store/app_paths.h"
 
 namespace vantrell::test {
 
-inline const std::string kAppPaths = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths";
+inline const std::string kAppPaths = kAppPathsSubKey;
 
 inline std::string EntryPath(const std::string& name) { return kAppPaths + "\\" + name; }
 // The path as logged by MemoryRegistryApi::Calls().

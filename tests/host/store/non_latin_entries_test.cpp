@@ -9,11 +9,12 @@
 #include "platform/memory/memory_registry.h"
 #include "store/app_path_commands.h"
 #include "store/app_path_list.h"
+#include "store/app_paths.h"
 
 namespace vantrell {
 namespace {
 
-const std::string kAppPaths = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths";
+const std::string kAppPaths = kAppPathsSubKey;
 const std::string kCyrillic = "\xD0\x96";       // Ж, two bytes, one unit
 const std::string kEmoji = "\xF0\x9F\x98\x80";  // 😀, four bytes, two units
 

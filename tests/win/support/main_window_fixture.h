@@ -12,12 +12,13 @@
 #include "app/win32/main_form.h"
 #include "platform/memory/memory_registry.h"
 #include "platform/win32/win32_registry.h"
+#include "store/app_paths.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/forwarding_registry.h"
 
 namespace vantrell::test {
 
-inline const std::string kMemoryAppPaths = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths";
+inline const std::string kMemoryAppPaths = kAppPathsSubKey;
 inline std::string MemoryEntryPath(const std::string& name) { return kMemoryAppPaths + "\\" + name; }
 // A key path as the in-memory registry logs it.
 inline std::string LoggedEntryPath(const std::string& name) { return "HKEY_LOCAL_MACHINE\\" + MemoryEntryPath(name); }

@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "store/app_paths.h"
+
 namespace vantrell::test {
 
-inline constexpr char kAppPathsSubKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths";
+using vantrell::kAppPathsSubKey;
 
 // Removes every entry below App Paths (the key itself stays).
 void ClearAppPaths();
