@@ -1,6 +1,6 @@
 #include "ui/form_definition.h"
 
-#include <cctype>
+#include <array>
 
 namespace vantrell {
 
@@ -16,6 +16,31 @@ namespace {
 // Objects and collections parse by recursion, and a 2 MB Windows stack holds a few thousand
 // levels; real windows nest a handful deep, so a bound this low costs nothing.
 constexpr int kDeepestNesting = 256;
+
+// The character classes of the C locale, without a library call per character: a window
+// definition is mostly hex digits, a hundred thousand of them for a window with pictures.
+constexpr bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsNameChar(char c) {
+  return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+constexpr int kNotHex = -1;
+
+constexpr std::array<signed char, 256> HexDigitValues() {
+  std::array<signed char, 256> values{};
+  for (int c = 0; c < 256; ++c) {
+    values[c] = c >= '0' && c <= '9'   ? static_cast<signed char>(c - '0')
+                : c >= 'A' && c <= 'F' ? static_cast<signed char>(c - 'A' + 10)
+                : c >= 'a' && c <= 'f' ? static_cast<signed char>(c - 'a' + 10)
+                                       : kNotHex;
+  }
+  return values;
+}
+
+constexpr std::array<signed char, 256> kHexDigitValues = HexDigitValues();
+
+int HexDigitValue(char c) { return kHexDigitValues[static_cast<unsigned char>(c)]; }
 
 class Parser {
  public:
@@ -53,7 +78,7 @@ class Parser {
       if (c == '\n') {
         ++line_;
         ++pos_;
-      } else if (std::isspace(static_cast<unsigned char>(c))) {
+      } else if (IsSpace(c)) {
         ++pos_;
       } else {
         break;
@@ -69,8 +94,6 @@ class Parser {
     if (Peek() != c) Fail(std::string("'") + c + "' expected");
     ++pos_;
   }
-
-  static bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
   // A name, optionally dotted (Font.Name).
   std::string ReadName() {
@@ -129,7 +152,7 @@ class Parser {
     if (c == '\'' || c == '#') {
       value.kind = DefValue::Kind::String;
       value.text = ParseString();
-    } else if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
+    } else if (c == '-' || IsDigit(c)) {
       value.kind = DefValue::Kind::Integer;
       value.integer = ParseInteger();
     } else if (c == '[') {
@@ -156,9 +179,9 @@ class Parser {
       negative = true;
       ++pos_;
     }
-    if (!std::isdigit(static_cast<unsigned char>(Peek()))) Fail("digit expected");
+    if (!IsDigit(Peek())) Fail("digit expected");
     std::int64_t value = 0;
-    while (std::isdigit(static_cast<unsigned char>(Peek()))) {
+    while (IsDigit(Peek())) {
       value = value * 10 + (Peek() - '0');
       if (value > (std::int64_t{1} << 40)) Fail("number too large");
       ++pos_;
@@ -224,28 +247,32 @@ class Parser {
     }
   }
 
+  // Two hex digits a byte; spaces and line breaks may stand anywhere between digits.
   std::vector<std::uint8_t> ParseBytes() {
     Expect('{');
     std::vector<std::uint8_t> bytes;
-    int pending = -1;
+    std::size_t close = text_.find('}', pos_);
+    if (close != std::string_view::npos) bytes.reserve((close - pos_) / 2);
+    int pending = kNotHex;
     for (;;) {
-      SkipSpace();
       if (AtEnd()) Fail("'}' expected");
       char c = text_[pos_++];
-      if (c == '}') break;
-      int digit = std::isdigit(static_cast<unsigned char>(c))   ? c - '0'
-                  : (c >= 'A' && c <= 'F')                       ? c - 'A' + 10
-                  : (c >= 'a' && c <= 'f')                       ? c - 'a' + 10
-                                                                 : -1;
-      if (digit < 0) Fail("hex digit expected in byte block");
-      if (pending < 0) {
-        pending = digit;
-      } else {
-        bytes.push_back(static_cast<std::uint8_t>(pending * 16 + digit));
-        pending = -1;
+      if (int digit = HexDigitValue(c); digit != kNotHex) {
+        if (pending == kNotHex) {
+          pending = digit;
+        } else {
+          bytes.push_back(static_cast<std::uint8_t>(pending * 16 + digit));
+          pending = kNotHex;
+        }
+      } else if (c == '}') {
+        break;
+      } else if (c == '\n') {
+        ++line_;
+      } else if (!IsSpace(c)) {
+        Fail("hex digit expected in byte block");
       }
     }
-    if (pending >= 0) Fail("odd number of hex digits in byte block");
+    if (pending != kNotHex) Fail("odd number of hex digits in byte block");
     return bytes;
   }
 

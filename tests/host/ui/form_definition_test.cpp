@@ -63,6 +63,12 @@ TEST(FormDefinition, FaultsNameTheirLine) {
       {"object A TA\nend\n", 1},
       {"object A: TA\nend\nobject B: TB\nend\n", 3},
       {"object A: TA\n  X = #300\nend\n", 2},
+      // Lines inside byte blocks count too.
+      {"object A: TA\n  X = {\n  00\n  1x}\nend\n", 4},
+      {"object A: TA\n  X = {\n  00\n  11}\n  Y = 'open\nend\n", 5},
+      {"object A: TA\n  X = {0011\n", 3},
+      // Letters outside ASCII are no part of a name.
+      {"object A: TA\n  X\xC3\xA4 = 1\nend\n", 2},
   };
   for (const Case& c : cases) {
     try {
@@ -72,6 +78,26 @@ TEST(FormDefinition, FaultsNameTheirLine) {
       EXPECT_NE(std::string(e.what()).find("line " + std::to_string(c.line) + ":"), std::string::npos)
           << e.what();
     }
+  }
+}
+
+TEST(FormDefinition, ByteBlocksTakeEitherCaseAndSpaceAnywhereBetweenDigits) {
+  struct Case {
+    const char* block;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {
+      {"{}", {}},
+      {"{ 0a Ff }", {0x0A, 0xFF}},
+      {"{0\n  A\r\n\t1B\v\f}", {0x0A, 0x1B}},
+      {"{\n  00FF10\n  7e}", {0x00, 0xFF, 0x10, 0x7E}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.block);
+    DefObject object = ParseDefinition(std::string("object A: TA\n  X = ") + c.block + "\n  Y = 1\nend\n");
+    ASSERT_EQ(object.properties.size(), 2u);
+    EXPECT_EQ(object.properties[0].value.kind, DefValue::Kind::Bytes);
+    EXPECT_EQ(object.properties[0].value.bytes, c.bytes);
+    EXPECT_EQ(object.properties[1].value.integer, 1);
   }
 }
 
