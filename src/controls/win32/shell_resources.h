@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "platform/win32/ole_functions.h"
+
 namespace vantrell {
 
 template <typename Interface>
@@ -51,9 +53,9 @@ class ShellMemory {
 // took (it nests inside the program's own).
 class ComApartment {
  public:
-  ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ComApartment() : initialised_(SUCCEEDED(ole32::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
   ~ComApartment() {
-    if (initialised_) CoUninitialize();
+    if (initialised_) ole32::CoUninitialize();
   }
   ComApartment(const ComApartment&) = delete;
   ComApartment& operator=(const ComApartment&) = delete;

@@ -3,6 +3,8 @@
 // needs stay out of start-up. The DLL is looked for in System32 only.
 #include <windows.h>
 
+#include <type_traits>
+
 namespace vantrell {
 
 // The module of `dll`, loaded from System32 on first use; null when it cannot be loaded.
@@ -15,14 +17,25 @@ template <typename Result, typename... Args>
 class SystemFunction<Result(WINAPI*)(Args...)> {
  public:
   using Pointer = Result(WINAPI*)(Args...);
+  struct NoResult {};
+  using Failure = std::conditional_t<std::is_void_v<Result>, NoResult, Result>;
 
   // `failure` is what a call returns when the DLL or the function cannot be found.
-  constexpr SystemFunction(const char* dll, const char* name, Result failure)
+  constexpr SystemFunction(const char* dll, const char* name, Failure failure)
+    requires(!std::is_void_v<Result>)
       : dll_(dll), name_(name), failure_(failure) {}
+  // A function without a result does nothing then.
+  constexpr SystemFunction(const char* dll, const char* name)
+    requires std::is_void_v<Result>
+      : dll_(dll), name_(name) {}
 
   Result operator()(Args... args) {
     Pointer function = Resolve();
-    return function ? function(args...) : failure_;
+    if constexpr (std::is_void_v<Result>) {
+      if (function) function(args...);
+    } else {
+      return function ? function(args...) : failure_;
+    }
   }
 
   // Puts `replacement` in the function's place and returns what was there, so that a test
@@ -45,7 +58,7 @@ class SystemFunction<Result(WINAPI*)(Args...)> {
 
   const char* dll_;
   const char* name_;
-  Result failure_;
+  Failure failure_{};
   Pointer function_ = nullptr;
 };
 

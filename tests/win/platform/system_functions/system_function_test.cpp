@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win32/common_dialog_functions.h"
+#include "platform/win32/ole_functions.h"
 #include "platform/win32/shell_functions.h"
 #include "platform/win32/system_function.h"
 
@@ -17,6 +18,12 @@ namespace {
 BOOL CallOpenDialogWithBadRecord() {
   OPENFILENAMEA record{};
   return comdlg32::GetOpenFileNameA(&record);
+}
+
+BOOL CallOleInitialize() {
+  HRESULT result = ole32::OleInitialize(nullptr);
+  if (SUCCEEDED(result)) ole32::OleUninitialize();
+  return SUCCEEDED(result);
 }
 
 BOOL CallShellAllocator() {
@@ -33,8 +40,9 @@ struct LazyCase {
 };
 
 TEST(SystemFunction, LoadsItsDllOnlyOnTheFirstCall) {
-  // shell32 first: comdlg32 brings it in.
+  // ole32 first: shell32 brings it in, and comdlg32 brings shell32.
   const LazyCase cases[] = {
+      {"ole32.dll", &CallOleInitialize, TRUE},
       {"shell32.dll", &CallShellAllocator, TRUE},
       {"comdlg32.dll", &CallOpenDialogWithBadRecord, FALSE},
   };
@@ -67,6 +75,15 @@ TEST(SystemFunction, ReturnsItsFailureWhenTheDllOrTheFunctionIsMissing) {
     EXPECT_EQ(missing(&allocator), E_FAIL);
     EXPECT_EQ(allocator, nullptr);
   }
+}
+
+TEST(SystemFunction, CallsAFunctionWithoutAResultAndSkipsItWhenMissing) {
+  SystemFunction<decltype(&::SetLastError)> setLastError{"kernel32.dll", "SetLastError"};
+  setLastError(12345);
+  EXPECT_EQ(GetLastError(), 12345u);
+  SystemFunction<decltype(&::SetLastError)> missing{"no_such_library.dll", "SetLastError"};
+  missing(54321);
+  EXPECT_NE(GetLastError(), 54321u);
 }
 
 DWORD WINAPI FixedProcessId() { return 12345; }
