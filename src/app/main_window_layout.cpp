@@ -4,14 +4,16 @@
 
 namespace vantrell {
 
-MainWindowPlacement PlaceMainWindowControls(int outerWidth, const Bounds& edt1, const MainWindowPlacement& designed) {
+MainWindowPlacement PlaceMainWindowControls(int outerWidth, const Bounds& edt1, const MainWindowPlacement& designed,
+                                            int dpi) {
+  auto scaled = [dpi](int designValue) { return ScaleToDpi(designValue, dpi); };
   MainWindowPlacement placed = designed;
-  placed.edt2.left = edt1.width + 20;
-  placed.edt3.width = 180;
-  placed.edt3.left = outerWidth - 200;
-  placed.edt2.width = placed.edt3.left - placed.edt2.left - 5;
-  placed.image2.left = outerWidth / 2 - 24;
-  placed.lbl2.left = outerWidth / 2 - 16;
+  placed.edt2.left = edt1.width + scaled(20);
+  placed.edt3.width = scaled(180);
+  placed.edt3.left = outerWidth - scaled(200);
+  placed.edt2.width = placed.edt3.left - placed.edt2.left - scaled(5);
+  placed.image2.left = outerWidth / 2 - scaled(24);
+  placed.lbl2.left = outerWidth / 2 - scaled(16);
   return placed;
 }
 
@@ -29,7 +31,8 @@ ClientSize MainWindowMinimumClientSize(const MainWindowExtents& layout) {
   const int create = std::max(NarrowestStripFor(layout.createPicture, layout.buttonsRight),
                               NarrowestStripFor(layout.createCaption, layout.buttonsRight)) +
                      layout.buttonStripInset;
-  return {std::max({fields, title, create}), layout.topStripHeight + kMinimumListHeight + layout.bottomStripHeight};
+  return {std::max({fields, title, create}),
+          layout.topStripHeight + ScaleToDpi(kMinimumListHeight, layout.dpi) + layout.bottomStripHeight};
 }
 
 }  // namespace vantrell

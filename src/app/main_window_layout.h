@@ -3,6 +3,7 @@
 // from the window's outer width before it is first shown (and so before it is maximised), and
 // the smallest client area at which that layout still holds.
 #include "ui/anchors.h"
+#include "ui/dpi_scaling.h"
 #include "ui/geometry.h"
 
 namespace vantrell {
@@ -15,8 +16,10 @@ struct MainWindowPlacement {
 };
 
 // outerWidth: the window's width, client plus frame; designed: the bounds as the window
-// definition gives them. Only the lefts and widths change.
-MainWindowPlacement PlaceMainWindowControls(int outerWidth, const Bounds& edt1, const MainWindowPlacement& designed);
+// definition gives them at the screen's scale. Only the lefts and widths change; the distances
+// the arithmetic adds are designed at 96 dpi and scale with `dpi`.
+MainWindowPlacement PlaceMainWindowControls(int outerWidth, const Bounds& edt1, const MainWindowPlacement& designed,
+                                            int dpi = kDesignDpi);
 
 // A control that keeps its centre at a fraction of its strip's width.
 struct CentredControl {
@@ -41,11 +44,12 @@ struct MainWindowExtents {
   int folderCaptionRight = 0;  // the caption stays where the field starts, at its own width
   int topStripHeight = 0;
   int bottomStripHeight = 0;
+  int dpi = kDesignDpi;  // the scale it was placed at: the list's least height follows it
 };
 
 // Room for the list's column header and four rows of the 8-point font (a header of about 20
 // pixels, rows of about 13, and the panel's bevel of 1 on each side): rows can still be seen
-// and picked.
+// and picked. At 96 dpi; it scales with the font.
 inline constexpr int kMinimumListHeight = 74;
 
 struct ClientSize {

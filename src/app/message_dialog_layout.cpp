@@ -13,7 +13,7 @@ int AverageCharWidth(int sampleWidth) {
 int MessageTextWrapWidth(int screenWidth) { return screenWidth / 2; }
 
 MessageDialogMetrics MessageDialogMetricsFor(int averageCharWidth, int charHeight,
-                                             const std::vector<int>& captionWidths) {
+                                             const std::vector<int>& captionWidths, int dpi) {
   // Horizontal dialog units are a quarter of X, vertical ones an eighth of Y.
   const auto horizontal = [&](int units) { return MulDiv(units, averageCharWidth, 4); };
   const auto vertical = [&](int units) { return MulDiv(units, charHeight, 8); };
@@ -27,23 +27,22 @@ MessageDialogMetrics MessageDialogMetricsFor(int averageCharWidth, int charHeigh
   metrics.buttonSpacing = horizontal(4);
   metrics.buttonWidth = horizontal(50);
   for (const int captionWidth : captionWidths) {
-    metrics.buttonWidth = std::max(metrics.buttonWidth, captionWidth + 8);
+    metrics.buttonWidth = std::max(metrics.buttonWidth, captionWidth + ScaleToDpi(8, dpi));
   }
   return metrics;
 }
 
 MessageDialogLayout LayoutMessageDialog(const MessageDialogMetrics& metrics, int textWidth,
-                                        int textHeight, int buttonCount, bool hasIcon) {
+                                        int textHeight, int buttonCount, bool hasIcon, int iconSize) {
   MessageDialogLayout layout;
   int iconTextWidth = textWidth;
   int iconTextHeight = textHeight;
   int textLeft = metrics.horzMargin;
   if (hasIcon) {
-    layout.icon = Bounds{metrics.horzMargin, metrics.vertMargin, kMessageIconSize,
-                              kMessageIconSize};
-    iconTextWidth += kMessageIconSize + metrics.horzSpacing;
-    iconTextHeight = std::max(iconTextHeight, kMessageIconSize);
-    textLeft += kMessageIconSize + metrics.horzSpacing;
+    layout.icon = Bounds{metrics.horzMargin, metrics.vertMargin, iconSize, iconSize};
+    iconTextWidth += iconSize + metrics.horzSpacing;
+    iconTextHeight = std::max(iconTextHeight, iconSize);
+    textLeft += iconSize + metrics.horzSpacing;
   }
   layout.text = {textLeft, metrics.vertMargin, textWidth, textHeight};
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/dpi_scaling.h"
 #include "ui/geometry.h"
 
 namespace vantrell {
@@ -36,13 +37,14 @@ struct MessageDialogMetrics {
 };
 // `captionWidths`: the single-line width of each shown button's caption; a button is as wide
 // as the widest caption + 8, and at least 50 dialog units.
+// The 8 pixels are designed at 96 dpi and scale with `dpi`.
 MessageDialogMetrics MessageDialogMetricsFor(int averageCharWidth, int charHeight,
-                                             const std::vector<int>& captionWidths);
+                                             const std::vector<int>& captionWidths, int dpi = kDesignDpi);
 
-inline constexpr int kMessageIconSize = 32;
+inline constexpr int kMessageIconSize = 32;  // at 96 dpi
 
 struct MessageDialogLayout {
-  std::optional<Bounds> icon;    // the 32 x 32 icon at the top-left margins, when shown
+  std::optional<Bounds> icon;    // the square icon at the top-left margins, when shown
   Bounds text;                   // the measured text rectangle, right of the icon
   std::vector<Bounds> buttons;   // left to right, centred as a group below the text
   int clientWidth = 0;
@@ -52,7 +54,9 @@ struct MessageDialogLayout {
 };
 // `textWidth` and `textHeight` come from measuring the text wrapped at MessageTextWrapWidth.
 // The dialog itself is then centred on the screen (CentreOnMonitor with the screen's bounds).
+// `iconSize`: the icon's side at the screen's scale.
 MessageDialogLayout LayoutMessageDialog(const MessageDialogMetrics& metrics, int textWidth,
-                                        int textHeight, int buttonCount, bool hasIcon);
+                                        int textHeight, int buttonCount, bool hasIcon,
+                                        int iconSize = kMessageIconSize);
 
 }  // namespace vantrell

@@ -18,7 +18,9 @@ CaptionAlignment CaptionAlignmentFor(TvCaptionLayout layout) {
 }
 
 CaptionPlacement PlaceCaption(const Bounds& control, int captionWidth, int captionHeight,
-                              TvCaptionLayout layout, int indent, int maxWidth) {
+                              TvCaptionLayout layout, int designIndent, int designMaxWidth, int dpi) {
+  const int indent = ScaleToDpi(designIndent, dpi);
+  const int maxWidth = ScaleToDpi(designMaxWidth, dpi);
   CaptionPlacement placement;
   Bounds& caption = placement.bounds;
   caption.width = captionWidth;
@@ -28,8 +30,8 @@ CaptionPlacement PlaceCaption(const Bounds& control, int captionWidth, int capti
   const int aboveTop = control.top - captionHeight - indent;
   switch (layout) {
     case cpLeft:
-      caption.left = control.left - captionWidth - 4 - indent;
-      caption.top = control.top + (control.height - captionHeight) / 2 - 1;
+      caption.left = control.left - captionWidth - ScaleToDpi(4, dpi) - indent;
+      caption.top = control.top + (control.height - captionHeight) / 2 - ScaleToDpi(1, dpi);
       break;
     case cpTopLeft:
       caption.left = control.left;

@@ -4,6 +4,7 @@
 // control measures its text and applies the result.
 #include <cstdint>
 
+#include "ui/dpi_scaling.h"
 #include "ui/geometry.h"
 
 namespace vantrell {
@@ -29,8 +30,9 @@ struct CaptionPlacement {
 // and `captionHeight` the size the label takes for its text on one line (AutoSize on).
 // With maxWidth 0 the label keeps that size; otherwise it becomes maxWidth wide, wraps its words
 // and is at least as tall as the control, while its left and top stay those worked out for the
-// single-line size. Indent may be negative: nothing clamps it.
+// single-line size. Indent may be negative: nothing clamps it. Indent, MaxWidth and the gaps
+// are designed at 96 dpi and scale with `dpi`; the sizes are the measured pixels.
 CaptionPlacement PlaceCaption(const Bounds& control, int captionWidth, int captionHeight,
-                              TvCaptionLayout layout, int indent, int maxWidth);
+                              TvCaptionLayout layout, int indent, int maxWidth, int dpi = kDesignDpi);
 
 }  // namespace vantrell

@@ -1,5 +1,7 @@
 #include "ui/column_sizing.h"
 
+#include "ui/dpi_scaling.h"
+
 namespace vantrell {
 
 namespace {
@@ -43,6 +45,14 @@ std::vector<int> SizeColumns(int clientWidth, const std::vector<ColumnSpec>& col
     }
   }
   return widths;
+}
+
+std::vector<ColumnSpec> ColumnLimitsAtDpi(std::vector<ColumnSpec> columns, int dpi) {
+  for (ColumnSpec& column : columns) {
+    column.minWidth = ScaleToDpi(column.minWidth, dpi);
+    column.maxWidth = ScaleToDpi(column.maxWidth, dpi);
+  }
+  return columns;
 }
 
 }  // namespace vantrell

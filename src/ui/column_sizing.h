@@ -17,4 +17,8 @@ struct ColumnSpec {
 // Stops when none is in play or a pass removes none. Returns every column's new width.
 std::vector<int> SizeColumns(int clientWidth, const std::vector<ColumnSpec>& columns);
 
+// The columns with their designed minimum and maximum widths at the screen's scale; a width
+// already given in pixels (a fixed column's) stays.
+std::vector<ColumnSpec> ColumnLimitsAtDpi(std::vector<ColumnSpec> columns, int dpi);
+
 }  // namespace vantrell

@@ -21,6 +21,23 @@ CentredControl Centred(Control& control) { return {control.GetBounds(), control.
 
 }  // namespace
 
+void PlaceMainWindow(Form& form) {
+  Control& edt2 = form.Get<Control>("edt2");
+  Control& edt3 = form.Get<Control>("edt3");
+  Control& image2 = form.Get<Control>("image2");
+  Control& lbl2 = form.Get<Control>("lbl2");
+  const MainWindowPlacement designed{edt2.GetBounds(), edt3.GetBounds(), image2.GetBounds(), lbl2.GetBounds()};
+  const MainWindowPlacement placed =
+      PlaceMainWindowControls(form.Width(), form.Get<Control>("edt1").GetBounds(), designed, form.ScreenDpi());
+  edt2.SetLeft(placed.edt2.left);
+  edt3.SetWidth(placed.edt3.width);
+  edt3.SetLeft(placed.edt3.left);
+  edt2.SetWidth(placed.edt2.width);
+  image2.SetLeft(placed.image2.left);
+  lbl2.SetLeft(placed.lbl2.left);
+  LimitMainWindowSize(form);
+}
+
 void LimitMainWindowSize(Form& form) {
   Control& pnl2 = form.Get<Control>("pnl2");
   Control& pnl4 = form.Get<Control>("pnl4");
@@ -37,6 +54,7 @@ void LimitMainWindowSize(Form& form) {
   if (const TvEditLabel* caption = edt3.BoundLabel().CaptionLabel()) layout.folderCaptionRight = caption->GetBounds().Right();
   layout.topStripHeight = form.Get<Control>("pnl1").Height();
   layout.bottomStripHeight = pnl2.Height();
+  layout.dpi = form.ScreenDpi();
   const ClientSize minimum = MainWindowMinimumClientSize(layout);
   form.SetMinimumClientSize(minimum.width, minimum.height);
 }

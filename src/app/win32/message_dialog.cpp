@@ -7,6 +7,7 @@
 #include "ui/win32/bit_btn.h"
 #include "ui/win32/code_page_text.h"
 #include "ui/win32/gdi.h"
+#include "ui/win32/screen_dpi.h"
 
 namespace vantrell {
 
@@ -17,6 +18,8 @@ namespace {
 // or the dialog would grow past the screen.
 constexpr UINT kMessageTextFlags = DT_EXPANDTABS | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX;
 
+// The system's message font as designed at 96 dpi: the system gives it at its own scale, and
+// the dialog's font scales it to the screen the dialog is on.
 FontAttributes MessageFont() {
   NONCLIENTMETRICSA metrics{};
   metrics.cbSize = sizeof metrics;
@@ -24,7 +27,7 @@ FontAttributes MessageFont() {
   if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return font;
   const LOGFONTA& message = metrics.lfMessageFont;
   font.name = message.lfFaceName;
-  font.height = message.lfHeight;
+  font.height = MulDiv(message.lfHeight, kDesignDpi, DpiOfMonitor(nullptr));
   font.style = (message.lfWeight >= FW_BOLD ? fsBold : 0u) | (message.lfItalic ? fsItalic : 0u) |
                (message.lfUnderline ? fsUnderline : 0u) | (message.lfStrikeOut ? fsStrikeOut : 0u);
   font.charset = message.lfCharSet;
@@ -73,30 +76,42 @@ void PutOnClipboard(UINT format, const void* data, std::size_t size) {
 
 MessageDialog::MessageDialog(const std::string& message, MessageDialogType type, MessageDialogButtons buttons)
     : message_(message), icon_(LoadIconA(nullptr, MAKEINTRESOURCEA(MessageDialogIconId(type)))) {
+  for (MessageDialogButton button : buttons.InOrder()) buttonCaptions_.emplace_back(MessageDialogButtonCaption(button));
   SetCaption(std::string(MessageDialogCaption(type)));
   SetBorderStyle(BorderStyle::Dialog);
   SetPosition(FormPosition::ScreenCenter);
   SetFont(MessageFont());
+  AdoptScreenDpi();
+  Measure();
+  AddButtons(buttons);
+}
 
+void MessageDialog::Measure() {
   WindowDc screen(nullptr);
   SelectedObject font(screen.Get(), GetFont().Handle());
   SIZE sample{};
   GetTextExtentPoint32A(screen.Get(), kAverageCharSample.data(), static_cast<int>(kAverageCharSample.size()),
                         &sample);
   std::vector<int> captionWidths;
-  for (MessageDialogButton button : buttons.InOrder()) {
-    buttonCaptions_.emplace_back(MessageDialogButtonCaption(button));
-    captionWidths.push_back(SingleLineWidth(screen.Get(), buttonCaptions_.back()));
-  }
-  MessageDialogMetrics metrics = MessageDialogMetricsFor(AverageCharWidth(sample.cx), sample.cy, captionWidths);
+  for (const std::string& caption : buttonCaptions_) captionWidths.push_back(SingleLineWidth(screen.Get(), caption));
+  MessageDialogMetrics metrics =
+      MessageDialogMetricsFor(AverageCharWidth(sample.cx), sample.cy, captionWidths, Dpi());
   RECT text{0, 0, MessageTextWrapWidth(GetSystemMetrics(SM_CXSCREEN)), 0};
   // Measured and drawn in UTF-16: the ANSI call would read a name in UTF-8 in the code page of
   // the font's charset.
   DrawTextW(screen.Get(), WideText(message_).c_str(), -1, &text, kMessageTextFlags | DT_CALCRECT);
   layout_ = LayoutMessageDialog(metrics, text.right, text.bottom, static_cast<int>(captionWidths.size()),
-                                icon_ != nullptr);
+                                icon_ != nullptr, ScaleToDpi(kMessageIconSize, Dpi()));
   SetClientSize(layout_.clientWidth, layout_.clientHeight);
-  AddButtons(buttons);
+}
+
+void MessageDialog::DpiChanged() {
+  // Measured again in the font at the new scale; the buttons are the dialog's children in order.
+  Measure();
+  std::size_t index = 0;
+  for (Control* child : Children()) {
+    if (index < layout_.buttons.size()) child->SetBounds(layout_.buttons[index++]);
+  }
 }
 
 void MessageDialog::AddButtons(MessageDialogButtons buttons) {
@@ -122,8 +137,8 @@ void MessageDialog::FillCreateParams(CreateParams& params) {
 void MessageDialog::PaintBackground(HDC dc, const RECT& client) {
   Form::PaintBackground(dc, client);
   if (icon_ && layout_.icon) {
-    DrawIconEx(dc, layout_.icon->left, layout_.icon->top, icon_, kMessageIconSize, kMessageIconSize, 0, nullptr,
-               DI_NORMAL);
+    DrawIconEx(dc, layout_.icon->left, layout_.icon->top, icon_, layout_.icon->width, layout_.icon->height, 0,
+               nullptr, DI_NORMAL);
   }
   SelectedObject font(dc, GetFont().Handle());
   SetBkMode(dc, TRANSPARENT);

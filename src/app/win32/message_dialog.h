@@ -29,8 +29,11 @@ class MessageDialog : public Form {
   void PaintBackground(HDC dc, const RECT& client) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void DialogKey(WORD id) override;
+  void DpiChanged() override;
 
  private:
+  // The font's measurements and the text's size at the dialog's scale give its layout and size.
+  void Measure();
   void AddButtons(MessageDialogButtons buttons);
 
   std::string message_;

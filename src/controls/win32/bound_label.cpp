@@ -137,7 +137,8 @@ void TvBoundLabel::UpdatePosition() {
   if (!label_ || !label_->Visible()) return;
   label_->SetAutoSize(true);
   const CaptionPlacement placement =
-      PlaceCaption(control_.GetBounds(), label_->Width(), label_->Height(), layout_, indent_, maxWidth_);
+      PlaceCaption(control_.GetBounds(), label_->Width(), label_->Height(), layout_, indent_, maxWidth_,
+                   control_.Dpi());
   if (!placement.autoSize) {
     label_->SetAutoSize(false);
     label_->SetWordWrap(placement.wordWrap);

@@ -1,5 +1,6 @@
 #include "controls/win32/effect_label.h"
 
+#include "controls/effect_label_scaling.h"
 #include "ui/property_values.h"
 #include "ui/win32/gdi.h"
 
@@ -119,7 +120,7 @@ void TvLabelFX::DrawCaption(HDC dc, RECT& rect, UINT flags, COLORREF colour) {
 
 void TvLabelFX::DoDrawText(HDC dc, RECT& rect, UINT flags) {
   const bool measuring = (flags & DT_CALCRECT) != 0;
-  const ShadowSettings& shadow = shadow_.Settings();
+  const ShadowSettings shadow = ShadowAtDpi(shadow_.Settings(), Dpi());
   const LabelPaint paint = ChooseLabelPaint(shadow, Enabled(), measuring);
   if (paint != LabelPaint::Plain && shadow.mode == TvShadowMode::smSkin1) shadow_.StoreComponents();
   switch (paint) {
@@ -145,12 +146,12 @@ void TvLabelFX::PaintShadowed(HDC dc, const RECT& rect, UINT flags) {
   const TextRect r = ToTextRect(rect);
   const int width = WorkWidth(r), height = WorkHeight(r);
   if (width == 0 || height == 0) return;  // nothing of it could show
-  const ShadowSettings& shadow = shadow_.Settings();
+  const ShadowSettings shadow = ShadowAtDpi(shadow_.Settings(), Dpi());
 
   work_.ResizeAndClear(width, height);
   RECT mask = ToRect(MaskArea(r, insets_, shadow.distance));
   DrawCaption(work_.Dc(), mask, flags, RGB(255, 255, 255));
-  blur_.Build(work_.Pixels(), shadow.blurCount);
+  blur_.Build(work_.Pixels(), BlurPassesAtDpi(shadow_.Settings().blurCount, Dpi()));
   if (Transparent()) {
     BitBlt(work_.Dc(), 0, 0, width, height, dc, 0, 0, SRCCOPY);
     CompositeOverBackground(work_.Pixels(), blur_, shadow_.Components());

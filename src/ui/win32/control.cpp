@@ -31,6 +31,14 @@ int Control::Dpi() const {
   return form ? form->ScreenDpi() : kDesignDpi;
 }
 
+void Control::RescaleFromDesign(int dpi) {
+  const bool ownFontRescaled = font_.SetDpi(dpi) && !parentFont_;
+  if (hasDesignBounds_) SetBounds(ScaleBounds(designBounds_, dpi));
+  // Also when the font is the parent's, already rescaled: a label that sizes itself to its
+  // text measures again after its designed bounds were put back.
+  if (ownFontRescaled || hasDesignBounds_) FontChanged();
+}
+
 void Control::SetBounds(const Bounds& bounds) {
   if (bounds == bounds_) return;
   Bounds old = bounds_;
@@ -67,6 +75,8 @@ void Control::CaptureAnchorRule() {
 
 void Control::ParentResized(int parentWidth, int parentHeight) {
   if (align_ != Align::None || anchors_ == kDefaultAnchors) return;
+  // While the form puts its controls back at their designed bounds, the rules are taken anew after.
+  if (Form* form = ParentForm(); form && form->AnchorsHeld()) return;
   anchoring_ = true;
   SetBounds(ApplyAnchorRule(anchorRule_, bounds_, parentWidth, parentHeight));
   anchoring_ = false;
@@ -99,6 +109,7 @@ const Font& Control::GetFont() const {
 
 void Control::SetFont(const FontAttributes& attributes) {
   font_.SetAttributes(attributes);
+  font_.SetDpi(Dpi());
   parentFont_ = false;
   FontChanged();
 }
@@ -106,6 +117,7 @@ void Control::SetFont(const FontAttributes& attributes) {
 void Control::SetParentFont(bool parentFont) {
   if (parentFont == parentFont_) return;
   if (!parentFont && parent_) font_.SetAttributes(parent_->GetFont().Attributes());
+  font_.SetDpi(Dpi());
   parentFont_ = parentFont;
   FontChanged();
 }

@@ -44,6 +44,16 @@ class Control : public Component {
   // Dots per inch of the screen the control's form is shown on: the designed 96 until the
   // form knows its screen.
   int Dpi() const;
+  // The bounds the window definition gave, at 96 dpi; the form places the control by them at
+  // every scale. A control made in code has none and is placed by whoever made it.
+  void SetDesignBounds(const Bounds& bounds) { designBounds_ = bounds; hasDesignBounds_ = true; }
+  // Places the control by its designed bounds and makes its font for `dpi`; the form calls it
+  // for each control when it learns its screen's scale.
+  void RescaleFromDesign(int dpi);
+  // Takes the anchor rule afresh where the control stands now (after the form was rescaled).
+  void RestartAnchoring() { CaptureAnchorRule(); }
+  // The form moved to a screen of another scale (Dpi() is already the new one).
+  virtual void DpiChanged() {}
 
   const Bounds& GetBounds() const { return bounds_; }
   void SetBounds(const Bounds& bounds);
@@ -118,8 +128,6 @@ class Control : public Component {
   virtual void EnabledChanged();
   virtual void FontChanged();
   virtual void ColorChanged() { Invalidate(); }
-  // The form moved to a screen of another scale (Dpi() is already the new one).
-  virtual void DpiChanged() {}
   virtual void CaptionChanged() { Invalidate(); }
   void RaiseEvent(const Event& event);
   void CaptureAnchorRule();
@@ -132,6 +140,8 @@ class Control : public Component {
   Align align_ = Align::None;
   AnchorSet anchors_ = kDefaultAnchors;
   AnchorRule anchorRule_;
+  Bounds designBounds_;
+  bool hasDesignBounds_ = false;
   bool visible_ = true;
   bool enabled_ = true;
   Font font_;

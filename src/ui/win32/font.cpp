@@ -10,10 +10,17 @@ void Font::SetAttributes(const FontAttributes& attributes) {
   handle_.reset();
 }
 
+bool Font::SetDpi(int dpi) {
+  if (dpi == dpi_) return false;
+  dpi_ = dpi;
+  handle_.reset();
+  return true;
+}
+
 HFONT Font::Handle() const {
   if (!handle_) {
     LOGFONTA logFont{};
-    logFont.lfHeight = attributes_.height;
+    logFont.lfHeight = ScaleToDpi(attributes_.height, dpi_);
     logFont.lfWeight = (attributes_.style & fsBold) ? FW_BOLD : FW_NORMAL;
     logFont.lfItalic = (attributes_.style & fsItalic) ? 1 : 0;
     logFont.lfUnderline = (attributes_.style & fsUnderline) ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "ui/win32/application.h"
 #include "ui/win32/control_classes.h"
 #include "ui/win32/mnemonic_focus.h"
+#include "ui/win32/screen_dpi.h"
 #include "ui/win32/window_disabler.h"
 
 namespace vantrell {
@@ -46,6 +47,7 @@ void Form::LoadChildren(WinControl& parent, const DefObject& definition) {
     child->SetLoading(true);
     child->SetParent(&parent);
     ApplyProperties(*child, childDefinition);
+    child->SetDesignBounds(child->GetBounds());
     if (auto* windowed = dynamic_cast<WinControl*>(child)) LoadChildren(*windowed, childDefinition);
   }
 }
@@ -55,6 +57,8 @@ void Form::CreateFromDefinition(const DefObject& definition) {
   SetLoading(true);
   ApplyProperties(*this, definition);
   LoadChildren(*this, definition);
+  designClient_ = ClientSizeAt96{clientWidth_, clientHeight_};
+  AdoptScreenDpi();
   // Every control now exists: size the aligned ones for the designed client area, then let
   // each finish its set-up (anchor rules are taken at these sizes).
   SetLoading(false);
@@ -70,6 +74,124 @@ void Form::CreateFromDefinition(const DefObject& definition) {
   } catch (...) {
     Application::Instance().HandleException(std::current_exception());
   }
+}
+
+namespace {
+
+// The control and every control on it, parents before their children.
+template <typename Visit>
+void ForEachControl(Control& control, const Visit& visit) {
+  visit(control);
+  if (auto* windowed = dynamic_cast<WinControl*>(&control)) {
+    for (Control* child : windowed->Children()) ForEachControl(*child, visit);
+  }
+}
+
+template <typename Visit>
+void ForEachWindowed(Control& control, const Visit& visit) {
+  ForEachControl(control, [&visit](Control& c) {
+    if (auto* windowed = dynamic_cast<WinControl*>(&c)) visit(*windowed);
+  });
+}
+
+// Suspends the window's drawing while it is laid out again, so no half-moved state shows.
+class RedrawSuspended {
+ public:
+  explicit RedrawSuspended(HWND window) : window_(window) { SendMessageA(window_, WM_SETREDRAW, FALSE, 0); }
+  ~RedrawSuspended() {
+    SendMessageA(window_, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(window_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+  }
+  RedrawSuspended(const RedrawSuspended&) = delete;
+  RedrawSuspended& operator=(const RedrawSuspended&) = delete;
+
+ private:
+  HWND window_;
+};
+
+}  // namespace
+
+int Form::DpiOfScreenToShowOn() {
+  // A form owned by the main window opens on the main window's screen; the main window on the
+  // primary one, where a window without a place of its own opens.
+  Form* main = Application::Instance().MainForm();
+  if (main && main != this && main->HandleAllocated()) return DpiOfWindow(main->Handle());
+  return DpiOfMonitor(MonitorFromPoint({Left(), Top()}, MONITOR_DEFAULTTOPRIMARY));
+}
+
+void Form::AdoptScreenDpi() {
+  screenDpi_ = DpiOfScreenToShowOn();
+  ScaleDesign();
+}
+
+void Form::ScaleDesign() {
+  if (designClient_) {
+    clientWidth_ = ScaleToDpi(designClient_->width, screenDpi_);
+    clientHeight_ = ScaleToDpi(designClient_->height, screenDpi_);
+  }
+  const int dpi = screenDpi_;
+  ForEachControl(*this, [dpi](Control& control) { control.RescaleFromDesign(dpi); });
+}
+
+SIZE Form::OuterSizeFor(DWORD style, DWORD exStyle, HMONITOR monitor) const {
+  RECT frame{0, 0, clientWidth_, clientHeight_};
+  AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  SIZE size{frame.right - frame.left, frame.bottom - frame.top};
+  // As the system makes a window no larger than it can be tracked to: a window designed wider
+  // than a small screen at a large scale is laid out for the screen it has.
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (monitor && GetMonitorInfoA(monitor, &info)) {
+    size.cx = std::min<LONG>(size.cx, info.rcWork.right - info.rcWork.left);
+    size.cy = std::min<LONG>(size.cy, info.rcWork.bottom - info.rcWork.top);
+  }
+  return size;
+}
+
+void Form::LayOutAtDesignSize() {
+  anchorsHeld_ = true;
+  ForEachWindowed(*this, [](WinControl& control) { control.ForgetClientSize(); });
+  ScaleDesign();
+  ForEachWindowed(*this, [](WinControl& control) { control.AlignControls(); });
+  ForEachControl(*this, [](Control& control) { control.RestartAnchoring(); });
+  anchorsHeld_ = false;
+}
+
+void Form::FitToScreen(HMONITOR monitor) {
+  const DWORD style = GetWindowLongA(handle_, GWL_STYLE), exStyle = GetWindowLongA(handle_, GWL_EXSTYLE);
+  const SIZE designed = OuterSizeFor(style, exStyle, nullptr);
+  const SIZE fitted = OuterSizeFor(style, exStyle, monitor);
+  clientWidth_ -= designed.cx - fitted.cx;
+  clientHeight_ -= designed.cy - fitted.cy;
+  bounds_.width = fitted.cx;
+  bounds_.height = fitted.cy;
+  ForEachWindowed(*this, [](WinControl& control) { control.AlignControls(); });
+}
+
+void Form::ChangeDpi(int dpi, const RECT& suggested) {
+  RedrawSuspended suspended(handle_);
+  screenDpi_ = dpi;
+  // Laid out as at creation at this scale: designed, then fitted to the screen, then the form's
+  // own arithmetic, all on the sizes the window would have been made with.
+  rescaling_ = true;
+  try {
+    LayOutAtDesignSize();
+    FitToScreen(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST));
+    ForEachControl(*this, [](Control& control) { control.DpiChanged(); });
+  } catch (...) {
+    rescaling_ = anchorsHeld_ = false;
+    throw;
+  }
+  rescaling_ = false;
+  // A form from a definition takes the size the system suggests; one built in code has just
+  // measured the size it needs.
+  SIZE size{suggested.right - suggested.left, suggested.bottom - suggested.top};
+  if (!designClient_) {
+    size = OuterSizeFor(GetWindowLongA(handle_, GWL_STYLE), GetWindowLongA(handle_, GWL_EXSTYLE), nullptr);
+  }
+  SetWindowPos(handle_, nullptr, suggested.left, suggested.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  // The anchors act on the real size now, also when the window kept its size.
+  AlignControls();
 }
 
 void Form::RegisterHandler(const std::string& name, Event handler) { handlers_[name] = std::move(handler); }
@@ -111,7 +233,7 @@ int Form::ClientWidth() { return ClientBounds().width; }
 int Form::ClientHeight() { return ClientBounds().height; }
 
 Bounds Form::ClientBounds() {
-  if (HandleAllocated()) return WinControl::ClientBounds();
+  if (HandleAllocated() && !rescaling_) return WinControl::ClientBounds();
   return {0, 0, clientWidth_, clientHeight_};
 }
 
@@ -138,10 +260,9 @@ void Form::FillCreateParams(CreateParams& params) {
   } else {
     params.parent = application.Handle();
   }
-  RECT frame{0, 0, clientWidth_, clientHeight_};
-  AdjustWindowRectEx(&frame, params.style, FALSE, params.exStyle);
-  bounds_.width = frame.right - frame.left;
-  bounds_.height = frame.bottom - frame.top;
+  const SIZE size = OuterSizeFor(params.style, params.exStyle, MonitorFromPoint({Left(), Top()}, MONITOR_DEFAULTTOPRIMARY));
+  bounds_.width = size.cx;
+  bounds_.height = size.cy;
 }
 
 void Form::CentreOnScreen() {
@@ -225,6 +346,9 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
+    case WM_DPICHANGED:
+      ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_GETMINMAXINFO:
       LimitTracking(*reinterpret_cast<MINMAXINFO*>(lParam));
       return 0;

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "ui/dpi_scaling.h"
@@ -20,6 +21,11 @@ enum class FormPosition { Designed, ScreenCenter };
 inline constexpr int mrNone = 0;
 inline constexpr int mrOk = 1;
 inline constexpr int mrCancel = 2;
+
+struct ClientSizeAt96 {
+  int width = 0;
+  int height = 0;
+};
 
 class Form : public WinControl {
  public:
@@ -50,6 +56,14 @@ class Form : public WinControl {
   WindowState GetWindowState() const { return windowState_; }
   Hints& GetHints() { return hints_; }
   int ScreenDpi() const { return screenDpi_; }
+  // True while the form lays its controls out again at their designed size for a new scale.
+  bool Rescaling() const { return rescaling_; }
+  // True while the controls are put back at their designed bounds: no anchor acts then.
+  bool AnchorsHeld() const { return anchorsHeld_; }
+  // Takes the scale of the screen the form is to be shown on, before its window exists: the
+  // designed bounds and fonts then come out at that scale. Forms built from a definition do it
+  // themselves; one built in code calls it before it measures anything.
+  void AdoptScreenDpi();
 
   // The handler of that name; a definition naming an unknown one is at fault.
   Event Handler(const std::string& name, int line) const;
@@ -73,10 +87,23 @@ class Form : public WinControl {
   void ApplyProperties(Component& component, const DefObject& definition);
   void CentreOnScreen();
   void LimitTracking(MINMAXINFO& limits);
+  int DpiOfScreenToShowOn();
+  // Every designed number at the form's scale: the client size, the controls' bounds, fonts.
+  void ScaleDesign();
+  // WM_DPICHANGED: lays everything out as if made at `dpi`, then takes the suggested place.
+  void ChangeDpi(int dpi, const RECT& suggested);
+  void LayOutAtDesignSize();
+  // Shrinks the client size the layout is worked out for to what the screen holds.
+  void FitToScreen(HMONITOR monitor);
+  // The outer size for the client size, frame included; within the work area of `monitor`
+  // unless it is null.
+  SIZE OuterSizeFor(DWORD style, DWORD exStyle, HMONITOR monitor) const;
 
   std::map<std::string, Event> handlers_;
   int clientWidth_ = 0;
   int clientHeight_ = 0;
+  // As the definition gave them, at 96 dpi; null for a form built in code, which sizes itself.
+  std::optional<ClientSizeAt96> designClient_;
   int minimumClientWidth_ = 0;
   int minimumClientHeight_ = 0;
   WindowState windowState_ = WindowState::Normal;
@@ -86,6 +113,8 @@ class Form : public WinControl {
   int modalResult_ = mrNone;
   HWND savedFocus_ = nullptr;
   int screenDpi_ = kDesignDpi;
+  bool rescaling_ = false;
+  bool anchorsHeld_ = false;
   Hints hints_;
 };
 

@@ -128,7 +128,10 @@ void WinControl::RemoveChild(Control* child) {
 }
 
 Bounds WinControl::ClientBounds() {
-  if (handle_) {
+  // A form laid out again at its designed size reads its controls as it did before they had
+  // windows, so the rules taken then match those taken at creation.
+  const Form* form = ParentForm();
+  if (handle_ && !(form && form->Rescaling())) {
     RECT client;
     GetClientRect(handle_, &client);
     return {0, 0, client.right, client.bottom};

@@ -31,6 +31,8 @@ class WinControl : public Control {
   virtual Bounds ClientBounds();
   // Places aligned children and re-applies the anchor rules of the others.
   void AlignControls();
+  // The next AlignControls takes the client size as the one the anchor rules were taken at.
+  void ForgetClientSize() { lastClientWidth_ = lastClientHeight_ = -1; }
 
   int TabOrder() const { return tabOrder_; }
   void SetTabOrder(int order) { tabOrder_ = order; }

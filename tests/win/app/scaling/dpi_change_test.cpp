@@ -1,0 +1,108 @@
+// WM_DPICHANGED: the window is laid out again from its designed numbers at the new scale and
+// takes the suggested rectangle; going back gives exactly the layout it had, so no rounding of
+// rounded values builds up.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/win32/about_box.h"
+#include "app/win32/main_form.h"
+#include "platform/win32/win32_registry.h"
+#include "win/app/scaling/scaling_fixture.h"
+
+namespace vantrell {
+namespace {
+
+constexpr const char* kControls[] = {"pnl1", "lbl1", "image6", "image7", "lbl6", "lbl7", "pnl3", "lv1",
+                                     "pnl2", "edt1", "edt2", "edt3", "stsbr1", "pnl4", "image3", "lbl3",
+                                     "image4", "lbl4", "image5", "lbl5", "image2", "lbl2"};
+
+// Another scale than the session's, so the message changes something.
+int OtherDpi() { return test::SessionDpi() == 144 ? 192 : 144; }
+
+void SendDpiChanged(Form& form, int dpi, RECT suggested) {
+  SendMessageA(form.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  test::PumpMessages();
+}
+
+RECT WindowRect(Form& form) {
+  RECT rect;
+  GetWindowRect(form.Handle(), &rect);
+  return rect;
+}
+
+class DpiChangeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::EnsureGuiApplication();
+    form_ = std::make_unique<TForm1>(registry_);
+    form_->Create();
+    form_->Show();
+    test::PumpMessages();
+  }
+  void TearDown() override {
+    form_.reset();
+    test::PumpMessages();
+  }
+
+  std::map<std::string, Bounds> Layout() {
+    std::map<std::string, Bounds> layout;
+    for (const char* name : kControls) layout[name] = form_->Get<Control>(name).GetBounds();
+    return layout;
+  }
+
+  Win32RegistryApi registry_;
+  std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(DpiChangeTest, TheMainWindowIsLaidOutAgainAtTheNewScale) {
+  const int dpi = OtherDpi();
+  SendDpiChanged(*form_, dpi, WindowRect(*form_));
+  EXPECT_EQ(form_->ScreenDpi(), dpi);
+  EXPECT_EQ(form_->lv1().Dpi(), dpi);
+  const Control& edt1 = form_->Get<Control>("edt1");
+  EXPECT_EQ(edt1.GetBounds(), ScaleBounds({17, 15, 169, 21}, dpi));
+  EXPECT_EQ(form_->Get<Control>("pnl1").Height(), ScaleToDpi(73, dpi));
+  EXPECT_EQ(form_->Get<Control>("edt2").Left(), edt1.Width() + ScaleToDpi(20, dpi));
+  EXPECT_EQ(test::FontHeight(form_->Get<Control>("lbl1").GetFont().Handle()), ScaleToDpi(-40, dpi));
+  EXPECT_EQ(test::FontHeight(form_->lv1().GetFont().Handle()), ScaleToDpi(-11, dpi));
+  // The anchors act at the window's size: edt3 still ends where it ended, a scaled margin from
+  // the strip's right edge, and Create stays inside its strip.
+  const Control& strip = form_->Get<Control>("pnl2");
+  const Control& edt3 = form_->Get<Control>("edt3");
+  EXPECT_LT(edt3.GetBounds().Right(), strip.Width());
+  EXPECT_GT(edt3.Width(), 0);
+  const Control& create = form_->Get<Control>("image2");
+  EXPECT_TRUE(test::InsideClient(create.GetBounds(), form_->Get<Control>("pnl4").Width(),
+                                 form_->Get<Control>("pnl4").Height()));
+}
+
+TEST_F(DpiChangeTest, GoingBackGivesTheLayoutItHad) {
+  const std::map<std::string, Bounds> before = Layout();
+  const RECT place = WindowRect(*form_);
+  SendDpiChanged(*form_, OtherDpi(), place);
+  SendDpiChanged(*form_, 120, place);
+  SendDpiChanged(*form_, test::SessionDpi(), place);
+  const std::map<std::string, Bounds> after = Layout();
+  for (const char* name : kControls) EXPECT_EQ(after.at(name), before.at(name)) << name;
+  EXPECT_EQ(test::FontHeight(form_->GetFont().Handle()), test::Scaled(-11));
+}
+
+TEST(DpiChange, ADialogTakesTheSuggestedRectangle) {
+  test::EnsureGuiApplication();
+  TAboutBox about([](const std::string&) {});
+  about.Create();
+  const int dpi = OtherDpi();
+  const RECT suggested{40, 30, 40 + ScaleToDpi(310, dpi), 30 + ScaleToDpi(300, dpi)};
+  SendDpiChanged(about, dpi, suggested);
+  EXPECT_EQ(WindowRect(about).left, suggested.left);
+  EXPECT_EQ(WindowRect(about).top, suggested.top);
+  EXPECT_EQ(WindowRect(about).right, suggested.right);
+  EXPECT_EQ(about.Get<Control>("BitBtn1").GetBounds(), ScaleBounds({117, 232, 75, 33}, dpi));
+}
+
+}  // namespace
+}  // namespace vantrell
