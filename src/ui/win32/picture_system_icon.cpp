@@ -1,0 +1,47 @@
+#include "ui/win32/picture_system_icon.h"
+
+#include <commctrl.h>
+
+#include <map>
+#include <utility>
+
+#include "platform/win32/system_function.h"
+
+namespace vantrell {
+
+namespace {
+
+class OwnedIcon {
+ public:
+  explicit OwnedIcon(HICON icon) : icon_(icon) {}
+  ~OwnedIcon() {
+    if (icon_) DestroyIcon(icon_);
+  }
+  OwnedIcon(const OwnedIcon&) = delete;
+  OwnedIcon& operator=(const OwnedIcon&) = delete;
+  HICON Get() const { return icon_; }
+
+ private:
+  HICON icon_;
+};
+
+SystemFunction<HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, int, HICON*)> loadIconWithScaleDown{
+    "comctl32.dll", "LoadIconWithScaleDown", E_NOTIMPL};
+
+HICON LoadSystemIcon(int id, int size) {
+  HICON icon = nullptr;
+  if (SUCCEEDED(loadIconWithScaleDown(nullptr, MAKEINTRESOURCEW(id), size, size, &icon)) && icon) return icon;
+  return static_cast<HICON>(LoadImageA(nullptr, MAKEINTRESOURCEA(id), IMAGE_ICON, size, size, 0));
+}
+
+}  // namespace
+
+HICON SystemIconAt(int id, int size) {
+  // A few icons at a few sizes: the message dialogs' three at each scale they are shown at.
+  static std::map<std::pair<int, int>, OwnedIcon> icons;
+  auto found = icons.find({id, size});
+  if (found == icons.end()) found = icons.try_emplace({id, size}, LoadSystemIcon(id, size)).first;
+  return found->second.Get();
+}
+
+}  // namespace vantrell

@@ -1,0 +1,13 @@
+#pragma once
+// The system's own icons (question, information, stop) at the size a screen's scale asks for.
+#include <windows.h>
+
+namespace vantrell {
+
+// The system icon `id` (IDI_QUESTION, IDI_ASTERISK, IDI_HAND) at size x size pixels: scaled down
+// from the system's larger image where comctl32 offers that (looked up at run time, as older
+// systems lack it), else as LoadImage makes it. Loaded once per icon and size and kept for the
+// run; null when the system has no such icon.
+HICON SystemIconAt(int id, int size);
+
+}  // namespace vantrell
