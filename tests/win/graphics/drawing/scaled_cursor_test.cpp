@@ -1,0 +1,87 @@
+// The program's hand cursor and the message dialogs' system icons at the size of a screen's
+// scale: the cursor is the art file drawn for that scale, the icons come at the size asked.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/dpi_scaling.h"
+#include "ui/win32/picture_cursor.h"
+#include "ui/win32/picture_system_icon.h"
+#include "win/graphics/drawing/art_files.h"
+#include "win/support/gui_test.h"
+#include "win/support/pixel_canvas.h"
+
+namespace vantrell {
+namespace {
+
+class ScaledCursorTest : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override { test::EnsureGuiApplication(); }
+};
+
+std::uint32_t Le(const std::vector<std::uint8_t>& bytes, std::size_t at, int count) {
+  std::uint32_t value = 0;
+  for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[at + i];
+  return value;
+}
+
+TEST_P(ScaledCursorTest, TheHandCursorIsTheArtOfItsScale) {
+  const int dpi = GetParam();
+  const std::vector<std::uint8_t> file = test::ArtFile(std::string("handpoint") + (dpi == 144 ? "_150" : "_200") + ".cur");
+  ASSERT_GT(file.size(), 62u);
+  const int size = file[6];
+  ASSERT_EQ(size, ScaleToDpi(32, dpi));
+  HCURSOR cursor = LoadProgramCursor(32761, "HANDPOINT", dpi);
+  ASSERT_NE(cursor, nullptr);
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(cursor, &info));
+  BITMAP mask{};
+  GetObjectA(info.hbmMask, sizeof mask, &mask);
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  EXPECT_EQ(mask.bmWidth, size);
+  EXPECT_EQ(int(info.xHotspot), int(Le(file, 10, 2)));
+  EXPECT_EQ(int(info.yHotspot), int(Le(file, 12, 2)));
+
+  // Drawn over white: its opaque pixels as the file has them, its clear ones white.
+  test::PixelCanvas canvas(size, size, RGB(255, 255, 255));
+  DrawIconEx(canvas.Dc(), 0, 0, cursor, 0, 0, 0, nullptr, DI_NORMAL);
+  const std::size_t pixels = Le(file, 18, 4) + 40;
+  int opaque = 0, differing = 0;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const std::uint8_t* bgra = &file[pixels + (std::size_t(size - 1 - y) * size + x) * 4];
+      if (bgra[3] != 0 && bgra[3] != 255) continue;  // blended edges: the system's rounding
+      const COLORREF expected = bgra[3] == 0 ? RGB(255, 255, 255) : RGB(bgra[2], bgra[1], bgra[0]);
+      opaque += bgra[3] == 255;
+      differing += canvas.Pixel(x, y) != expected;
+    }
+  }
+  EXPECT_GT(opaque, size * size / 8);
+  EXPECT_EQ(differing, 0);
+}
+
+TEST(SystemIcon, IsLoadedAtTheSizeAsked) {
+  test::EnsureGuiApplication();
+  for (const int id : {32514 /* IDI_QUESTION */, 32516 /* IDI_ASTERISK */, 32513 /* IDI_HAND */}) {
+    for (const int size : {32, 40, 48, 64}) {
+      HICON icon = SystemIconAt(id, size);
+      ASSERT_NE(icon, nullptr) << id << " at " << size;
+      EXPECT_EQ(SystemIconAt(id, size), icon) << "loaded once";
+      ICONINFO info{};
+      ASSERT_TRUE(GetIconInfo(icon, &info));
+      BITMAP mask{};
+      GetObjectA(info.hbmMask, sizeof mask, &mask);
+      if (info.hbmColor) DeleteObject(info.hbmColor);
+      DeleteObject(info.hbmMask);
+      EXPECT_EQ(mask.bmWidth, size) << id;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScaledCursorTest, ::testing::Values(144, 192),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "dpi"; });
+
+}  // namespace
+}  // namespace vantrell
