@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <string>
 
 #include "app/win32/about_box.h"
-#include "app/win32/main_form.h"
-#include "platform/win32/win32_registry.h"
 #include "win/app/scaling/scaling_fixture.h"
+#include "win/support/main_window_fixture.h"
 
 namespace vantrell {
 namespace {
@@ -34,18 +32,11 @@ RECT WindowRect(Form& form) {
   return rect;
 }
 
-class DpiChangeTest : public ::testing::Test {
+class DpiChangeTest : public test::MainWindowFixture {
  protected:
   void SetUp() override {
-    test::EnsureGuiApplication();
-    form_ = std::make_unique<TForm1>(registry_);
-    form_->Create();
-    form_->Show();
-    test::PumpMessages();
-  }
-  void TearDown() override {
-    form_.reset();
-    test::PumpMessages();
+    MainWindowFixture::SetUp();
+    Open();
   }
 
   std::map<std::string, Bounds> Layout() {
@@ -53,9 +44,6 @@ class DpiChangeTest : public ::testing::Test {
     for (const char* name : kControls) layout[name] = form_->Get<Control>(name).GetBounds();
     return layout;
   }
-
-  Win32RegistryApi registry_;
-  std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(DpiChangeTest, TheMainWindowIsLaidOutAgainAtTheNewScale) {

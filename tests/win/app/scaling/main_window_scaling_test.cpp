@@ -5,13 +5,11 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 
-#include "app/win32/main_form.h"
 #include "controls/win32/effect_label.h"
 #include "controls/win32/tv_edit.h"
-#include "platform/win32/win32_registry.h"
 #include "win/app/scaling/scaling_fixture.h"
+#include "win/support/main_window_fixture.h"
 #include "win/support/pixel_canvas.h"
 
 namespace vantrell {
@@ -19,24 +17,14 @@ namespace {
 
 using test::Scaled;
 
-class MainWindowScalingTest : public ::testing::Test {
+class MainWindowScalingTest : public test::MainWindowFixture {
  protected:
   void SetUp() override {
-    test::EnsureGuiApplication();
-    form_ = std::make_unique<TForm1>(registry_);
-    form_->Create();
-    form_->Show();
-    test::PumpMessages();
-  }
-  void TearDown() override {
-    form_.reset();
-    test::PumpMessages();
+    MainWindowFixture::SetUp();
+    Open();
   }
 
   Control& Named(const char* name) { return form_->Get<Control>(name); }
-
-  Win32RegistryApi registry_;
-  std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(MainWindowScalingTest, TheWindowTakesTheScaleOfItsScreen) {
