@@ -32,18 +32,11 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return Form::HandleMessage(message, wParam, lParam);
 }
 
+// Laid out again at the new scale: the creation arithmetic runs as it did at creation.
+void TForm1::DpiChanged() { PlaceMainWindow(*this); }
+
 void TForm1::FormCreate(Control&) {
-  Control& image2 = Get<Control>("image2");
-  Control& lbl2 = Get<Control>("lbl2");
-  MainWindowPlacement designed{edt2().GetBounds(), edt3().GetBounds(), image2.GetBounds(), lbl2.GetBounds()};
-  MainWindowPlacement placed = PlaceMainWindowControls(Width(), edt1().GetBounds(), designed);
-  edt2().SetLeft(placed.edt2.left);
-  edt3().SetWidth(placed.edt3.width);
-  edt3().SetLeft(placed.edt3.left);
-  edt2().SetWidth(placed.edt2.width);
-  image2.SetLeft(placed.image2.left);
-  lbl2.SetLeft(placed.lbl2.left);
-  LimitMainWindowSize(*this);
+  PlaceMainWindow(*this);
   AddKeyCommands();
   LoadValuesAndKeys();
   SetStatusText(WithListNotices("Ready " + std::to_string(lv1().Rows().size()) + " Application Paths Found"));

@@ -65,6 +65,7 @@ class TForm1 : public Form {
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void DpiChanged() override;
 
  private:
   void RegisterCommandHandlers();

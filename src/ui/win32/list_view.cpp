@@ -67,7 +67,7 @@ void ListView::SizeColumnsToClient() {
 void ListView::SetColumnWidths(int clientWidth) {
   std::vector<ColumnSpec> specs;
   for (const ListColumn& column : columns_) specs.push_back(column.size);
-  std::vector<int> widths = SizeColumns(clientWidth, specs);
+  std::vector<int> widths = SizeColumns(clientWidth, ColumnLimitsAtDpi(specs, Dpi()));
   for (std::size_t i = 0; i < columns_.size(); ++i) {
     columns_[i].size.width = widths[i];
     SendMessageA(handle_, LVM_SETCOLUMNWIDTH, i, MAKELPARAM(widths[i], 0));
