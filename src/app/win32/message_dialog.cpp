@@ -7,6 +7,7 @@
 #include "ui/win32/bit_btn.h"
 #include "ui/win32/code_page_text.h"
 #include "ui/win32/gdi.h"
+#include "ui/win32/picture_system_icon.h"
 #include "ui/win32/screen_dpi.h"
 
 namespace vantrell {
@@ -75,7 +76,7 @@ void PutOnClipboard(UINT format, const void* data, std::size_t size) {
 }  // namespace
 
 MessageDialog::MessageDialog(const std::string& message, MessageDialogType type, MessageDialogButtons buttons)
-    : message_(message), icon_(LoadIconA(nullptr, MAKEINTRESOURCEA(MessageDialogIconId(type)))) {
+    : message_(message), iconId_(MessageDialogIconId(type)) {
   for (MessageDialogButton button : buttons.InOrder()) buttonCaptions_.emplace_back(MessageDialogButtonCaption(button));
   SetCaption(std::string(MessageDialogCaption(type)));
   SetBorderStyle(BorderStyle::Dialog);
@@ -87,6 +88,7 @@ MessageDialog::MessageDialog(const std::string& message, MessageDialogType type,
 }
 
 void MessageDialog::Measure() {
+  icon_ = SystemIconAt(iconId_, ScaleToDpi(kMessageIconSize, Dpi()));
   WindowDc screen(nullptr);
   SelectedObject font(screen.Get(), GetFont().Handle());
   SIZE sample{};

@@ -37,7 +37,8 @@ class MessageDialog : public Form {
   void AddButtons(MessageDialogButtons buttons);
 
   std::string message_;
-  HICON icon_ = nullptr;
+  int iconId_ = 0;
+  HICON icon_ = nullptr;  // at the dialog's scale, kept for the run by the icon loader
   MessageDialogLayout layout_;
   std::vector<std::string> buttonCaptions_;
 };

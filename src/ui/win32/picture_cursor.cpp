@@ -8,13 +8,19 @@ namespace vantrell {
 
 namespace {
 
-int CursorWidth(HCURSOR cursor) {
+// The width the resource is drawn at. LoadCursor would not tell: it sizes a cursor to the
+// system's scale (Wine at 144 dpi hands out the 32-pixel cursor stretched to 48).
+int DrawnWidth(HINSTANCE module, int id) {
+  HANDLE cursor = LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_CURSOR, 0, 0, 0);
+  if (!cursor) return 0;
   ICONINFO info{};
-  if (!GetIconInfo(cursor, &info)) return 0;
   BITMAP mask{};
-  GetObjectA(info.hbmMask, sizeof mask, &mask);
-  if (info.hbmColor) DeleteObject(info.hbmColor);
-  DeleteObject(info.hbmMask);
+  if (GetIconInfo(static_cast<HCURSOR>(cursor), &info)) {
+    GetObjectA(info.hbmMask, sizeof mask, &mask);
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+  }
+  DestroyCursor(static_cast<HCURSOR>(cursor));
   return mask.bmWidth;
 }
 
@@ -22,15 +28,15 @@ int CursorWidth(HCURSOR cursor) {
 
 HCURSOR LoadProgramCursor(int designId, const std::string& name, int dpi) {
   HINSTANCE module = Application::Instance().ModuleHandle();
-  HCURSOR design = LoadCursorA(module, MAKEINTRESOURCEA(designId));
-  if (!design || dpi == kDesignDpi) return design;
-  const int size = ScaleToDpi(CursorWidth(design), dpi);
+  if (dpi == kDesignDpi) return LoadCursorA(module, MAKEINTRESOURCEA(designId));
+  const int size = ScaleToDpi(DrawnWidth(module, designId), dpi);
+  if (size < 1) return nullptr;
   for (const int drawnDpi : DrawnDpiPreference(dpi)) {
     const std::string scaled = ScaledPictureName(name, drawnDpi);
     const char* resource = drawnDpi == kDesignDpi ? MAKEINTRESOURCEA(designId) : scaled.c_str();
     if (HANDLE cursor = LoadImageA(module, resource, IMAGE_CURSOR, size, size, 0)) return static_cast<HCURSOR>(cursor);
   }
-  return design;
+  return nullptr;
 }
 
 }  // namespace vantrell

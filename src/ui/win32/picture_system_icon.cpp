@@ -37,6 +37,8 @@ HICON LoadSystemIcon(int id, int size) {
 }  // namespace
 
 HICON SystemIconAt(int id, int size) {
+  // At the system's own icon size the icon is the one every program shows, as it always was.
+  if (size == GetSystemMetrics(SM_CXICON)) return LoadIconA(nullptr, MAKEINTRESOURCEA(id));
   // A few icons at a few sizes: the message dialogs' three at each scale they are shown at.
   static std::map<std::pair<int, int>, OwnedIcon> icons;
   auto found = icons.find({id, size});

@@ -1,7 +1,7 @@
 // On a screen of 144 or 192 dots per inch every picture of the windows is the drawing made for
 // that scale, shown at its own pixel size: the screen shows exactly what the art file of that
-// scale gives when drawn unscaled, and a screen between the drawn scales gets the nearest larger
-// drawing resized once to its size.
+// scale gives when drawn unscaled. Run at 96 dpi the windows move to such a screen; run in a
+// Wine session at 144 or 192 dpi they are made there (and the 192 case moves from 144).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -72,8 +72,10 @@ std::string OneImageForm(const PictureCase& c) {
          test::HexBlock(DefinedPictureData(c.resource, c.control)) + "\n  end\nend\n";
 }
 
-// Tells the form its screen now has `dpi`, as the system does when it moves to another monitor.
+// Tells the form its screen now has `dpi`, as the system does when it moves to another monitor;
+// a form made on a screen of that scale (a Wine session at that dpi) stays where it is.
 void MoveToScreenOf(Form& form, int dpi) {
+  if (form.Dpi() == dpi) return;
   RECT place{0, 0, ScaleToDpi(400, dpi), ScaleToDpi(320, dpi)};
   SendMessageA(form.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&place));
   RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
