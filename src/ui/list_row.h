@@ -8,6 +8,8 @@ namespace vantrell {
 struct ListRow {
   std::string caption;
   std::vector<std::string> subItems;
+  // When not empty, something is wrong with the row: it is drawn muted and shows this as its tooltip.
+  std::string note;
 };
 
 // The row's text in `column` (0 is the caption); empty when the row has no such cell.

@@ -1,6 +1,7 @@
 #include "ui/win32/list_view.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <cstring>
@@ -39,6 +40,30 @@ void ListView::HandleCreated() {
   }
   SendMessageA(handle_, LVM_SETITEMCOUNT, rows_.size(), 0);
   SizeColumnsToClient();
+  // A tooltip of our own rather than the list's info tips, which not every list view shows.
+  noteTip_.Create(handle_);
+}
+
+LRESULT ListView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
+    if (message == WM_MOUSEMOVE) ShowNoteTipAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    noteTip_.Relay(message, wParam, lParam);
+  }
+  return WinControl::HandleMessage(message, wParam, lParam);
+}
+
+void ListView::ShowNoteTipAt(int x, int y) {
+  LVHITTESTINFO hit{};
+  hit.pt = {x, y};
+  const int row = static_cast<int>(SendMessageA(handle_, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+  const std::string* note = NoteOf(row);
+  if (!note) {
+    noteTip_.Hide();
+    return;
+  }
+  RECT bounds{LVIR_BOUNDS};
+  SendMessageA(handle_, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&bounds));
+  noteTip_.Show(bounds, *note);
 }
 
 void ListView::SizeColumnsToClient() {
@@ -84,12 +109,19 @@ void ListView::SetRows(std::vector<ListRow> rows) {
   std::iota(givenPositions_.begin(), givenPositions_.end(), std::size_t{0});
   ArrangeRows();
   if (!handle_) return;
+  noteTip_.Hide();
   // After a rebuild no row is selected.
   LVITEMA cleared{};
   cleared.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
   SendMessageA(handle_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&cleared));
   SendMessageA(handle_, LVM_SETITEMCOUNT, rows_.size(), 0);
   InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void ListView::SetNotes(std::vector<std::string> notes) {
+  if (notes.size() != rows_.size()) return;
+  for (std::size_t shown = 0; shown < rows_.size(); ++shown) rows_[shown].note = std::move(notes[givenPositions_[shown]]);
+  if (handle_) InvalidateRect(handle_, nullptr, TRUE);
 }
 
 void ListView::ArrangeRows() {
@@ -107,6 +139,7 @@ void ListView::SortByColumn(int column) {
   ArrangeRows();
   ShowSortArrow();
   if (!handle_) return;
+  noteTip_.Hide();
   if (selected >= 0) {
     const auto moved = std::find(givenPositions_.begin(), givenPositions_.end(), selectedRow);
     const int index = static_cast<int>(moved - givenPositions_.begin());
@@ -180,11 +213,30 @@ bool ListView::HandleNotify(NMHDR* header, LRESULT& result) {
       result = FindRow(request.iStart, request.lvfi.flags, AnsiText(request.lvfi.psz));
       return true;
     }
+    case NM_CUSTOMDRAW:
+      result = CustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(header));
+      return true;
     case LVN_BEGINLABELEDITA:
       result = readOnly_ ? TRUE : FALSE;
       return true;
   }
   return false;
+}
+
+LRESULT ListView::CustomDraw(NMLVCUSTOMDRAW& draw) {
+  if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+  if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
+  const std::size_t row = draw.nmcd.dwItemSpec;
+  // A selected row is drawn in the selection's colours whatever is asked here, so it stays readable.
+  if (row >= rows_.size() || rows_[row].note.empty()) return CDRF_DODEFAULT;
+  draw.clrText = GetSysColor(COLOR_GRAYTEXT);
+  return CDRF_NEWFONT;
+}
+
+const std::string* ListView::NoteOf(int row) const {
+  if (row < 0 || row >= static_cast<int>(rows_.size())) return nullptr;
+  const std::string& note = rows_[static_cast<std::size_t>(row)].note;
+  return note.empty() ? nullptr : &note;
 }
 
 int ListView::FindRow(int start, UINT flags, std::string_view text) const {

@@ -2,6 +2,9 @@
 // ListView: the platform's report-view list over rows that we keep. The list asks for the
 // text of the rows it shows (a virtual list), so replacing every row costs one call and
 // never repaints row by row.
+#include <windows.h>
+#include <commctrl.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "ui/column_sizing.h"
 #include "ui/list_row.h"
 #include "ui/row_order.h"
+#include "ui/win32/row_tooltip.h"
 #include "ui/win32/win_control.h"
 
 namespace vantrell {
@@ -28,6 +32,9 @@ class ListView : public WinControl {
   void Clear();
   // Rows in their own order; the list shows them in the order chosen by the header clicks.
   void SetRows(std::vector<ListRow> rows);
+  // Notes for the rows in the order SetRows was given them, one each (see ListRow::note);
+  // ignored unless there is one for every row.
+  void SetNotes(std::vector<std::string> notes);
   const RowOrder& Order() const { return order_; }
   // As a click on the column's header does; the selected row stays selected.
   void SortByColumn(int column);
@@ -41,6 +48,7 @@ class ListView : public WinControl {
   void FillCreateParams(CreateParams& params) override;
   void HandleCreated() override;
   bool HandleNotify(NMHDR* header, LRESULT& result) override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Resized() override;
 
  private:
@@ -52,6 +60,12 @@ class ListView : public WinControl {
   // Puts rows_ in order_, ties in the order the rows were given.
   void ArrangeRows();
   void ShowSortArrow();
+  // Rows with a note are drawn in the system's grey text colour.
+  LRESULT CustomDraw(NMLVCUSTOMDRAW& draw);
+  // Null when the row has no note.
+  const std::string* NoteOf(int row) const;
+  // The note of the row under the pointer as the tip; no tip over other rows.
+  void ShowNoteTipAt(int x, int y);
 
   std::vector<ListColumn> columns_;
   std::vector<ListRow> rows_;
@@ -63,6 +77,7 @@ class ListView : public WinControl {
   bool readOnly_ = false;
   int lastClientWidth_ = -1;  // the client width the columns were last sized for
   bool sizingColumns_ = false;
+  RowTooltip noteTip_;
 };
 
 }  // namespace vantrell
