@@ -4,6 +4,7 @@
 // Wine session at 144 or 192 dpi they are made there (and the 192 case moves from 144).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -213,6 +214,59 @@ TEST_P(ScaledPictureTest, TheBrowseGlyphIsTheArtOfItsScale) {
       "    DirectInput = False\n  end\n",
       dpi);
   EXPECT_EQ(PlacesShowing(*screen, glyph), 1);
+}
+
+// The mean colour of a rectangle of the canvas, channel by channel.
+std::array<double, 3> MeanColour(const test::PixelCanvas& canvas, int left, int top, int width, int height) {
+  std::array<double, 3> sum{};
+  for (int y = top; y < top + height; ++y) {
+    for (int x = left; x < left + width; ++x) {
+      const COLORREF c = canvas.Pixel(x, y);
+      sum[0] += test::Red(c);
+      sum[1] += test::Green(c);
+      sum[2] += test::Blue(c);
+    }
+  }
+  for (double& channel : sum) channel /= double(width) * height;
+  return sum;
+}
+
+TEST(ScaledPictureBetweenScales, IsTheNearestLargerDrawingResizedOnceToItsSize) {
+  test::EnsureGuiApplication();
+  struct Case {
+    int dpi;
+    int drawnDpi;        // of the drawing it is made from
+    const char* suffix;  // of that drawing's file
+  };
+  for (const Case& scale : {Case{110, 120, "_125"}, Case{168, 192, "_200"}}) {
+    for (const PictureCase& c : kPictures) {
+      SCOPED_TRACE(std::string(c.control) + " at " + std::to_string(scale.dpi));
+      Form form;
+      form.CreateFromDefinition(ParseDefinition(OneImageForm(c)));
+      form.Show();
+      test::PumpMessages();
+      MoveToScreenOf(form, scale.dpi);
+      const int width = ScaleToDpi(c.width, scale.dpi), height = ScaleToDpi(c.height, scale.dpi);
+      const int origin = ScaleToDpi(kMargin, scale.dpi);
+      test::PixelCanvas screen(origin + width + 1, origin + height + 1, 0);
+      screen.CopyFromWindow(form.Handle());
+      form.Hide();
+
+      // The whole picture in the control's scaled size, nothing lost or left over: the same
+      // colours on the whole as the part of the drawing its control shows at the drawn scale,
+      // and the buttons' see-through corners still show the window.
+      const std::string file = std::string(c.artStem) + scale.suffix + "." + c.artExtension;
+      const int drawnWidth = ScaleToDpi(c.width, scale.drawnDpi), drawnHeight = ScaleToDpi(c.height, scale.drawnDpi);
+      const auto art = ArtDrawnUnscaled(c, file, drawnWidth, drawnHeight);
+      const auto shown = MeanColour(screen, origin, origin, width, height);
+      const auto expected = MeanColour(*art, 0, 0, drawnWidth, drawnHeight);
+      for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(shown[channel], expected[channel], 2.0) << channel;
+      if (std::string(c.className) == "TPngPicture") {
+        EXPECT_EQ(screen.Pixel(origin, origin), kBackground);
+        EXPECT_EQ(screen.Pixel(origin + width - 1, origin + height - 1), kBackground);
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScaledPictureTest, ::testing::Values(144, 192),
