@@ -26,23 +26,36 @@ std::uint32_t Le(const std::vector<std::uint8_t>& bytes, std::size_t at, int cou
   return value;
 }
 
+// An icon's or cursor's width and hotspot, as the system holds them.
+struct IconShape {
+  int width = 0;
+  int hotspotX = 0;
+  int hotspotY = 0;
+};
+
+IconShape ShapeOf(HICON icon) {
+  ICONINFO info{};
+  if (!GetIconInfo(icon, &info)) return {};
+  BITMAP mask{};
+  GetObjectA(info.hbmMask, sizeof mask, &mask);
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  return {mask.bmWidth, int(info.xHotspot), int(info.yHotspot)};
+}
+
 TEST_P(ScaledCursorTest, TheHandCursorIsTheArtOfItsScale) {
   const int dpi = GetParam();
-  const std::vector<std::uint8_t> file = test::ArtFile(std::string("handpoint") + (dpi == 144 ? "_150" : "_200") + ".cur");
+  const std::vector<std::uint8_t> file =
+      test::ArtFile(std::string("handpoint") + (dpi == 144 ? "_150" : "_200") + ".cur");
   ASSERT_GT(file.size(), 62u);
   const int size = file[6];
   ASSERT_EQ(size, ScaleToDpi(32, dpi));
   HCURSOR cursor = LoadProgramCursor(32761, "HANDPOINT", dpi);
   ASSERT_NE(cursor, nullptr);
-  ICONINFO info{};
-  ASSERT_TRUE(GetIconInfo(cursor, &info));
-  BITMAP mask{};
-  GetObjectA(info.hbmMask, sizeof mask, &mask);
-  if (info.hbmColor) DeleteObject(info.hbmColor);
-  DeleteObject(info.hbmMask);
-  EXPECT_EQ(mask.bmWidth, size);
-  EXPECT_EQ(int(info.xHotspot), int(Le(file, 10, 2)));
-  EXPECT_EQ(int(info.yHotspot), int(Le(file, 12, 2)));
+  const IconShape shape = ShapeOf(cursor);
+  EXPECT_EQ(shape.width, size);
+  EXPECT_EQ(shape.hotspotX, int(Le(file, 10, 2)));
+  EXPECT_EQ(shape.hotspotY, int(Le(file, 12, 2)));
 
   // Drawn over white: its opaque pixels as the file has them, its clear ones white.
   test::PixelCanvas canvas(size, size, RGB(255, 255, 255));
@@ -69,13 +82,7 @@ TEST(SystemIcon, IsLoadedAtTheSizeAsked) {
       HICON icon = SystemIconAt(id, size);
       ASSERT_NE(icon, nullptr) << id << " at " << size;
       EXPECT_EQ(SystemIconAt(id, size), icon) << "loaded once";
-      ICONINFO info{};
-      ASSERT_TRUE(GetIconInfo(icon, &info));
-      BITMAP mask{};
-      GetObjectA(info.hbmMask, sizeof mask, &mask);
-      if (info.hbmColor) DeleteObject(info.hbmColor);
-      DeleteObject(info.hbmMask);
-      EXPECT_EQ(mask.bmWidth, size) << id;
+      EXPECT_EQ(ShapeOf(icon).width, size) << id;
     }
   }
 }
