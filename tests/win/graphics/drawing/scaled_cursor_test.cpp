@@ -1,10 +1,12 @@
 // The program's hand cursor and the message dialogs' system icons at the size of a screen's
-// scale: the cursor is the art file drawn for that scale, the icons come at the size asked.
+// scale: the cursor is the art file drawn for that scale, the icons come at the size asked and
+// a message dialog shows the one of its scale.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/win32/message_dialog.h"
 #include "ui/dpi_scaling.h"
 #include "ui/win32/picture_cursor.h"
 #include "ui/win32/picture_system_icon.h"
@@ -85,6 +87,36 @@ TEST(SystemIcon, IsLoadedAtTheSizeAsked) {
       EXPECT_EQ(ShapeOf(icon).width, size) << id;
     }
   }
+}
+
+TEST_P(ScaledCursorTest, TheMessageDialogShowsTheIconLoadedForItsScale) {
+  const int dpi = GetParam();
+  MessageDialog dialog("Saved.", MessageDialogType::Information, {.ok = true});
+  dialog.Show();
+  test::PumpMessages();
+  if (dialog.Dpi() != dpi) {
+    RECT place{0, 0, ScaleToDpi(300, dpi), ScaleToDpi(150, dpi)};
+    SendMessageA(dialog.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&place));
+  }
+  RedrawWindow(dialog.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  test::PumpMessages();
+  ASSERT_TRUE(dialog.Layout().icon.has_value());
+  const Bounds icon = *dialog.Layout().icon;
+  const int size = ScaleToDpi(32, dpi);
+  ASSERT_EQ(icon.width, size);
+  test::PixelCanvas screen(icon.Right() + 1, icon.Bottom() + 1, 0);
+  screen.CopyFromWindow(dialog.Handle());
+  dialog.Hide();
+
+  // The icon of that size drawn at its own size over the dialog's face, not a smaller one
+  // stretched to it.
+  test::PixelCanvas expected(size, size, GetSysColor(COLOR_BTNFACE));
+  DrawIconEx(expected.Dc(), 0, 0, SystemIconAt(32516 /* IDI_ASTERISK */, size), size, size, 0, nullptr, DI_NORMAL);
+  int differing = 0;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) differing += screen.Pixel(icon.left + x, icon.top + y) != expected.Pixel(x, y);
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScaledCursorTest, ::testing::Values(144, 192),
