@@ -120,7 +120,9 @@ void ListView::SetRows(std::vector<ListRow> rows) {
 
 void ListView::SetNotes(std::vector<std::string> notes) {
   if (notes.size() != rows_.size()) return;
-  for (std::size_t shown = 0; shown < rows_.size(); ++shown) rows_[shown].note = std::move(notes[givenPositions_[shown]]);
+  for (std::size_t shown = 0; shown < rows_.size(); ++shown) {
+    rows_[shown].note = std::move(notes[givenPositions_[shown]]);
+  }
   if (handle_) InvalidateRect(handle_, nullptr, TRUE);
 }
 
