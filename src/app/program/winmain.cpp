@@ -1,6 +1,5 @@
 // Vantrell: lists, creates, overwrites and deletes the App Paths entries of the registry.
 #include <windows.h>
-#include <ole2.h>
 
 #include "app/win32/program.h"
 

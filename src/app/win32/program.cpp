@@ -1,7 +1,5 @@
 #include "app/win32/program.h"
 
-#include <ole2.h>
-
 #include <memory>
 #include <utility>
 
@@ -10,6 +8,7 @@
 #include "app/win32/main_form.h"
 #include "controls/win32/kit_controls.h"
 #include "graphics/win32/dib_surface.h"
+#include "platform/win32/ole_functions.h"
 #include "platform/win32/win32_registry.h"
 
 namespace vantrell {
@@ -28,12 +27,26 @@ void RestrictDllSearch() {
   }
 }
 
+// The thread's OLE apartment, from when it is entered until the program ends.
+class OleApartment {
+ public:
+  OleApartment() = default;
+  ~OleApartment() {
+    if (entered_) ole32::OleUninitialize();
+  }
+  OleApartment(const OleApartment&) = delete;
+  OleApartment& operator=(const OleApartment&) = delete;
+
+  void Enter() { entered_ = SUCCEEDED(ole32::OleInitialize(nullptr)); }
+
+ private:
+  bool entered_ = false;
+};
+
 }  // namespace
 
 void SetUpApplication(HINSTANCE instance, Application::ErrorBox errorBox) {
   RestrictDllSearch();
-  // The GUI thread is an apartment-threaded COM apartment for the program's life.
-  OleInitialize(nullptr);
   Application& application = Application::Instance();
   application.Initialize(instance);
   application.SetMainFormOnTaskBar(true);
@@ -48,21 +61,26 @@ int RunProgram(HINSTANCE instance) {
   SetUpApplication(instance, ShowErrorBox);
   Application& application = Application::Instance();
   Win32RegistryApi registry;
+  // The GUI thread is an apartment-threaded COM apartment for the program's life.
+  OleApartment apartment;
   int status = 0;
   try {
     auto& main = static_cast<TForm1&>(application.AddForm(std::make_unique<TForm1>(registry)));
     main.Create();
     // Created once, hidden; the About picture shows it as often as asked.
     auto& about = static_cast<TAboutBox&>(application.AddForm(std::make_unique<TAboutBox>()));
-    about.Create();
     main.SetAboutBox(about);
-    application.Run();
+    // The About box's window and OLE (three DLLs) wait until the main window is on screen:
+    // it needs neither, and both are there before the first message is handled.
+    application.Run([&] {
+      about.Create();
+      apartment.Enter();
+    });
   } catch (...) {
     application.HandleException(std::current_exception());
     status = 1;
   }
   application.DestroyForms();
-  OleUninitialize();
   return status;
 }
 

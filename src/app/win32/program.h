@@ -7,9 +7,9 @@
 namespace vantrell {
 
 // Everything the program prepares before its first window: a DLL search that skips the
-// working directory, OLE on this thread, the application object (title, task-bar button,
-// `errorBox` for the errors that end a command), DIB-backed pictures, the kit's control
-// classes and the folder picker. The in-process tests call it with an error box of their own.
+// working directory, the application object (title, task-bar button, `errorBox` for the
+// errors that end a command), DIB-backed pictures and the kit's control classes. The
+// in-process tests call it with an error box of their own.
 void SetUpApplication(HINSTANCE instance, Application::ErrorBox errorBox);
 
 int RunProgram(HINSTANCE instance);

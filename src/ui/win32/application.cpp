@@ -80,8 +80,13 @@ void Application::ProcessMessages() {
   }
 }
 
-void Application::Run() {
-  if (Form* main = MainForm()) main->Show();
+void Application::Run(const std::function<void()>& whenShown) {
+  if (Form* main = MainForm()) {
+    main->Show();
+    // Painted before the rest of start-up runs, which would otherwise keep it blank meanwhile.
+    RedrawWindow(main->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  }
+  if (whenShown) whenShown();
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchOne(message);
 }

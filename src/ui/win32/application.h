@@ -44,8 +44,9 @@ class Application {
     if (keyCommands_ == commands) keyCommands_ = nullptr;
   }
 
-  // Runs the message loop until the main form closes.
-  void Run();
+  // Shows the main form, then runs `whenShown` (start-up work that the first window does not
+  // need), then the message loop until the main form closes.
+  void Run(const std::function<void()>& whenShown = {});
   // Gets and dispatches one message; false once WM_QUIT arrived (it is posted again).
   bool ProcessMessage();
   // Dispatches everything waiting, then returns.
