@@ -3,6 +3,7 @@
 #include "platform/exception.h"
 #include "ui/win32/form.h"
 #include "ui/win32/key_commands.h"
+#include "ui/win32/picture_cursor.h"
 
 namespace vantrell {
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr char kApplicationWindowClass[] = "VantrellApplication";
 constexpr int kHandPointCursorResource = 32761;
+constexpr char kHandPointCursorName[] = "HANDPOINT";  // of its drawings for other scales
 
 }  // namespace
 
@@ -107,20 +109,20 @@ void Application::HandleException(std::exception_ptr error) {
   }
 }
 
-HCURSOR Application::CursorHandle(int cursor) {
-  auto found = cursors_.find(cursor);
+HCURSOR Application::CursorHandle(int cursor, int dpi) {
+  auto found = cursors_.find({cursor, dpi});
   if (found != cursors_.end()) return found->second;
   HCURSOR handle = nullptr;
   switch (cursor) {
     case crHandPoint:
-      handle = LoadCursorA(module_, MAKEINTRESOURCEA(kHandPointCursorResource));
+      handle = LoadProgramCursor(kHandPointCursorResource, kHandPointCursorName, dpi);
       break;
     case crIBeam:
       handle = LoadCursorA(nullptr, IDC_IBEAM);
       break;
   }
   if (!handle) handle = LoadCursorA(nullptr, IDC_ARROW);
-  cursors_[cursor] = handle;
+  cursors_[{cursor, dpi}] = handle;
   return handle;
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrell {
@@ -59,7 +60,8 @@ class Application {
   void SetErrorBox(ErrorBox box) { errorBox_ = std::move(box); }
 
   // Cursor numbers to cursors: crDefault is the arrow; crHandPoint the program's own hand.
-  HCURSOR CursorHandle(int cursor);
+  // The program's own cursors come at the size drawn for the screen of `dpi`.
+  HCURSOR CursorHandle(int cursor, int dpi);
 
  private:
   Application() = default;
@@ -72,7 +74,7 @@ class Application {
   std::vector<std::unique_ptr<Form>> forms_;
   ErrorBox errorBox_;
   KeyCommands* keyCommands_ = nullptr;
-  std::map<int, HCURSOR> cursors_;
+  std::map<std::pair<int, int>, HCURSOR> cursors_;  // by cursor number and dpi, for the run
 };
 
 }  // namespace vantrell

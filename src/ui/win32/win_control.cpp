@@ -365,7 +365,7 @@ LRESULT WinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (reinterpret_cast<HWND>(wParam) == handle_ && LOWORD(lParam) == HTCLIENT) {
         int cursor = hovered_ ? hovered_->Cursor() : Cursor();
         if (cursor != crDefault) {
-          ::SetCursor(Application::Instance().CursorHandle(cursor));
+          ::SetCursor(Application::Instance().CursorHandle(cursor, Dpi()));
           return TRUE;
         }
       }

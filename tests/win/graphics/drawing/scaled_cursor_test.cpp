@@ -8,7 +8,8 @@
 
 #include "app/win32/message_dialog.h"
 #include "ui/dpi_scaling.h"
-#include "ui/win32/picture_cursor.h"
+#include "ui/win32/application.h"
+#include "ui/win32/control.h"
 #include "ui/win32/picture_system_icon.h"
 #include "win/graphics/drawing/art_files.h"
 #include "win/support/gui_test.h"
@@ -52,7 +53,7 @@ TEST_P(ScaledCursorTest, TheHandCursorIsTheArtOfItsScale) {
   ASSERT_GT(file.size(), 62u);
   const int size = file[6];
   ASSERT_EQ(size, ScaleToDpi(32, dpi));
-  HCURSOR cursor = LoadProgramCursor(32761, "HANDPOINT", dpi);
+  HCURSOR cursor = Application::Instance().CursorHandle(crHandPoint, dpi);
   ASSERT_NE(cursor, nullptr);
   const IconShape shape = ShapeOf(cursor);
   EXPECT_EQ(shape.width, size);
