@@ -33,9 +33,9 @@ void ReadEntryValues(TRegistry& registry, AppPathRow& row) {
 
 }  // namespace
 
-AppPathsAccess LoadAppPathRows(RegistryApi& api, std::vector<AppPathRow>& rows) {
+AppPathsAccess LoadAppPathRows(RegistryApi& api, std::vector<AppPathRow>& rows, AppPathsView view) {
   TRegistry registry(api);
-  const AppPathsAccess access = OpenAppPaths(registry);
+  const AppPathsAccess access = OpenAppPaths(registry, view);
   if (access == AppPathsAccess::Unavailable) {
     return access;
   }
@@ -51,9 +51,11 @@ AppPathsAccess LoadAppPathRows(RegistryApi& api, std::vector<AppPathRow>& rows) 
   return access;
 }
 
-void ShowAppPathEntry(RegistryApi& api, const std::string& commandName, const AppPathEntryFields& fields) {
+void ShowAppPathEntry(RegistryApi& api, const std::string& commandName, const AppPathEntryFields& fields,
+                      AppPathsView view) {
   TRegistry registry(api);
-  registry.SetRootKey(kHKeyLocalMachine);
+  registry.SetRootKey(ViewRoot(view));
+  registry.SetView(ViewFlags(view));
   const bool opened = OpenEntry(registry, commandName);
   fields.setCommandName(commandName);
   // A value that is not text loads as an empty field, like a missing one.

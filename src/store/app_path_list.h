@@ -21,12 +21,13 @@ struct AppPathRow {
   bool operator==(const AppPathRow&) const = default;
 };
 
-// Appends one row per App Paths subkey, in registry order, and says how far App Paths may
+// Appends one row per subkey of the view's App Paths, in registry order, and says how far App Paths may
 // be used. Keys whose full access is refused are read all the same. An entry that cannot be
 // opened even for reading keeps its name only; a value that is not text stops nothing. No
 // rows when App Paths is missing or unreadable. A value that cannot be fetched raises
 // ERegistryException; the rows read so far stay in rows.
-AppPathsAccess LoadAppPathRows(RegistryApi& api, std::vector<AppPathRow>& rows);
+AppPathsAccess LoadAppPathRows(RegistryApi& api, std::vector<AppPathRow>& rows,
+                               AppPathsView view = AppPathsView::Machine);
 
 // Where ShowAppPathEntry puts what it reads; called in this order.
 struct AppPathEntryFields {
@@ -38,6 +39,7 @@ struct AppPathEntryFields {
 // Fills the fields from the stored entry, read as LoadAppPathRows reads it: the name as
 // given, then its default value and its "Path" value (empty text for missing values, values
 // that are not text, or a missing entry). A read that raises leaves the later fields unset.
-void ShowAppPathEntry(RegistryApi& api, const std::string& commandName, const AppPathEntryFields& fields);
+void ShowAppPathEntry(RegistryApi& api, const std::string& commandName, const AppPathEntryFields& fields,
+                      AppPathsView view = AppPathsView::Machine);
 
 }  // namespace vantrell

@@ -35,6 +35,10 @@ void DeleteKeyDeletesFromTheListOnly(Session& session);
 void F1ShowsAboutAndNoKeyActsWhileItIsOpen(Session& session);
 void HeaderClicksSortTheList(Session& session);
 
+// The view selector: the machine's App Paths, its 32-bit view, the current user's.
+void ViewSelectorSwitchesByKeysAndMouse(Session& session);
+void CreateAndDeleteActOnTheViewShown(Session& session);
+void CtrlZRestoresIntoTheViewItCameFrom(Session& session);
 // The window: painting, sizing, hints, the question's width, closing.
 void RestoreAndMaximiseRedrawEveryPicture(Session& session);
 void StatusBarCornerResizesNothing(Session& session);

@@ -176,9 +176,9 @@ void ColumnsFillTheListAfterReMaximising(Session& session) {
 void TitleStripIsCompositedToItsLastRow(Session& session) {
   MainWindowView& main = session.Start();
   const RECT strip = ClientScreenRect(main.HeaderStrip());
-  // Right of the title text, the strip is its own colour down to its last rows: the label
-  // composites its whole rectangle over it, with no seam.
-  const int x = strip.right - 40;
+  // Right of the title text and left of the view selector, the strip is its own colour down to
+  // its last rows: the label composites its whole rectangle over it, with no seam.
+  const int x = strip.left + (strip.right - strip.left) * 3 / 4;
   const ScreenPixels column({x, strip.top, x + 1, strip.bottom});
   const Rgb reference = column.At(0, column.Height() / 2);
   const auto sameColour = [&](int y) {

@@ -39,7 +39,7 @@ void TForm1::FormCreate(Control&) {
   PlaceMainWindow(*this);
   AddKeyCommands();
   LoadValuesAndKeys();
-  SetStatusText(WithListNotices("Ready " + std::to_string(lv1().Rows().size()) + " Application Paths Found"));
+  SetStatusText(WithListNotices(ReadyText()));
 }
 
 namespace {
@@ -67,7 +67,7 @@ void TForm1::LoadValuesAndKeys() {
   std::vector<AppPathRow> entries;
   AppPathsAccess access = AppPathsAccess::Unavailable;
   try {
-    access = LoadAppPathRows(registry_, entries);
+    access = LoadAppPathRows(registry_, entries, view_);
   } catch (...) {
     // The rows read before the failing value stay; the error goes on to the error box.
     ShowEntries(entries);
@@ -96,7 +96,8 @@ void TForm1::SetTheLineFocuse() {
   ShowAppPathEntry(registry_, selected->caption,
                    {[this](const std::string& text) { edt1().SetText(text); },
                     [this](const std::string& text) { edt2().SetText(text); },
-                    [this](const std::string& text) { edt3().SetText(text); }});
+                    [this](const std::string& text) { edt3().SetText(text); }},
+                   view_);
 }
 
 void TForm1::lv1Click(Control&) { SetTheLineFocuse(); }

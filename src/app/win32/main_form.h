@@ -9,6 +9,8 @@
 #include "platform/registry_api.h"
 #include "store/app_path_commands.h"
 #include "store/app_path_list.h"
+#include "store/app_paths_view.h"
+#include "ui/win32/combo_box.h"
 #include "ui/win32/edit.h"
 #include "ui/win32/form.h"
 #include "ui/win32/image.h"
@@ -45,8 +47,12 @@ class TForm1 : public Form {
   void image5Click(Control& sender);  // Refresh List
   void image6Click(Control& sender);  // Exit
   void image7Click(Control& sender);  // About
-  // Ctrl+Z: writes back the entry the last Delete of this run removed, whole, and reloads.
+  // Ctrl+Z: writes back the entry the last Delete of this run removed, whole, into the view it
+  // came from, and reloads when that view is shown.
   void UndoLastDelete();
+  // Makes the view the one the list and every command act on: reloads the list and clears the
+  // fields. The program starts on the machine's and remembers no choice between runs.
+  void ShowView(AppPathsView view);
   // Every picture's MouseEnter and MouseLeave: the picture (never its label) moves 2 pixels
   // down and right while the pointer is over it.
   void ImageButtonMouseEnter(Control& sender);
@@ -66,6 +72,9 @@ class TForm1 : public Form {
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void DpiChanged() override;
+  // Adds the view selector before the window is made, so that it gets its window and hint with
+  // the designed controls.
+  void Loaded() override;
 
  private:
   void RegisterCommandHandlers();
@@ -75,6 +84,14 @@ class TForm1 : public Form {
   // could not be kept.
   std::string KeepForUndo(RemovedEntry& removed);
   void ClearFields();
+  // The selector and its caption in the title strip, right of the designed controls.
+  void CreateViewSelector();
+  void AddViewKeys();
+  // " in <view>" after a status text, when the view is not the machine's or not the one shown:
+  // the texts of the machine's view stay as they were.
+  std::string InView(AppPathsView view) const;
+  // "Ready <n> Application Paths Found" and the view, for WithListNotices.
+  std::string ReadyText() const;
   // Moves the entries into the list's rows and counts those holding values that are not text.
   void ShowEntries(std::vector<AppPathRow>& entries);
   // The status after a load, followed by the notices that still hold for the list: that
@@ -88,8 +105,14 @@ class TForm1 : public Form {
   // As of the last load.
   bool appPathsReadOnly_ = false;
   std::size_t entriesWithValuesNotText_ = 0;
-  // The entry the last Delete removed, while Ctrl+Z may still bring it back.
-  std::optional<KeySnapshot> lastDeleted_;
+  AppPathsView view_ = AppPathsView::Machine;
+  ComboBox* viewSelector_ = nullptr;
+  // The entry the last Delete removed, and where from, while Ctrl+Z may still bring it back.
+  struct DeletedEntry {
+    KeySnapshot snapshot;
+    AppPathsView view;
+  };
+  std::optional<DeletedEntry> lastDeleted_;
 };
 
 }  // namespace vantrell

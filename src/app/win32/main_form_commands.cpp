@@ -63,6 +63,7 @@ void TForm1::AddKeyCommands() {
   keyCommands_.Add(0, VK_F5, click("image5"));
   keyCommands_.Add(0, VK_F1, click("image7"));
   keyCommands_.Add(FCONTROL, 'Z', [this] { UndoLastDelete(); });
+  AddViewKeys();
 }
 
 void TForm1::ClearFields() {
@@ -83,7 +84,7 @@ void TForm1::image2Click(Control&) {
   }
   // The normalised name is shown before anything is written, so it stays whatever fails later.
   const CreateOutcome outcome = CreateAppPathEntry(registry_, edt1().Text(), edt2().Text(), edt3().Text(),
-                                                   [this](const std::string& name) { edt1().SetText(name); });
+                                                   [this](const std::string& name) { edt1().SetText(name); }, view_);
   // Like the other refusals, it leaves the fields, the list and the status as they are:
   // nothing was done, and nothing typed is lost.
   if (outcome == CreateOutcome::ReadOnly) {
@@ -98,7 +99,7 @@ void TForm1::image2Click(Control&) {
   // Cleared only once the reload has worked: a failed reload leaves the fields to try again.
   LoadValuesAndKeys();
   ClearFields();
-  SetStatusText(outcome == CreateOutcome::Written ? kAdded : kNothingAdded);
+  SetStatusText((outcome == CreateOutcome::Written ? kAdded : kNothingAdded) + InView(view_));
 }
 
 void TForm1::image4Click(Control&) {
@@ -114,7 +115,7 @@ void TForm1::image4Click(Control&) {
     return;
   }
   // Asking first would be a question whose answer could not be carried out.
-  if (ProbeAppPathsAccess(registry_) == AppPathsAccess::ReadOnly) {
+  if (ProbeAppPathsAccess(registry_, view_) == AppPathsAccess::ReadOnly) {
     MessageDlg(kReadOnlyDelete, MessageDialogType::Information, kOk);
     return;
   }
@@ -123,7 +124,7 @@ void TForm1::image4Click(Control&) {
     return;
   }
   RemovedEntry removed;
-  DeleteOutcome outcome = DeleteAppPathEntry(registry_, caption, &removed);
+  DeleteOutcome outcome = DeleteAppPathEntry(registry_, caption, &removed, view_);
   if (outcome == DeleteOutcome::ReadOnly) {
     MessageDlg(kReadOnlyDelete, MessageDialogType::Information, kOk);
     return;
@@ -134,7 +135,8 @@ void TForm1::image4Click(Control&) {
   }
   ClearFields();
   LoadValuesAndKeys();
-  SetStatusText(outcome == DeleteOutcome::Deleted ? kDeleted + KeepForUndo(removed) : kNotDeleted);
+  const std::string where = InView(view_);
+  SetStatusText(outcome == DeleteOutcome::Deleted ? kDeleted + where + KeepForUndo(removed) : kNotDeleted + where);
 }
 
 void TForm1::image3Click(Control&) {
@@ -145,7 +147,7 @@ void TForm1::image3Click(Control&) {
 
 void TForm1::image5Click(Control&) {
   LoadValuesAndKeys();
-  SetStatusText(WithListNotices(kReloaded));
+  SetStatusText(WithListNotices(kReloaded + InView(view_)));
 }
 
 void TForm1::image6Click(Control&) { Close(); }

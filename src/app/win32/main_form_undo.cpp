@@ -34,7 +34,7 @@ std::string RestoreFailure(RestoreOutcome outcome, const std::string& name) {
 
 std::string TForm1::KeepForUndo(RemovedEntry& removed) {
   if (removed.result == SnapshotResult::Taken) {
-    lastDeleted_ = std::move(removed.snapshot);
+    lastDeleted_ = DeletedEntry{std::move(removed.snapshot), view_};
     return "";
   }
   // The entry deleted last cannot come back; an older one coming back instead would surprise.
@@ -47,15 +47,17 @@ void TForm1::UndoLastDelete() {
     SetStatusText(kNothingToRestore);
     return;
   }
-  const RestoreOutcome outcome = RestoreAppPathEntry(registry_, *lastDeleted_);
+  const AppPathsView from = lastDeleted_->view;
+  const RestoreOutcome outcome = RestoreAppPathEntry(registry_, lastDeleted_->snapshot, from);
   if (outcome != RestoreOutcome::Restored) {
     // Kept, so that Ctrl+Z can try again once the cause is gone.
-    SetStatusText(RestoreFailure(outcome, lastDeleted_->name));
+    SetStatusText(RestoreFailure(outcome, lastDeleted_->snapshot.name + InView(from)));
     return;
   }
   lastDeleted_.reset();
-  LoadValuesAndKeys();
-  SetStatusText(kRestored);
+  // Restored into another view than the one shown: the list stays as it is, the status says where.
+  if (from == view_) LoadValuesAndKeys();
+  SetStatusText(kRestored + InView(from));
 }
 
 }  // namespace vantrell

@@ -189,11 +189,12 @@ TEST_F(MainWindowTest, PicturesAndFieldsShowTheirHintsAsTooltips) {
                            "Delete Selected Application Path (Del)", "Refresh List (F5)",
                            "Apply as a new Application Path (Ctrl+S)",
                            "Enter Command Name (no spaces, no \"exe\")", "Browse and select executable file",
-                           "Browse to a dependancy folder (optional)"}) {
+                           "Browse to a dependancy folder (optional)",
+                           "App Paths to show (Alt+V; Ctrl+1, Ctrl+2, Ctrl+3)"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), hint), texts.end()) << hint;
   }
   // The captions under the pictures have none; the two browse buttons show their fields' hints.
-  EXPECT_EQ(texts.size(), 11u);
+  EXPECT_EQ(texts.size(), 12u);
 }
 
 }  // namespace

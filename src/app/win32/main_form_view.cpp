@@ -1,0 +1,98 @@
+// The view selector of the main window: which App Paths key the list and the commands act on.
+#include <string>
+
+#include "app/win32/main_form.h"
+#include "ui/dpi_scaling.h"
+#include "ui/form_definition.h"
+#include "ui/win32/label.h"
+
+namespace vantrell {
+
+namespace {
+
+// In the order of kAppPathsViews, which is the selector's.
+constexpr const char* kViewNames[] = {"This computer", "This computer, 32-bit programs", "Current user"};
+// Ctrl+1, 2 and 3 pick the items in their order.
+constexpr char kSelectorHint[] = "App Paths to show (Alt+V; Ctrl+1, Ctrl+2, Ctrl+3)";
+
+// Designed at 96 dots per inch: right of the title, clear of the Exit and About pictures.
+constexpr int kSelectorRightMargin = 16;
+constexpr int kSelectorTop = 24;
+constexpr int kSelectorWidth = 200;
+constexpr int kSelectorHeight = 21;  // the closed field; the list drops below the strip
+constexpr int kCaptionGap = 6;
+constexpr int kCaptionTextOffset = 4;  // puts the caption on the line of the field's text
+
+const char* NameOf(AppPathsView view) { return kViewNames[static_cast<int>(view)]; }
+
+void ShowItsHint(Control& control, const std::string& hint) {
+  control.SetHint(hint);
+  DefProperty showHint{"ShowHint", {}, 0};
+  showHint.value.kind = DefValue::Kind::Identifier;
+  showHint.value.text = "True";
+  control.SetProperty(showHint);
+}
+
+}  // namespace
+
+void TForm1::Loaded() {
+  Form::Loaded();
+  CreateViewSelector();
+}
+
+void TForm1::CreateViewSelector() {
+  auto& strip = Get<WinControl>("pnl1");
+  auto scaled = [this](int designed) { return ScaleToDpi(designed, Dpi()); };
+  viewSelector_ = new ComboBox(this);
+  viewSelector_->SetName("cbbView");
+  viewSelector_->SetParent(&strip);
+  const int width = scaled(kSelectorWidth);
+  const int left = strip.Width() - scaled(kSelectorRightMargin) - width;
+  viewSelector_->SetBounds({left, scaled(kSelectorTop), width, scaled(kSelectorHeight)});
+  viewSelector_->SetAnchors(akTop | akRight);
+  std::vector<std::string> names(std::begin(kViewNames), std::end(kViewNames));
+  viewSelector_->SetItems(std::move(names));
+  viewSelector_->SetItemIndex(static_cast<int>(view_));
+  ShowItsHint(*viewSelector_, kSelectorHint);
+  viewSelector_->OnSelect = [this](Control&) {
+    ShowView(kAppPathsViews[viewSelector_->ItemIndex()]);
+  };
+
+  auto* caption = new Label(this);
+  caption->SetName("lblView");
+  caption->SetParent(&strip);
+  caption->SetTransparent(true);
+  caption->SetCaption("&View:");
+  caption->SetFocusControl(viewSelector_);
+  caption->SetLeft(left - scaled(kCaptionGap) - caption->Width());
+  caption->SetTop(scaled(kSelectorTop + kCaptionTextOffset));
+  caption->SetAnchors(akTop | akRight);
+}
+
+void TForm1::AddViewKeys() {
+  const char key[] = {'1', '2', '3'};
+  for (std::size_t i = 0; i < std::size(kAppPathsViews); ++i) {
+    const AppPathsView view = kAppPathsViews[i];
+    keyCommands_.Add(FCONTROL, static_cast<WORD>(key[i]), [this, view] { ShowView(view); });
+  }
+}
+
+void TForm1::ShowView(AppPathsView view) {
+  view_ = view;
+  viewSelector_->SetItemIndex(static_cast<int>(view));
+  // The fields would otherwise describe an entry of the view no longer shown.
+  ClearFields();
+  LoadValuesAndKeys();
+  SetStatusText(WithListNotices(ReadyText()));
+}
+
+std::string TForm1::InView(AppPathsView view) const {
+  if (view == AppPathsView::Machine && view_ == AppPathsView::Machine) return "";
+  return std::string(" in ") + NameOf(view);
+}
+
+std::string TForm1::ReadyText() const {
+  return "Ready " + std::to_string(lv1().Rows().size()) + " Application Paths Found" + InView(view_);
+}
+
+}  // namespace vantrell

@@ -1,0 +1,210 @@
+// The three App Paths views: each command reads and writes only its own view's key, the
+// 32-bit view lands below Wow6432Node as on 64-bit Windows, and a failing call in any view
+// leaks no handle and writes nothing outside the entry in that view.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app_paths_seed.h"
+#include "platform/memory/key_names.h"
+#include "store/app_path_commands.h"
+#include "store/app_path_list.h"
+#include "store/app_paths.h"
+#include "store/entry_restore.h"
+#include "store/registry.h"
+
+namespace vantrell {
+namespace {
+
+using Kind = MemoryRegistryApi::CallKind;
+
+// Where each view's App Paths lies in the in-memory registry, and its path as the log names it.
+struct ViewPlace {
+  AppPathsView view;
+  RegKey root;
+  const char* appPaths;
+  std::string logged;
+};
+
+const ViewPlace kPlaces[] = {
+    {AppPathsView::Machine, kHKeyLocalMachine, kAppPathsSubKey, std::string("HKEY_LOCAL_MACHINE\\") + kAppPathsSubKey},
+    {AppPathsView::Machine32Bit, kHKeyLocalMachine, kAppPaths32BitSubKey,
+     std::string("HKEY_LOCAL_MACHINE\\") + kAppPaths32BitSubKey},
+    {AppPathsView::CurrentUser, kHKeyCurrentUser, kAppPathsSubKey, std::string("HKEY_CURRENT_USER\\") + kAppPathsSubKey},
+};
+
+std::string Below(const char* appPaths, const std::string& entry) { return std::string(appPaths) + "\\" + entry; }
+
+// The default value of the entry as the program writes it (REG_SZ), or "missing".
+std::string ExecutableIn(const MemoryRegistryApi& api, RegKey root, const std::string& entryPath) {
+  const auto value = api.FindValue(root, entryPath, "");
+  if (!value || value->type != reg::kTypeSz || value->data.empty()) return "missing";
+  return std::string(value->data.begin(), value->data.end() - 1);
+}
+
+// Every view holds shared.exe, with a value naming the view, and an entry of its own.
+void SeedEveryView(MemoryRegistryApi& api) {
+  for (const ViewPlace& place : kPlaces) {
+    const std::string own = std::to_string(static_cast<int>(place.view));
+    api.SeedString(place.root, Below(place.appPaths, "shared.exe"), "", "C:\\" + own + ".exe");
+    api.SeedString(place.root, Below(place.appPaths, "own" + own + ".exe"), "", "C:\\own.exe");
+  }
+}
+
+void ExpectOnlyTheView(const MemoryRegistryApi& api, const ViewPlace& place, const std::string& entry,
+                       const std::string& context) {
+  const std::string allowed = place.logged + "\\" + entry;
+  for (const auto& call : api.Calls()) {
+    EXPECT_TRUE(call.keyPath.empty() || KeyPathIsWithin(call.keyPath, place.logged))
+        << context << ": reached " << call.keyPath;
+    if (MemoryRegistryApi::IsWrite(call.kind)) {
+      EXPECT_TRUE(KeyPathIsWithin(call.keyPath, allowed)) << context << ": wrote " << call.keyPath;
+    }
+  }
+  EXPECT_EQ(api.OpenHandleCount(), 0u) << context << ": open " << ::testing::PrintToString(api.OpenHandlePaths());
+}
+
+TEST(AppPathsView, EachViewListsAndShowsItsOwnEntries) {
+  MemoryRegistryApi api;
+  SeedEveryView(api);
+  for (const ViewPlace& place : kPlaces) {
+    const std::string own = std::to_string(static_cast<int>(place.view));
+    std::vector<AppPathRow> rows;
+    EXPECT_EQ(LoadAppPathRows(api, rows, place.view), AppPathsAccess::Full);
+    ASSERT_EQ(rows.size(), 2u) << own;
+    EXPECT_EQ(rows[0].name, "own" + own + ".exe");
+    EXPECT_EQ(rows[1].executable, "C:\\" + own + ".exe");
+
+    std::string shown;
+    const auto ignore = [](const std::string&) {};
+    ShowAppPathEntry(api, "shared.exe", {ignore, [&](const std::string& text) { shown = text; }, ignore}, place.view);
+    EXPECT_EQ(shown, "C:\\" + own + ".exe");
+  }
+}
+
+TEST(AppPathsView, CreateDeleteAndRestoreChangeOnlyTheirView) {
+  for (const ViewPlace& place : kPlaces) {
+    const std::string& context = place.logged;
+    MemoryRegistryApi api;
+    SeedEveryView(api);
+    EXPECT_EQ(CreateAppPathEntry(api, "tool", "C:\\tool.exe", "C:\\T", [](const std::string&) {}, place.view),
+              CreateOutcome::Written);
+    ExpectOnlyTheView(api, place, "tool.exe", context + ", create");
+    for (const ViewPlace& other : kPlaces) {
+      EXPECT_EQ(api.HasKey(other.root, Below(other.appPaths, "tool.exe")), other.view == place.view) << context;
+    }
+
+    MemoryRegistryApi deleting;
+    SeedEveryView(deleting);
+    RemovedEntry removed;
+    EXPECT_EQ(DeleteAppPathEntry(deleting, "shared.exe", &removed, place.view), DeleteOutcome::Deleted);
+    ExpectOnlyTheView(deleting, place, "shared.exe", context + ", delete");
+    ASSERT_EQ(removed.result, SnapshotResult::Taken);
+    for (const ViewPlace& other : kPlaces) {
+      EXPECT_EQ(deleting.HasKey(other.root, Below(other.appPaths, "shared.exe")), other.view != place.view)
+          << context;
+    }
+
+    MemoryRegistryApi restoring;
+    SeedEveryView(restoring);
+    restoring.SeedKey(place.root, place.appPaths);
+    DeleteAppPathEntry(restoring, "shared.exe", nullptr, place.view);
+    const std::size_t before = restoring.Calls().size();
+    EXPECT_EQ(RestoreAppPathEntry(restoring, removed.snapshot, place.view), RestoreOutcome::Restored);
+    EXPECT_EQ(ExecutableIn(restoring, place.root, Below(place.appPaths, "shared.exe")),
+              "C:\\" + std::to_string(static_cast<int>(place.view)) + ".exe");
+    for (std::size_t i = before; i < restoring.Calls().size(); ++i) {
+      const auto& call = restoring.Calls()[i];
+      if (MemoryRegistryApi::IsWrite(call.kind)) {
+        EXPECT_TRUE(KeyPathIsWithin(call.keyPath, place.logged + "\\shared.exe")) << call.keyPath;
+      }
+    }
+  }
+}
+
+TEST(AppPathsView, TheCurrentUsersKeyIsMadeByTheFirstCreate) {
+  MemoryRegistryApi api;
+  api.SeedKey(kHKeyCurrentUser, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion");
+  std::vector<AppPathRow> rows;
+  EXPECT_EQ(LoadAppPathRows(api, rows, AppPathsView::CurrentUser), AppPathsAccess::Unavailable);
+  EXPECT_TRUE(rows.empty());
+  EXPECT_EQ(DeleteAppPathEntry(api, "tool.exe", nullptr, AppPathsView::CurrentUser), DeleteOutcome::NotFound);
+
+  EXPECT_EQ(CreateAppPathEntry(api, "tool", "C:\\tool.exe", "", [](const std::string&) {}, AppPathsView::CurrentUser),
+            CreateOutcome::Written);
+  EXPECT_EQ(ExecutableIn(api, kHKeyCurrentUser, Below(kAppPathsSubKey, "tool.exe")), "C:\\tool.exe");
+  EXPECT_EQ(LoadAppPathRows(api, rows, AppPathsView::CurrentUser), AppPathsAccess::Full);
+  EXPECT_EQ(rows.size(), 1u);
+  EXPECT_EQ(api.OpenHandleCount(), 0u);
+  // The machine's keys are the system's: a missing one is not made.
+  EXPECT_EQ(CreateAppPathEntry(api, "tool", "C:\\tool.exe", "", [](const std::string&) {}, AppPathsView::Machine),
+            CreateOutcome::AppPathsUnavailable);
+  EXPECT_FALSE(api.HasKey(kHKeyLocalMachine, kAppPathsSubKey));
+}
+
+TEST(AppPathsView, AReadOnlyViewRefusesWritesWhileAnotherViewStaysWritable) {
+  MemoryRegistryApi api;
+  SeedEveryView(api);
+  test::GrantOnlyReading(api, kAppPathsSubKey);
+  const auto ignore = [](const std::string&) {};
+  EXPECT_EQ(CreateAppPathEntry(api, "tool", "C:\\tool.exe", "", ignore, AppPathsView::Machine), CreateOutcome::ReadOnly);
+  EXPECT_EQ(CreateAppPathEntry(api, "tool", "C:\\tool.exe", "", ignore, AppPathsView::CurrentUser),
+            CreateOutcome::Written);
+  EXPECT_EQ(ProbeAppPathsAccess(api, AppPathsView::Machine), AppPathsAccess::ReadOnly);
+  EXPECT_EQ(ProbeAppPathsAccess(api, AppPathsView::Machine32Bit), AppPathsAccess::Full);
+}
+
+// Each command of a view, run with every one of its registry calls failing in turn.
+struct ViewCommand {
+  const char* name;
+  const char* entry;
+  std::function<void(RegistryApi&, AppPathsView)> run;
+};
+
+KeySnapshot SharedSnapshot() { return {"shared.exe", {{"", reg::kTypeSz, test::Sz("C:\\x.exe").data}}, {{"sub", {}, {}}}}; }
+
+const ViewCommand kCommands[] = {
+    {"create", "tool.exe",
+     [](RegistryApi& api, AppPathsView view) {
+       CreateAppPathEntry(api, "tool", "C:\\tool.exe", "C:\\T", [](const std::string&) {}, view);
+     }},
+    {"delete kept for undo", "shared.exe",
+     [](RegistryApi& api, AppPathsView view) {
+       RemovedEntry removed;
+       DeleteAppPathEntry(api, "shared.exe", &removed, view);
+     }},
+    {"restore", "shared.exe",
+     [](RegistryApi& api, AppPathsView view) {
+       DeleteAppPathEntry(api, "shared.exe", nullptr, view);
+       RestoreAppPathEntry(api, SharedSnapshot(), view);
+     }},
+};
+
+TEST(AppPathsView, NoFailingCallOfAViewLeaksAHandleOrWritesOutsideItsEntry) {
+  for (const ViewPlace& place : kPlaces) {
+    for (const ViewCommand& command : kCommands) {
+      MemoryRegistryApi clean;
+      SeedEveryView(clean);
+      command.run(clean, place.view);
+      const std::string name = place.logged + ", " + command.name;
+      ExpectOnlyTheView(clean, place, command.entry, name);
+      for (std::size_t index = 0; index < clean.Calls().size(); ++index) {
+        if (clean.Calls()[index].kind == Kind::CloseKey) continue;
+        MemoryRegistryApi api;
+        SeedEveryView(api);
+        api.FailCallAt(index, reg::kAccessDenied);
+        try {
+          command.run(api, place.view);
+        } catch (const ERegistryException&) {
+          // ends the command; the error box would show it
+        }
+        ExpectOnlyTheView(api, place, command.entry, name + ", call " + std::to_string(index) + " failing");
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantrell
