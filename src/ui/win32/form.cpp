@@ -67,7 +67,7 @@ void Form::CreateFromDefinition(const DefObject& definition) {
   Loaded();
   for (Component* component : Components()) component->Loaded();
   CreateHandle();
-  hints_.Attach(*this);
+  showsHints_ = true;
   // An error in the creation handler is shown; the window still opens.
   try {
     RaiseEvent(OnCreate);
@@ -290,6 +290,9 @@ void Form::VisibleChanged() {
   } else {
     ShowWindow(handle_, windowState_ == WindowState::Maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     SetForegroundWindow(handle_);
+    // The tooltips are made once the form is on screen: no pointer can ask for them before,
+    // and making them first would hold up the program's first window.
+    if (showsHints_) hints_.Attach(*this);
   }
 }
 

@@ -115,6 +115,8 @@ class Form : public WinControl {
   int screenDpi_ = kDesignDpi;
   bool rescaling_ = false;
   bool anchorsHeld_ = false;
+  // A form from a definition shows its controls' hints, from its first showing on.
+  bool showsHints_ = false;
   Hints hints_;
 };
 
