@@ -3,6 +3,7 @@
 
 #include "app/win32/main_form.h"
 #include "ui/dpi_scaling.h"
+#include "ui/mul_div.h"
 #include "ui/form_definition.h"
 #include "ui/win32/label.h"
 
@@ -42,21 +43,25 @@ void TForm1::Loaded() {
 
 void TForm1::CreateViewSelector() {
   auto& strip = Get<WinControl>("pnl1");
-  auto scaled = [this](int designed) { return ScaleToDpi(designed, Dpi()); };
+  // The form places its controls by their designed bounds whenever its scale changes; these
+  // are made after it placed the designed ones, so they are placed here the first time.
+  const auto place = [this](Control& control, const Bounds& designed) {
+    control.SetDesignBounds(designed);
+    control.SetBounds(ScaleBounds(designed, Dpi()));
+  };
+  const auto unscaled = [this](int value) { return MulDiv(value, kDesignDpi, Dpi()); };
+
   viewSelector_ = new ComboBox(this);
   viewSelector_->SetName("cbbView");
   viewSelector_->SetParent(&strip);
-  const int width = scaled(kSelectorWidth);
-  const int left = strip.Width() - scaled(kSelectorRightMargin) - width;
-  viewSelector_->SetBounds({left, scaled(kSelectorTop), width, scaled(kSelectorHeight)});
+  const int selectorLeft = unscaled(strip.Width()) - kSelectorRightMargin - kSelectorWidth;
+  place(*viewSelector_, {selectorLeft, kSelectorTop, kSelectorWidth, kSelectorHeight});
   viewSelector_->SetAnchors(akTop | akRight);
   std::vector<std::string> names(std::begin(kViewNames), std::end(kViewNames));
   viewSelector_->SetItems(std::move(names));
   viewSelector_->SetItemIndex(static_cast<int>(view_));
   ShowItsHint(*viewSelector_, kSelectorHint);
-  viewSelector_->OnSelect = [this](Control&) {
-    ShowView(kAppPathsViews[viewSelector_->ItemIndex()]);
-  };
+  viewSelector_->OnSelect = [this](Control&) { ShowView(kAppPathsViews[viewSelector_->ItemIndex()]); };
 
   auto* caption = new Label(this);
   caption->SetName("lblView");
@@ -64,8 +69,9 @@ void TForm1::CreateViewSelector() {
   caption->SetTransparent(true);
   caption->SetCaption("&View:");
   caption->SetFocusControl(viewSelector_);
-  caption->SetLeft(left - scaled(kCaptionGap) - caption->Width());
-  caption->SetTop(scaled(kSelectorTop + kCaptionTextOffset));
+  const int captionWidth = unscaled(caption->Width());
+  place(*caption, {selectorLeft - kCaptionGap - captionWidth, kSelectorTop + kCaptionTextOffset, captionWidth,
+                   unscaled(caption->Height())});
   caption->SetAnchors(akTop | akRight);
 }
 
