@@ -1,6 +1,6 @@
 #pragma once
 // ComboBox: the platform's drop-down list (CBS_DROPDOWNLIST): a fixed set of texts, one of
-// them chosen. Its height is the closed field's plus the dropped list's, as the platform takes it.
+// them chosen. Its height is the closed field's; the dropped list shows every item.
 #include <string>
 #include <vector>
 
