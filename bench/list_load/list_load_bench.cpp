@@ -1,6 +1,7 @@
 // LoadValuesAndKeys on N seeded entries against a bare loop of the same advapi32 calls
-// in the same order, side by side in one run. Prints the median times, their ratio, and
-// how the cost grows from N to 2N.
+// in the same order, and a window that checks for missing files against one that does not,
+// side by side in one run. Prints the median times, their ratios, how long the marks take to
+// show, and how the cost grows from N to 2N.
 #include <windows.h>
 #include <ole2.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/win32/main_form.h"
+#include "app/win32/system_file_lookup.h"
 #include "controls/win32/kit_controls.h"
 #include "platform/win32/win32_registry.h"
 #include "support/app_paths_seed.h"
@@ -21,17 +23,25 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kRounds = 3;
+constexpr int kChecksRounds = 7;  // the two windows differ by little: more rounds steady the ratio
+
+template <typename F>
+double TimeMs(F&& run) {
+  auto start = Clock::now();
+  run();
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
 
 template <typename F>
 double MedianMs(F&& run) {
   std::vector<double> times;
-  for (int i = 0; i < kRounds; ++i) {
-    auto start = Clock::now();
-    run();
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  for (int i = 0; i < kRounds; ++i) times.push_back(TimeMs(run));
+  return Median(times);
 }
 
 struct Figures {
@@ -39,7 +49,26 @@ struct Figures {
   double load;
 };
 
-Figures Measure(vantrell::TForm1& form, int count) {
+// The load as the window's thread lives it: the rows read and shown, and the messages that
+// are waiting then handled (painting; with the check, its start and whatever it posted).
+void LoadAndHandleMessages(vantrell::TForm1& form) {
+  form.LoadValuesAndKeys();
+  vantrell::Application::Instance().ProcessMessages();
+}
+
+bool Marked(vantrell::TForm1& form) { return !form.lv1().Rows().empty() && !form.lv1().Rows().back().note.empty(); }
+
+// Every seeded file is missing: how long after the load until the last row is marked.
+double MsUntilMarked(vantrell::TForm1& form) {
+  const auto start = Clock::now();
+  while (!Marked(form)) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+    vantrell::Application::Instance().ProcessMessages();
+  }
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+Figures Measure(vantrell::TForm1& form, vantrell::TForm1& checking, int count) {
   vantrell::bench::ClearAppPaths();
   vantrell::bench::SeedAppPaths(count);
   Figures figures{};
@@ -49,6 +78,16 @@ Figures Measure(vantrell::TForm1& form, int count) {
   if (form.lv1().Rows().size() != static_cast<std::size_t>(count)) std::printf("row count mismatch!\n");
   std::printf("%6d entries: bare loop %8.1f ms, LoadValuesAndKeys %8.1f ms, ratio %.2f\n", count, figures.bare,
               figures.load, figures.load / figures.bare);
+  // Round by round, each window's load and its messages. The check of a round is over before
+  // the next round starts, so each load meets the worker of its own check only.
+  std::vector<double> plain, checked, marked;
+  for (int i = 0; i < kChecksRounds; ++i) {
+    plain.push_back(TimeMs([&] { LoadAndHandleMessages(form); }));
+    checked.push_back(TimeMs([&] { LoadAndHandleMessages(checking); }));
+    marked.push_back(MsUntilMarked(checking));
+  }
+  std::printf("%6d entries: load without the check %8.1f ms, with it %8.1f ms, ratio %.3f; marks shown %.1f ms later\n",
+              count, Median(plain), Median(checked), Median(checked) / Median(plain), Median(marked));
   return figures;
 }
 
@@ -65,13 +104,17 @@ int main(int argc, char** argv) {
   auto form = std::make_unique<vantrell::TForm1>(registry);
   form->Create();
   form->Show();
+  auto checking = std::make_unique<vantrell::TForm1>(registry, vantrell::SystemFileLookup());
+  checking->Create();
+  checking->Show();
   application.ProcessMessages();
 
-  Figures small = Measure(*form, base);
-  Figures large = Measure(*form, 2 * base);
+  Figures small = Measure(*form, *checking, base);
+  Figures large = Measure(*form, *checking, 2 * base);
   std::printf("growth %d -> %d entries: bare loop x%.2f, LoadValuesAndKeys x%.2f\n", base, 2 * base,
               large.bare / small.bare, large.load / small.load);
   form.reset();
+  checking.reset();
   vantrell::bench::ClearAppPaths();
   OleUninitialize();
   return 0;

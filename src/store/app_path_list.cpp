@@ -25,6 +25,7 @@ std::string CellText(const RegistryValue& value) {
 void ReadEntryValues(TRegistry& registry, AppPathRow& row) {
   const RegistryValue executable = registry.ReadValue(kExecutableValueName);
   row.executable = CellText(executable);
+  row.executableExpands = executable.type == reg::kTypeExpandSz;
   const RegistryValue folder = registry.ReadValue(kDependencyFolderValueName);
   row.hasDependencyFolder = folder.exists;
   row.dependencyFolder = CellText(folder);

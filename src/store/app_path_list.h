@@ -17,6 +17,7 @@ struct AppPathRow {
   bool hasDependencyFolder = false;
   std::string dependencyFolder;  // the "Path" value, shown the same way
   bool holdsValueThatIsNotText = false;
+  bool executableExpands = false;  // the default value is REG_EXPAND_SZ
 
   bool operator==(const AppPathRow&) const = default;
 };

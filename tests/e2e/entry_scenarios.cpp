@@ -191,7 +191,10 @@ void ValuesThatAreNotTextHideNoEntry(Session& session) {
   EXPECT_EQ(main.Cell(1, 1), L"(REG_DWORD value)");
   EXPECT_EQ(main.Cell(1, 2), L"C:\\b");
   EXPECT_EQ(main.Cell(3, 2), L"(REG_DWORD value)");
-  EXPECT_EQ(main.Status(), L"Ready 4 Application Paths Found; 2 entries hold values that are not text");
+  // The three text values name files that are missing; the check's count follows the load.
+  EXPECT_TRUE(main.WaitForStatus(
+      L"Ready 4 Application Paths Found; 2 entries hold values that are not text; 3 entries point to missing files"))
+      << testing::PrintToString(main.Status());
 
   SelectRow(main, 1);
   EXPECT_EQ(main.FieldText(Field::Executable), L"");

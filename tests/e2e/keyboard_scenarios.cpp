@@ -79,7 +79,7 @@ void KeysCreateClearAndRefresh(Session& session) {
 
   SeedString(L"later.exe", L"", L"C:\\later.exe");
   PressKey(VK_F5);
-  ASSERT_TRUE(main.WaitForStatus(kReloaded));
+  ASSERT_TRUE(main.WaitForStatus(std::wstring(kReloaded) + L"; 1 entry points to a missing file"));
   EXPECT_EQ(main.Rows(), (Rows{L"keytool.exe", L"later.exe"}));
 }
 
@@ -158,7 +158,7 @@ void HeaderClicksSortTheList(Session& session) {
   // A reload keeps the order; type-ahead follows it.
   SeedString(L"epsilon.exe", L"", L"C:\\M\\epsilon.exe");
   PressKey(VK_F5);
-  ASSERT_TRUE(main.WaitForStatus(kReloaded));
+  ASSERT_TRUE(main.WaitForStatus(std::wstring(kReloaded) + L"; 5 entries point to missing files"));
   EXPECT_EQ(main.Rows(), (Rows{L"alpha.exe", L"beta.exe", L"gamma.exe", L"epsilon.exe", L"delta.exe"}));
   SelectRow(main, 0);
   PauseBetweenWords();

@@ -35,6 +35,10 @@ void DeleteKeyDeletesFromTheListOnly(Session& session);
 void F1ShowsAboutAndNoKeyActsWhileItIsOpen(Session& session);
 void HeaderClicksSortTheList(Session& session);
 
+// Entries whose program is gone.
+void MissingExecutablesAreGreyCountedAndNamedInTheirTooltip(Session& session);
+void ADeletedExecutableIsMarkedAfterRefresh(Session& session);
+
 // The view selector: the machine's App Paths, its 32-bit view, the current user's.
 void ViewSelectorSwitchesByKeysAndMouse(Session& session);
 void CreateAndDeleteActOnTheViewShown(Session& session);

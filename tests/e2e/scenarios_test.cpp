@@ -35,6 +35,8 @@ const Scenario kScenarios[] = {
     {"DeleteKeyDeletesFromTheListOnly", &DeleteKeyDeletesFromTheListOnly},
     {"F1ShowsAboutAndNoKeyActsWhileItIsOpen", &F1ShowsAboutAndNoKeyActsWhileItIsOpen},
     {"HeaderClicksSortTheList", &HeaderClicksSortTheList},
+    {"MissingExecutablesAreGreyCountedAndNamedInTheirTooltip", &MissingExecutablesAreGreyCountedAndNamedInTheirTooltip},
+    {"ADeletedExecutableIsMarkedAfterRefresh", &ADeletedExecutableIsMarkedAfterRefresh},
     {"ViewSelectorSwitchesByKeysAndMouse", &ViewSelectorSwitchesByKeysAndMouse},
     {"CreateAndDeleteActOnTheViewShown", &CreateAndDeleteActOnTheViewShown},
     {"CtrlZRestoresIntoTheViewItCameFrom", &CtrlZRestoresIntoTheViewItCameFrom},

@@ -10,7 +10,8 @@
 
 namespace vantrell {
 
-TForm1::TForm1(RegistryApi& registry) : registry_(registry) {
+TForm1::TForm1(RegistryApi& registry, std::optional<FileLookup> files) : registry_(registry) {
+  if (files) missingFiles_.emplace(std::move(*files), kMissingFilesChecked);
   RegisterHandler("FormCreate", [this](Control& sender) { FormCreate(sender); });
   RegisterHandler("lv1Click", [this](Control& sender) { lv1Click(sender); });
   RegisterHandler("lv1DblClick", [this](Control& sender) { lv1DblClick(sender); });
@@ -29,6 +30,10 @@ void TForm1::Create() {
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   // An accelerator's WM_COMMAND: notification code 1 and no control.
   if (message == WM_COMMAND && HIWORD(wParam) == 1 && lParam == 0 && keyCommands_.Run(LOWORD(wParam))) return 0;
+  if (message == kMissingFilesChecked) {
+    ShowMissingFiles(wParam);
+    return 0;
+  }
   return Form::HandleMessage(message, wParam, lParam);
 }
 
@@ -79,15 +84,18 @@ void TForm1::LoadValuesAndKeys() {
 
 void TForm1::ShowEntries(std::vector<AppPathRow>& entries) {
   entriesWithValuesNotText_ = CountNotText(entries);
+  CheckForMissingFiles(entries);
   lv1().SetRows(ListRowsOf(entries));
 }
 
-std::string TForm1::WithListNotices(const std::string& status) const {
+std::string TForm1::WithListNotices(const std::string& status) {
   const std::string readOnly = appPathsReadOnly_ ? " (read-only: run as administrator to change them)" : "";
   const std::size_t count = entriesWithValuesNotText_;
-  if (count == 0) return status + readOnly;
   const std::string counted = count == 1 ? "1 entry holds" : std::to_string(count) + " entries hold";
-  return status + readOnly + "; " + counted + " values that are not text";
+  const std::string notText = count == 0 ? "" : "; " + counted + " values that are not text";
+  listStatus_ = status;
+  listStatusShown_ = status + readOnly + notText + MissingFilesNotice(entriesWithMissingFiles_);
+  return listStatusShown_;
 }
 
 void TForm1::SetTheLineFocuse() {

@@ -2,10 +2,12 @@
 // TForm1: the main window. Its controls come from its window definition; its behaviour is
 // the handlers wired there by name.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/win32/missing_file_checker.h"
 #include "platform/registry_api.h"
 #include "store/app_path_commands.h"
 #include "store/app_path_list.h"
@@ -22,8 +24,9 @@ namespace vantrell {
 
 class TForm1 : public Form {
  public:
-  // Every command reaches the registry through `registry`.
-  explicit TForm1(RegistryApi& registry);
+  // Every command reaches the registry through `registry`. With `files`, each load then checks
+  // off this thread which entries point to a missing file, and marks them.
+  explicit TForm1(RegistryApi& registry, std::optional<FileLookup> files = std::nullopt);
   ~TForm1() override;
 
   // Builds the window from its definition resource and runs FormCreate.
@@ -94,10 +97,18 @@ class TForm1 : public Form {
   std::string ReadyText() const;
   // Moves the entries into the list's rows and counts those holding values that are not text.
   void ShowEntries(std::vector<AppPathRow>& entries);
+  // Voids the marks of earlier loads and starts checking the entries' executables.
+  void CheckForMissingFiles(const std::vector<AppPathRow>& entries);
+  // Marks the rows of check `number` once it is done, and adds their count to the status if
+  // it is still the one the load left.
+  void ShowMissingFiles(std::uint64_t number);
   // The status after a load, followed by the notices that still hold for the list: that
-  // this user may only read it, and how many entries hold values that are not text (those
-  // show placeholders and load as empty fields).
-  std::string WithListNotices(const std::string& status) const;
+  // this user may only read it, how many entries hold values that are not text (those
+  // show placeholders and load as empty fields) and how many point to missing files.
+  std::string WithListNotices(const std::string& status);
+
+  // Posted by the missing-file check when it is done.
+  static constexpr UINT kMissingFilesChecked = WM_APP + 1;
 
   RegistryApi& registry_;
   Form* aboutBox_ = nullptr;
@@ -105,6 +116,11 @@ class TForm1 : public Form {
   // As of the last load.
   bool appPathsReadOnly_ = false;
   std::size_t entriesWithValuesNotText_ = 0;
+  std::size_t entriesWithMissingFiles_ = 0;  // 0 too while the check runs
+  // The status the last WithListNotices made, and the one it was made from.
+  std::string listStatusShown_;
+  std::string listStatus_;
+  std::optional<MissingFileChecker> missingFiles_;  // none: nothing is checked
   AppPathsView view_ = AppPathsView::Machine;
   ComboBox* viewSelector_ = nullptr;
   // The entry the last Delete removed, and where from, while Ctrl+Z may still bring it back.

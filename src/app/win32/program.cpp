@@ -6,6 +6,7 @@
 #include "app/win32/about_box.h"
 #include "app/win32/error_box.h"
 #include "app/win32/main_form.h"
+#include "app/win32/system_file_lookup.h"
 #include "controls/win32/kit_controls.h"
 #include "graphics/win32/dib_surface.h"
 #include "platform/win32/ole_functions.h"
@@ -65,7 +66,8 @@ int RunProgram(HINSTANCE instance) {
   OleApartment apartment;
   int status = 0;
   try {
-    auto& main = static_cast<TForm1&>(application.AddForm(std::make_unique<TForm1>(registry)));
+    auto& main =
+        static_cast<TForm1&>(application.AddForm(std::make_unique<TForm1>(registry, SystemFileLookup())));
     main.Create();
     // Created once, hidden; the About picture shows it as often as asked.
     auto& about = static_cast<TAboutBox&>(application.AddForm(std::make_unique<TAboutBox>()));

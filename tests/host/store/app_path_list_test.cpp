@@ -107,7 +107,7 @@ TEST_F(AppPathListTest, ListsEveryEntryInRegistryOrderWithItsValues) {
       {"Alpha.exe", "", true, "C:\\Alpha"},
       {"bare.exe", "", false, ""},
       {"empty path.exe", "", true, ""},
-      {"expand.exe", "%WINDIR%\\x", false, ""},
+      {"expand.exe", "%WINDIR%\\x", false, "", false, true},
       {"notepad.exe", "C:\\Windows\\notepad.exe", true, "C:\\Windows"},
   };
   EXPECT_EQ(rows_, expected);

@@ -1,0 +1,31 @@
+// Marking the rows whose executable is gone: checked off the window's thread after each load,
+// shown when the check is done.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/win32/main_form.h"
+#include "store/missing_file_check.h"
+
+namespace vantrell {
+
+void TForm1::CheckForMissingFiles(const std::vector<AppPathRow>& entries) {
+  entriesWithMissingFiles_ = 0;
+  if (!missingFiles_) return;
+  std::vector<ExecutableText> executables;
+  executables.reserve(entries.size());
+  for (const AppPathRow& entry : entries) executables.push_back({entry.executable, entry.executableExpands});
+  missingFiles_->Start(Handle(), std::move(executables));
+}
+
+void TForm1::ShowMissingFiles(std::uint64_t number) {
+  std::optional<std::vector<std::string>> notes = missingFiles_ ? missingFiles_->TakeNotes(number) : std::nullopt;
+  if (!notes) return;  // a later load voided it
+  entriesWithMissingFiles_ = static_cast<std::size_t>(
+      std::count_if(notes->begin(), notes->end(), [](const std::string& note) { return !note.empty(); }));
+  lv1().SetNotes(std::move(*notes));
+  // A command's own status since then says what the user last did; it stays.
+  if (stsbr1().SimpleText() == listStatusShown_) SetStatusText(WithListNotices(listStatus_));
+}
+
+}  // namespace vantrell

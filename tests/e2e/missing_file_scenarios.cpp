@@ -1,0 +1,105 @@
+// Scenarios of entries whose program is gone: the row drawn grey, its tooltip naming the
+// path, the count in the status, and a file deleted while the program runs.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "e2e/app_paths_registry.h"
+#include "e2e/control_reading.h"
+#include "e2e/scenarios.h"
+#include "e2e/screen_pixels.h"
+#include "e2e/status_texts.h"
+#include "e2e/user_input.h"
+#include "e2e/wait_for.h"
+#include "e2e/window_text.h"
+
+namespace vantrell::e2e {
+
+namespace {
+
+constexpr wchar_t kGonePath[] = L"C:\\vantrell-e2e-gone\\tool.exe";
+
+// The caption cell of the row on the screen, inside its grid lines.
+RECT CaptionCell(const MainWindowView& main, int row) {
+  RECT cell = RowScreenRect(main.Program().Handle(), main.List(), row);
+  cell.right = cell.left + ColumnWidths(main.List())[0];
+  InflateRect(&cell, -3, -2);
+  return cell;
+}
+
+// Pixels of the cell drawn in the colour, give or take the edges of the letters.
+int PixelsOfColour(const RECT& cell, COLORREF colour) {
+  const ScreenPixels pixels(cell);
+  int count = 0;
+  for (int y = 0; y < pixels.Height(); ++y) {
+    for (int x = 0; x < pixels.Width(); ++x) {
+      const Rgb pixel = pixels.At(x, y);
+      if (std::abs(pixel.red - GetRValue(colour)) < 8 && std::abs(pixel.green - GetGValue(colour)) < 8 &&
+          std::abs(pixel.blue - GetBValue(colour)) < 8) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+// The text of the program's tooltip now shown, if any.
+std::wstring ShownTip(const ProgramProcess& program) {
+  for (HWND window : program.OtherWindows()) {
+    if (ClassOf(window) == TOOLTIPS_CLASSW) return CurrentTipText(program.Handle(), window);
+  }
+  return L"";
+}
+
+std::wstring CopyOfTarget() {
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring copy = std::wstring(folder) + L"vantrell-e2e-stale.exe";
+  CopyFileW(TargetExePath().c_str(), copy.c_str(), FALSE);
+  return copy;
+}
+
+}  // namespace
+
+void MissingExecutablesAreGreyCountedAndNamedInTheirTooltip(Session& session) {
+  SeedString(L"gone.exe", L"", kGonePath);
+  SeedString(L"here.exe", L"", TargetExePath());
+  MainWindowView& main = session.Start();
+  ASSERT_TRUE(main.WaitForStatus(L"Ready 2 Application Paths Found; 1 entry points to a missing file"))
+      << testing::PrintToString(main.Status());
+  EXPECT_EQ(main.Cell(0, 1), kGonePath);
+
+  const COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
+  const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+  EXPECT_GT(PixelsOfColour(CaptionCell(main, 0), grey), 20);
+  EXPECT_EQ(PixelsOfColour(CaptionCell(main, 0), text), 0);
+  EXPECT_EQ(PixelsOfColour(CaptionCell(main, 1), grey), 0);
+  EXPECT_GT(PixelsOfColour(CaptionCell(main, 1), text), 20);
+
+  const RECT gone = CaptionCell(main, 0);
+  MovePointerTo({gone.left + 10, (gone.top + gone.bottom) / 2});
+  EXPECT_TRUE(WaitFor([&] { return ShownTip(main.Program()) == std::wstring(L"File not found: ") + kGonePath; }))
+      << testing::PrintToString(ShownTip(main.Program()));
+  const RECT here = CaptionCell(main, 1);
+  MovePointerTo({here.left + 10, (here.top + here.bottom) / 2});
+  EXPECT_TRUE(WaitFor([&] { return ShownTip(main.Program()).find(L"File not found") == std::wstring::npos; }));
+}
+
+void ADeletedExecutableIsMarkedAfterRefresh(Session& session) {
+  const std::wstring copy = CopyOfTarget();
+  SeedString(L"copy.exe", L"", copy);
+  SeedString(L"gone.exe", L"", kGonePath);
+  MainWindowView& main = session.Start();
+  ASSERT_TRUE(main.WaitForStatus(L"Ready 2 Application Paths Found; 1 entry points to a missing file"));
+  ASSERT_TRUE(DeleteFileW(copy.c_str()));
+  PressKey(VK_F5);
+  EXPECT_TRUE(main.WaitForStatus(std::wstring(kReloaded) + L"; 2 entries point to missing files"))
+      << testing::PrintToString(main.Status());
+  EXPECT_GT(PixelsOfColour(CaptionCell(main, 0), GetSysColor(COLOR_GRAYTEXT)), 20);
+}
+
+}  // namespace vantrell::e2e
