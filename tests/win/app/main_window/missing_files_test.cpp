@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <memory>
@@ -209,6 +210,16 @@ TEST_F(MissingFilesTest, MarksFollowTheirRowsThroughSortingAndReloads) {
   // Type-ahead still finds rows by their caption.
   LVFINDINFOA find{LVFI_STRING | LVFI_PARTIAL, "c"};
   EXPECT_EQ(SendMessageA(List(), LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)), 0);
+
+  // Marks that come after a command's own status leave that status as it is.
+  Fill("d", Path("d.exe"), "");
+  ClickPicture("image2");
+  const std::string dMissing = "File not found: " + Path("d.exe");
+  ASSERT_TRUE(test::PumpUntil([&] {
+    const std::vector<std::string> notes = Notes();
+    return std::find(notes.begin(), notes.end(), dMissing) != notes.end();
+  }));
+  EXPECT_EQ(Status(), "New Application Path Successfully Added");
 }
 
 // A look-up that does not answer until released, as a network path that hangs.
