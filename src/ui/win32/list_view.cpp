@@ -40,12 +40,13 @@ void ListView::HandleCreated() {
   }
   SendMessageA(handle_, LVM_SETITEMCOUNT, rows_.size(), 0);
   SizeColumnsToClient();
-  // A tooltip of our own rather than the list's info tips, which not every list view shows.
-  noteTip_.Create(handle_);
 }
 
 LRESULT ListView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
+    // A tooltip of our own rather than the list's info tips, which not every list view shows;
+    // made when the pointer first comes, as making it with the list would hold up the window.
+    if (!noteTip_.Handle()) noteTip_.Create(handle_);
     if (message == WM_MOUSEMOVE) ShowNoteTipAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     noteTip_.Relay(message, wParam, lParam);
   }
