@@ -23,9 +23,9 @@ void MainWindowFixture::TearDown() {
   PumpMessages();
 }
 
-TForm1& MainWindowFixture::Open() {
+TForm1& MainWindowFixture::Open(std::optional<FileLookup> files) {
   form_.reset();  // a window opened before closes first
-  form_ = std::make_unique<TForm1>(registry_);
+  form_ = std::make_unique<TForm1>(registry_, std::move(files));
   form_->Create();
   if (about_) form_->SetAboutBox(*about_);
   form_->Show();

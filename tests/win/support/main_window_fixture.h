@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,9 @@ class MainWindowFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Opens the window, shown, on the real registry, or on the in-memory one given before.
-  TForm1& Open();
+  // Opens the window, shown, on the real registry, or on the in-memory one given before;
+  // with `files`, it marks the rows whose executable that lookup does not find.
+  TForm1& Open(std::optional<FileLookup> files = std::nullopt);
   // The registry of every window opened from now on.
   MemoryRegistryApi& UseMemory(std::unique_ptr<MemoryRegistryApi> memory);
   // An About box whose links are recorded instead of opened; a window opened after this

@@ -64,18 +64,12 @@ class MissingFilesTest : public test::MainWindowFixture {
   }
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
 
-  TForm1& OpenChecking(FileLookup files = SystemFileLookup()) {
-    form_ = std::make_unique<TForm1>(registry_, std::move(files));
-    form_->Create();
-    form_->Show();
-    test::PumpMessages();
-    return *form_;
-  }
+  TForm1& OpenChecking(FileLookup files = SystemFileLookup()) { return Open(std::move(files)); }
 
   // The notes of the rows in the order shown.
   std::vector<std::string> Notes() {
     std::vector<std::string> notes;
-    for (const ListRow& row : form_->lv1().Rows()) notes.push_back(row.note);
+    for (const ListRow& row : Form().lv1().Rows()) notes.push_back(row.note);
     return notes;
   }
 
@@ -155,7 +149,7 @@ TEST_F(MissingFilesTest, MarksEntriesWhoseExecutableIsMissingAndCountsThem) {
                                                "File not found: " + Path("expanded gone.exe"), "",
                                                "File not found: " + Path("a folder"), "", "", ""}));
   // The cell shows the value as stored.
-  EXPECT_EQ(form_->lv1().Rows()[2].subItems[0], "%VANTRELL_TEST_FOLDER%\\expanded gone.exe");
+  EXPECT_EQ(Form().lv1().Rows()[2].subItems[0], "%VANTRELL_TEST_FOLDER%\\expanded gone.exe");
   EXPECT_TRUE(test::TakeErrorBoxMessages().empty());
 }
 
@@ -197,7 +191,7 @@ TEST_F(MissingFilesTest, MarksFollowTheirRowsThroughSortingAndReloads) {
   SeedString("c.exe", "", Path("m.exe"));
   OpenChecking();
   ASSERT_TRUE(WaitForStatus("Ready 3 Application Paths Found; 2 entries point to missing files"));
-  form_->lv1().SortByColumn(1);  // by executable: present, m, z
+  Form().lv1().SortByColumn(1);  // by executable: present, m, z
   EXPECT_EQ(Notes(), (std::vector<std::string>{"File not found: " + Path("m.exe"), "",
                                                "File not found: " + Path("z.exe")}));
 
@@ -248,7 +242,7 @@ TEST_F(MissingFilesTest, APathThatHangsHoldsUpNeitherTheWindowNorItsCommands) {
   Fill("b", "C:\\hangs\\b.exe", "");
   ClickPicture("image2");
   EXPECT_EQ(Status(), "New Application Path Successfully Added");
-  EXPECT_EQ(form_->lv1().Rows().size(), 2u);
+  EXPECT_EQ(Form().lv1().Rows().size(), 2u);
   ClickPicture("image5");
   EXPECT_EQ(Status(), "List was reloaded and refreshed");
 
