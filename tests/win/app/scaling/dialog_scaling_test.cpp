@@ -6,16 +6,17 @@
 #include "app/win32/about_box.h"
 #include "app/win32/message_dialog.h"
 #include "win/app/scaling/scaling_fixture.h"
+#include "win/support/main_window_fixture.h"
 
 namespace vantrell {
 namespace {
 
 using test::Scaled;
 
-TEST(AboutBoxScaling, TheDefinitionScales) {
-  test::EnsureGuiApplication();
-  TAboutBox about([](const std::string&) {});
-  about.Create();
+class AboutBoxScalingTest : public test::MainWindowFixture {};
+
+TEST_F(AboutBoxScalingTest, TheDefinitionScales) {
+  TAboutBox& about = AboutBox();
   EXPECT_EQ(about.ScreenDpi(), test::SessionDpi());
   EXPECT_EQ(about.ClientWidth(), Scaled(298));
   EXPECT_EQ(about.ClientHeight(), Scaled(274));

@@ -79,10 +79,10 @@ TEST_F(DpiChangeTest, GoingBackGivesTheLayoutItHad) {
   EXPECT_EQ(test::FontHeight(form_->GetFont().Handle()), test::Scaled(-11));
 }
 
-TEST(DpiChange, ADialogTakesTheSuggestedRectangle) {
-  test::EnsureGuiApplication();
-  TAboutBox about([](const std::string&) {});
-  about.Create();
+class DialogDpiChangeTest : public test::MainWindowFixture {};
+
+TEST_F(DialogDpiChangeTest, TakesTheSuggestedRectangle) {
+  TAboutBox& about = AboutBox();
   const int dpi = OtherDpi();
   const RECT suggested{40, 30, 40 + ScaleToDpi(310, dpi), 30 + ScaleToDpi(300, dpi)};
   SendDpiChanged(about, dpi, suggested);
