@@ -21,14 +21,21 @@ using vantrell::bench::LaunchFigures;
 constexpr unsigned kSettleMs = 3000;
 constexpr int kBareRounds = 9;
 
-double Median(std::vector<double> values) {
+// The value a `fraction` of the way up the sorted values: 0.5 the median, 0.25 and 0.75 the
+// quartiles.
+double Quantile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+  return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5)];
 }
+
+double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }
 
 struct ProgramFigures {
   double ms = 0;
   double residentMb = 0;
+  // The middle half of the launch times, to judge how far one run's median can be trusted.
+  double msLowQuartile = 0;
+  double msHighQuartile = 0;
 };
 
 struct Peers {
@@ -44,7 +51,7 @@ struct Samples {
     ms.push_back(figures.msToWindow);
     residentMb.push_back(static_cast<double>(figures.residentBytes) / (1024.0 * 1024.0));
   }
-  ProgramFigures Medians() const { return {Median(ms), Median(residentMb)}; }
+  ProgramFigures Medians() const { return {Median(ms), Median(residentMb), Quantile(ms, 0.25), Quantile(ms, 0.75)}; }
 };
 
 // Each round launches both, the one going first alternating, so drift hits them alike.
@@ -90,6 +97,8 @@ bool MeasureLevel(const std::string& ours, int entries, int rounds, Level& level
   const Peers& p = level.peers;
   std::printf("%5d entries: to window  vantrell %7.1f ms  regedit %7.1f ms  ratio %.2f\n", entries, p.ours.ms,
               p.regedit.ms, p.ours.ms / p.regedit.ms);
+  std::printf("%5d entries: quartiles  vantrell %5.0f-%3.0f ms  regedit %5.0f-%3.0f ms\n", entries,
+              p.ours.msLowQuartile, p.ours.msHighQuartile, p.regedit.msLowQuartile, p.regedit.msHighQuartile);
   std::printf("%5d entries: resident   vantrell %7.1f MB  regedit %7.1f MB  ratio %.2f\n", entries,
               p.ours.residentMb, p.regedit.residentMb, p.ours.residentMb / p.regedit.residentMb);
   return true;
