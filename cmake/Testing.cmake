@@ -26,3 +26,21 @@ function(vantrell_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()
+
+# vantrell_add_test_at_dpis(NAME [ARGS ...])
+# Runs the Wine test NAME again at 144 and 192 dpi, as ctest entries NAME_at_144 and NAME_at_192.
+# Wine reads the screen's scale when it starts, so each scale gets a Wine session of its own, on a
+# screen as much larger as a screen of that scale is.
+function(vantrell_add_test_at_dpis name)
+  if(NOT CMAKE_CROSSCOMPILING)
+    return()
+  endif()
+  foreach(dpi 144 192)
+    math(EXPR screen_width "1280 * ${dpi} / 96")
+    math(EXPR screen_height "1024 * ${dpi} / 96")
+    add_test(NAME ${name}_at_${dpi}
+             COMMAND ${CMAKE_COMMAND} -E env VANTRELL_DPI=${dpi} VANTRELL_SCREEN=${screen_width}x${screen_height}
+                     ${PROJECT_SOURCE_DIR}/scripts/wine-session timeout 300 wine $<TARGET_FILE:${name}> ${ARGN})
+    set_tests_properties(${name}_at_${dpi} PROPERTIES TIMEOUT 400)
+  endforeach()
+endfunction()
