@@ -26,7 +26,7 @@ inline constexpr auto kAppPathsSubKeyWide = WidenAscii(kAppPathsSubKey);
 // Absolute (leading backslash) and ending in a backslash. Entries are opened relative to
 // this key: an absolute path to an entry with a long name passes what the registry's ANSI
 // calls accept.
-inline const std::string kAppPathsKeyPath = "\\" + std::string(kAppPathsSubKey) + "\\";
+inline const std::string kAppPathsKeyPath = std::string(1, '\\').append(kAppPathsSubKey).append(1, '\\');
 // The executable path is the entry's default value, addressed by the empty name.
 inline constexpr char kExecutableValueName[] = "";
 inline constexpr char kDependencyFolderValueName[] = "Path";

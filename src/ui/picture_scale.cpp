@@ -18,7 +18,7 @@ int ChooseDrawnDpi(int screenDpi) { return DrawnDpiPreference(screenDpi).front()
 
 std::string ScaledPictureName(std::string_view name, int drawnDpi) {
   std::string scaled(name);
-  if (drawnDpi != kDesignDpi) scaled += "_" + std::to_string(drawnDpi * 100 / kDesignDpi);
+  if (drawnDpi != kDesignDpi) scaled.append(1, '_').append(std::to_string(drawnDpi * 100 / kDesignDpi));
   return scaled;
 }
 

@@ -6,6 +6,7 @@
 #include "ui/win32/application.h"
 #include "ui/win32/control_classes.h"
 #include "ui/win32/mnemonic_focus.h"
+#include "ui/win32/program_data.h"
 #include "ui/win32/screen_dpi.h"
 #include "ui/win32/window_disabler.h"
 
@@ -19,12 +20,9 @@ Form::Form(Component* owner) : WinControl(owner) {
 Form::~Form() = default;
 
 std::string LoadTextResource(const std::string& name) {
-  HINSTANCE module = Application::Instance().ModuleHandle();
-  HRSRC resource = FindResourceA(module, name.c_str(), MAKEINTRESOURCEA(10) /* RT_RCDATA */);
-  HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;
-  const void* data = loaded ? LockResource(loaded) : nullptr;
-  if (!data) throw Exception("Resource " + name + " not found");
-  return std::string(static_cast<const char*>(data), SizeofResource(module, resource));
+  const std::span<const std::uint8_t> data = ProgramData(name);
+  if (data.empty()) throw Exception("Resource " + name + " not found");
+  return std::string(reinterpret_cast<const char*>(data.data()), data.size());
 }
 
 void Form::CreateFromResource(const std::string& resourceName) {

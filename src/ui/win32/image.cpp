@@ -6,6 +6,7 @@
 #include "ui/property_values.h"
 #include "ui/win32/form.h"
 #include "ui/win32/picture_pixels.h"
+#include "ui/win32/program_data.h"
 
 namespace vantrell {
 
@@ -63,7 +64,7 @@ std::unique_ptr<TGraphic> Image::DrawingFor(int dpi, const TGraphic& design) {
   const std::string name = form->Name() + "_" + Name();
   for (const int drawnDpi : DrawnDpiPreference(dpi)) {
     if (drawnDpi == kDesignDpi) break;  // the definition's own
-    const std::span<const std::uint8_t> file = PictureResource(ScaledPictureName(name, drawnDpi));
+    const std::span<const std::uint8_t> file = ProgramData(ScaledPictureName(name, drawnDpi));
     if (!file.empty()) return design.FromFile(file);
   }
   return nullptr;

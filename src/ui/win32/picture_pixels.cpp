@@ -33,13 +33,4 @@ void MakeOpaque(BgraPixels& pixels) {
   for (std::size_t at = 3; at < pixels.bytes.size(); at += 4) pixels.bytes[at] = 255;
 }
 
-std::span<const std::uint8_t> PictureResource(const std::string& name) {
-  HINSTANCE module = Application::Instance().ModuleHandle();
-  HRSRC resource = FindResourceA(module, name.c_str(), MAKEINTRESOURCEA(10) /* RT_RCDATA */);
-  HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;
-  const void* data = loaded ? LockResource(loaded) : nullptr;
-  if (!data) return {};
-  return {static_cast<const std::uint8_t*>(data), SizeofResource(module, resource)};
-}
-
 }  // namespace vantrell

@@ -1,11 +1,8 @@
 #pragma once
-// Pictures to and from plain 32-bit pixels, for resizing them once, and the drawings for other
-// scales that the program keeps among its resources.
+// Pictures to and from plain 32-bit pixels, for resizing them once.
 #include <windows.h>
 
 #include <cstdint>
-#include <span>
-#include <string>
 
 #include "ui/picture_resample.h"
 #include "ui/win32/gdi.h"
@@ -19,8 +16,5 @@ BgraPixels ReadBitmapPixels(HBITMAP bitmap);
 GdiObject<HBITMAP> CreateBitmapOf(const BgraPixels& pixels);
 // Every fourth byte 255: a picture without opacity of its own covers what lies beneath.
 void MakeOpaque(BgraPixels& pixels);
-
-// The program's RCDATA resource of that name; empty when there is none.
-std::span<const std::uint8_t> PictureResource(const std::string& name);
 
 }  // namespace vantrell

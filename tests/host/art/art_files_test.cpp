@@ -153,8 +153,8 @@ TEST_P(ButtonPicture, HasTheChunkLayoutAndAnAntiAliasedAlphaShape) {
 INSTANTIATE_TEST_SUITE_P(Art, ButtonPicture,
                          testing::Combine(testing::Values("exit", "about", "clear", "delete", "refresh", "create"),
                                           testing::ValuesIn(kScales)),
-                         [](const testing::TestParamInfo<ButtonCase>& info) {
-                           return std::get<0>(info.param) + std::to_string(std::get<1>(info.param).dpi) + "dpi";
+                         [](const testing::TestParamInfo<ButtonCase>& button) {
+                           return std::get<0>(button.param) + std::to_string(std::get<1>(button.param).dpi) + "dpi";
                          });
 
 TEST(ArtFiles, ProgramIconHasFiveThirtyTwoBitImages) {
@@ -244,7 +244,7 @@ class ScaledArt : public testing::TestWithParam<Scale> {};
 TEST_P(ScaledArt, GlyphImagesAreBlackWhereTheirMaskShowsTheBackground) {
   const Scale scale = GetParam();
   const int width = 3 * scale.Size(20), height = scale.Size(17);
-  for (const std::string file : {scale.File("glyph_sf", "bmp"), scale.File("glyph_sr", "bmp")}) {
+  for (const std::string& file : {scale.File("glyph_sf", "bmp"), scale.File("glyph_sr", "bmp")}) {
     const Bytes bmp = ReadFile(kArt / file);
     int covered = 0;
     for (int y = 0; y < height; ++y) {

@@ -134,7 +134,7 @@ TEST_F(MissingFilesTest, MarksEntriesWhoseExecutableIsMissingAndCountsThem) {
   SeedString("a present.exe", "", Path("present.exe"));
   SeedString("b gone.exe", "", Path("gone.exe"));
   SeedString("c expanded.exe", "", "%VANTRELL_TEST_FOLDER%\\expanded gone.exe", REG_EXPAND_SZ);
-  SeedString("d quoted.exe", "", "\"" + Path("present.exe") + "\"");
+  SeedString("d quoted.exe", "", std::string(1, '"').append(Path("present.exe")).append(1, '"'));
   SeedString("e folder.exe", "", Path("a folder"));
   SeedString("f not expanded.exe", "", "%VANTRELL_TEST_FOLDER%\\present.exe");  // REG_SZ: relative
   SeedString("g empty.exe", "", "");

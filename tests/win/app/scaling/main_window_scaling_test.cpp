@@ -51,7 +51,9 @@ TEST_F(MainWindowScalingTest, DesignedSizesScale) {
   };
   for (const DesignedSize& c : kCases) {
     const Bounds bounds = Named(c.name).GetBounds();
-    if (c.width) EXPECT_EQ(bounds.width, Scaled(c.width)) << c.name;
+    if (c.width) {
+      EXPECT_EQ(bounds.width, Scaled(c.width)) << c.name;
+    }
     EXPECT_EQ(bounds.height, Scaled(c.height)) << c.name;
   }
   // Where nothing moves them, the designed places scale too.

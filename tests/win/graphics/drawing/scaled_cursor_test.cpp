@@ -121,7 +121,7 @@ TEST_P(ScaledCursorTest, TheMessageDialogShowsTheIconLoadedForItsScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScaledCursorTest, ::testing::Values(144, 192),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "dpi"; });
+                         [](const ::testing::TestParamInfo<int>& screen) { return std::to_string(screen.param) + "dpi"; });
 
 }  // namespace
 }  // namespace vantrell

@@ -270,7 +270,7 @@ TEST(ScaledPictureBetweenScales, IsTheNearestLargerDrawingResizedOnceToItsSize) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScaledPictureTest, ::testing::Values(144, 192),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "dpi"; });
+                         [](const ::testing::TestParamInfo<int>& screen) { return std::to_string(screen.param) + "dpi"; });
 
 }  // namespace
 }  // namespace vantrell
