@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/dpi_scaling.h"
+
 namespace vantrell {
 
 namespace {
@@ -23,7 +25,10 @@ BitmapSize GlyphSizeOf(bool useDefaultGlyph, std::optional<BitmapSize> currentGl
   return {width, customGlyph.height / 2};
 }
 
-int GlyphButtonWidth(int glyphWidth) { return glyphWidth >= 1 ? glyphWidth + 2 : 0; }
+int GlyphButtonWidth(int glyphWidth, int dpi) {
+  constexpr int kDesignedMargin = 2;
+  return glyphWidth >= 1 ? glyphWidth + ScaleToDpi(kDesignedMargin, dpi) : 0;
+}
 
 int GlyphStateImage(bool buttonDown) { return buttonDown ? 2 : 1; }
 

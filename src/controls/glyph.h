@@ -32,8 +32,9 @@ GlyphSource ChooseGlyphSource(bool useDefaultGlyph, BitmapSize customGlyph);
 BitmapSize GlyphSizeOf(bool useDefaultGlyph, std::optional<BitmapSize> currentGlyph,
                        BitmapSize customGlyph);
 
-// SelectGlyph step 2: glyph width + 2, or 0 when there is no glyph width.
-int GlyphButtonWidth(int glyphWidth);
+// SelectGlyph step 2: glyph width + 2 (scaled to the screen's dpi, like the glyph drawn for
+// it), or 0 when there is no glyph width.
+int GlyphButtonWidth(int glyphWidth, int dpi);
 
 // State image drawn by the plain button: 2 while it is held down, otherwise 1.
 int GlyphStateImage(bool buttonDown);

@@ -6,6 +6,7 @@
 #include "app/win32/message_dialog.h"
 #include "store/app_path_commands.h"
 #include "store/app_paths_access.h"
+#include "ui/dpi_scaling.h"
 
 namespace vantrell {
 
@@ -37,6 +38,7 @@ constexpr char kCleared[] = "Fields are ready for to enter a new Application Pat
 constexpr char kReloaded[] = "List was reloaded and refreshed";
 
 constexpr const char* kImageButtons[] = {"image2", "image3", "image4", "image5", "image6", "image7"};
+// Designed at 96 dpi, like every other distance of the window.
 constexpr int kHoverOffset = 2;
 
 }  // namespace
@@ -157,13 +159,15 @@ void TForm1::image7Click(Control&) {
 }
 
 void TForm1::ImageButtonMouseEnter(Control& sender) {
-  sender.SetTop(sender.Top() + kHoverOffset);
-  sender.SetLeft(sender.Left() + kHoverOffset);
+  const int offset = ScaleToDpi(kHoverOffset, sender.Dpi());
+  sender.SetTop(sender.Top() + offset);
+  sender.SetLeft(sender.Left() + offset);
 }
 
 void TForm1::ImageButtonMouseLeave(Control& sender) {
-  sender.SetTop(sender.Top() - kHoverOffset);
-  sender.SetLeft(sender.Left() - kHoverOffset);
+  const int offset = ScaleToDpi(kHoverOffset, sender.Dpi());
+  sender.SetTop(sender.Top() - offset);
+  sender.SetLeft(sender.Left() - offset);
 }
 
 }  // namespace vantrell

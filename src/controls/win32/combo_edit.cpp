@@ -66,7 +66,7 @@ void TvCustomComboEdit::SetGlyphName(const std::string& name) {
 }
 
 const GlyphBitmap* TvCustomComboEdit::SelectGlyph() {
-  const int width = GlyphButtonWidth(glyphMode_->Size().width);
+  const int width = GlyphButtonWidth(glyphMode_->Size().width, Dpi());
   if (showButton_ && button_->Width() != width) {
     button_->SetWidth(width);
     UpdateTextArea();

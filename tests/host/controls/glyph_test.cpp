@@ -37,9 +37,16 @@ TEST(GlyphGeometry, SourceButtonWidthAndState) {
   EXPECT_EQ(ChooseGlyphSource(false, {}), GlyphSource::DefaultGlyph);
   EXPECT_EQ(ChooseGlyphSource(false, {48, 32}), GlyphSource::CustomGlyph);
 
-  EXPECT_EQ(GlyphButtonWidth(20), 22);
-  EXPECT_EQ(GlyphButtonWidth(1), 3);
-  EXPECT_EQ(GlyphButtonWidth(0), 0);
+  struct ButtonCase {
+    int glyphWidth, dpi, expected;
+  };
+  // The folder glyph is drawn 20, 25, 30 and 40 wide at the four scales: the button is then
+  // the designed 22 scaled, as every other designed width.
+  constexpr ButtonCase kButtons[] = {{20, 96, 22}, {1, 96, 3}, {0, 96, 0},   {25, 120, 28},
+                                     {30, 144, 33}, {40, 192, 44}, {0, 192, 0}};
+  for (const ButtonCase& c : kButtons) {
+    EXPECT_EQ(GlyphButtonWidth(c.glyphWidth, c.dpi), c.expected) << c.glyphWidth << " at " << c.dpi;
+  }
 
   EXPECT_EQ(GlyphStateImage(false), 1);
   EXPECT_EQ(GlyphStateImage(true), 2);

@@ -5,7 +5,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-
+#include "controls/win32/combo_edit.h"
 #include "controls/win32/effect_label.h"
 #include "controls/win32/tv_edit.h"
 #include "win/app/scaling/scaling_fixture.h"
@@ -60,6 +60,11 @@ TEST_F(MainWindowScalingTest, DesignedSizesScale) {
   EXPECT_EQ(Named("edt1").GetBounds(), Scaled(Bounds{17, 15, 169, 21}));
   EXPECT_EQ(Named("image3").GetBounds(), Scaled(Bounds{16, 10, 48, 48}));
   EXPECT_EQ(Named("lbl6").Left(), Scaled(34));
+  // The browse buttons: the folder glyph drawn for the scale and the designed margin.
+  for (const char* field : {"edt2", "edt3"}) {
+    form_->Get<TvCustomComboEdit>(field).Handle();  // the glyph is chosen once the field has its window
+    EXPECT_EQ(form_->Get<TvCustomComboEdit>(field).Button().Width(), Scaled(22)) << field;
+  }
 }
 
 TEST_F(MainWindowScalingTest, FontsAreMadeAtTheScreensScale) {
