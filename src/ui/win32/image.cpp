@@ -5,7 +5,6 @@
 #include "ui/picture_scale.h"
 #include "ui/property_values.h"
 #include "ui/win32/form.h"
-#include "ui/win32/picture_pixels.h"
 #include "ui/win32/program_data.h"
 
 namespace vantrell {
@@ -55,7 +54,8 @@ void Image::TakePictureForDpi() {
   const TGraphic& source = drawing ? *drawing : *design;
   const int width = ScaleToDpi(designWidth_, dpi), height = ScaleToDpi(designHeight_, dpi);
   if (source.Width() != width || source.Height() != height) drawing = source.Resized(width, height);
-  picture_.SetGraphic(std::move(drawing));
+  // Neither drawn for this scale nor resized: the definition's own picture already fits.
+  if (drawing) picture_.SetGraphic(std::move(drawing));
 }
 
 std::unique_ptr<TGraphic> Image::DrawingFor(int dpi, const TGraphic& design) {
