@@ -112,9 +112,7 @@ void ListView::SetRows(std::vector<ListRow> rows) {
   if (!handle_) return;
   noteTip_.Hide();
   // After a rebuild no row is selected.
-  LVITEMA cleared{};
-  cleared.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-  SendMessageA(handle_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&cleared));
+  ClearSelection();
   SendMessageA(handle_, LVM_SETITEMCOUNT, rows_.size(), 0);
   InvalidateRect(handle_, nullptr, TRUE);
 }
@@ -144,6 +142,8 @@ void ListView::SortByColumn(int column) {
   if (!handle_) return;
   noteTip_.Hide();
   if (selected >= 0) {
+    // An owner-data list keeps its selection by position: the row that moved is selected anew.
+    ClearSelection();
     const auto moved = std::find(givenPositions_.begin(), givenPositions_.end(), selectedRow);
     const int index = static_cast<int>(moved - givenPositions_.begin());
     LVITEMA state{};
@@ -153,6 +153,12 @@ void ListView::SortByColumn(int column) {
     SendMessageA(handle_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE);
   }
   InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void ListView::ClearSelection() {
+  LVITEMA cleared{};
+  cleared.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessageA(handle_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&cleared));
 }
 
 void ListView::ShowSortArrow() {

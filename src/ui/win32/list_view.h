@@ -59,6 +59,7 @@ class ListView : public WinControl {
   void ReadColumns(const DefProperty& property);
   // Puts rows_ in order_, ties in the order the rows were given.
   void ArrangeRows();
+  void ClearSelection();
   void ShowSortArrow();
   // Rows with a note are drawn in the system's grey text colour.
   LRESULT CustomDraw(NMLVCUSTOMDRAW& draw);
