@@ -14,8 +14,6 @@ std::vector<int> DrawnDpiPreference(int screenDpi) {
   return larger;
 }
 
-int ChooseDrawnDpi(int screenDpi) { return DrawnDpiPreference(screenDpi).front(); }
-
 std::string ScaledPictureName(std::string_view name, int drawnDpi) {
   std::string scaled(name);
   if (drawnDpi != kDesignDpi) scaled.append(1, '_').append(std::to_string(drawnDpi * 100 / kDesignDpi));

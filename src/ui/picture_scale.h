@@ -17,9 +17,6 @@ inline constexpr int kDrawnDpis[] = {96, 120, 144, 192};
 // unless it is the best.
 std::vector<int> DrawnDpiPreference(int screenDpi);
 
-// The drawing a screen uses when every size is there.
-int ChooseDrawnDpi(int screenDpi);
-
 // The name under which the drawing of a picture for `drawnDpi` is stored: the picture's own
 // name at 96, otherwise the name with the scale's percentage ("SF" at 144 is "SF_150").
 std::string ScaledPictureName(std::string_view name, int drawnDpi);

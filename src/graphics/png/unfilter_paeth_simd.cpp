@@ -52,11 +52,6 @@ template <class Lanes>
   return AddFiltered(x, PaethPredictor<Lanes>(a, b, c, aboveTerm));
 }
 
-template <class Lanes>
-[[gnu::always_inline]] inline __m128i PaethPixel(__m128i x, __m128i a, __m128i b, __m128i c) {
-  return PaethPixel<Lanes>(x, a, b, c, AboveTerm(b, c));
-}
-
 // Four pixels of 4 bytes at raw, two to a register in 16-bit lanes: b, c, the above term
 // and the filtered bytes are made for all four at once, and only the chain through a goes
 // pixel by pixel, each pixel in its own half of a register. a comes and goes in the low half.

@@ -21,7 +21,7 @@ TEST(PictureScale, ScreenTakesItsOwnDrawingOrTheNearestLargerOne) {
       {72, 96, 36},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ChooseDrawnDpi(c.screenDpi), c.drawnDpi) << c.screenDpi;
+    EXPECT_EQ(DrawnDpiPreference(c.screenDpi).front(), c.drawnDpi) << c.screenDpi;
     EXPECT_EQ(ScaleToDpi(48, c.screenDpi), c.buttonSize) << c.screenDpi;
   }
 }
