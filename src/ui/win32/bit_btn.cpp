@@ -41,7 +41,8 @@ void BitBtn::SetKind(BitBtnKind kind) {
     SetDefault(true);
     modalResult_ = mrOk;
     glyphResource_ = kOkGlyphResource;
-    TakeGlyphForDpi();
+    // While the form loads, Loaded() takes the glyph once the form knows its screen's scale.
+    if (!Loading()) TakeGlyphForDpi();
   }
 }
 
