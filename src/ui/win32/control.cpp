@@ -1,5 +1,7 @@
 #include "ui/win32/control.h"
 
+#include <utility>
+
 #include "ui/win32/form.h"
 #include "ui/win32/win_control.h"
 
@@ -18,16 +20,16 @@ void Control::SetParent(WinControl* parent) {
   if (parent_) parent_->InsertChild(this);
 }
 
-Form* Control::ParentForm() {
-  Control* control = this;
+Form* Control::ParentForm() { return const_cast<Form*>(std::as_const(*this).ParentForm()); }
+
+const Form* Control::ParentForm() const {
+  const Control* control = this;
   while (control->parent_) control = control->parent_;
-  return dynamic_cast<Form*>(control);
+  return dynamic_cast<const Form*>(control);
 }
 
 int Control::Dpi() const {
-  const Control* control = this;
-  while (control->parent_) control = control->parent_;
-  const auto* form = dynamic_cast<const Form*>(control);
+  const Form* form = ParentForm();
   return form ? form->ScreenDpi() : kDesignDpi;
 }
 

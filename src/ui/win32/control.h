@@ -41,6 +41,7 @@ class Control : public Component {
   virtual void SetParent(WinControl* parent);
   // The form this control stands on (itself for a form), or null.
   Form* ParentForm();
+  const Form* ParentForm() const;
   // Dots per inch of the screen the control's form is shown on: the designed 96 until the
   // form knows its screen.
   int Dpi() const;
