@@ -1,10 +1,10 @@
 #include "ui/caption_search.h"
 
+#include "ui/ascii_case.h"
+
 namespace vantrell {
 
 namespace {
-
-char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool Matches(const std::string& caption, const CaptionQuery& query) {
   if (caption.size() < query.text.size()) return false;

@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "ui/ascii_case.h"
+
 namespace vantrell {
-
-namespace {
-
-unsigned char FoldAscii(char c) {
-  unsigned char byte = static_cast<unsigned char>(c);
-  return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
-}
-
-}  // namespace
 
 RowOrder AfterHeaderClick(const RowOrder& current, int column) {
   if (current.column == column) return {column, !current.descending};
