@@ -177,7 +177,8 @@ TEST_F(FormFolder, UpdateWritesBlocksFromTheArtAndThenChecksClean) {
 TEST(ProgramForms, PictureDataMatchesTheArtFiles) {
   const fs::path forms = kSource / "src" / "app" / "forms";
   const auto report = vantrell::art::UpdateForms(forms.string(), (kSource / "art").string(), true);
-  if (report.skipped.size() == 2) GTEST_SKIP() << "no window definitions yet";
+  // Both definitions are read: neither may be passed over.
+  EXPECT_TRUE(report.skipped.empty()) << report.skipped.front();
   for (const std::string& block : report.changed) ADD_FAILURE() << block << " differs; run scripts/gen-picture-data";
 }
 

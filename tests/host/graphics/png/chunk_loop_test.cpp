@@ -208,18 +208,15 @@ TEST(PngChunkLoop, AcceptsWrongChecksumsAndStopsReadingAfterTheEnd) {
 
 TEST(PngChunkLoop, ReadsTheArtworkIntoItsChunkList) {
   std::filesystem::path art(VANTRELL_ART_DIR);
-  int pictures = 0;
   for (const char* name : {"about.png", "clear.png", "create.png", "delete.png", "exit.png", "refresh.png"}) {
     std::ifstream in(art / name, std::ios::binary);
-    if (!in) continue;
+    ASSERT_TRUE(in) << "no " << name << " in " << art;
     Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     TPngPicture picture;
     ASSERT_EQ(LoadError(picture, bytes), "") << name;
     EXPECT_EQ(ChunkTypes(picture), "IHDR sBIT pHYs tEXt tEXt IDAT IEND") << name;
     EXPECT_EQ(picture.TransparencyMode(), PngTransparency::PerPixel) << name;
-    ++pictures;
   }
-  if (pictures == 0) GTEST_SKIP() << "no artwork in " << art;
 }
 
 }  // namespace
