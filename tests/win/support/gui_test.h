@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/geometry.h"
+
 namespace vantrell::test {
 
 // Sets the application up once, as the program does at start-up, except that it records what
@@ -23,5 +25,10 @@ std::vector<std::string> TakeErrorBoxMessages();
 void ClickAt(HWND window, int x, int y);
 // A key pressed and released in `window`.
 void PressKey(HWND window, WORD key);
+
+// Two rectangles share at least one pixel.
+inline bool Overlap(const Bounds& a, const Bounds& b) {
+  return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
+}
 
 }  // namespace vantrell::test

@@ -30,10 +30,6 @@ constexpr int kSmallestListHeight = 74;
 // The Create and Clear pictures are green discs.
 bool IsGreen(COLORREF c) { return test::Green(c) > test::Red(c) + 40 && test::Green(c) > test::Blue(c) + 40; }
 
-bool Intersect(const Bounds& a, const Bounds& b) {
-  return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
-}
-
 std::string Describe(const Control& c) {
   const Bounds& b = c.GetBounds();
   return c.Name() + " {" + std::to_string(b.left) + ", " + std::to_string(b.top) + ", " + std::to_string(b.width) +
@@ -171,7 +167,7 @@ TEST_F(WindowSizingTest, TheFrameStopsAtASizeWhereEveryControlKeepsItsPlace) {
     }
     for (std::size_t a = 0; a < placed.size(); ++a) {
       for (std::size_t b = a + 1; b < placed.size(); ++b) {
-        EXPECT_FALSE(Intersect(placed[a]->GetBounds(), placed[b]->GetBounds()))
+        EXPECT_FALSE(test::Overlap(placed[a]->GetBounds(), placed[b]->GetBounds()))
             << Describe(*placed[a]) << " and " << Describe(*placed[b]);
       }
     }

@@ -36,8 +36,4 @@ inline bool InsideClient(const Bounds& inner, int width, int height) {
   return inner.left >= 0 && inner.top >= 0 && inner.Right() <= width && inner.Bottom() <= height;
 }
 
-inline bool Overlap(const Bounds& a, const Bounds& b) {
-  return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
-}
-
 }  // namespace vantrell::test
