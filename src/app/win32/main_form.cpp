@@ -71,6 +71,8 @@ void TForm1::LoadValuesAndKeys() {
   lv1().Clear();
   std::vector<AppPathRow> entries;
   AppPathsAccess access = AppPathsAccess::Unavailable;
+  // Until this load says otherwise: a failed load must not keep the notice of the view before.
+  appPathsReadOnly_ = false;
   try {
     access = LoadAppPathRows(registry_, entries, view_);
   } catch (...) {
