@@ -30,6 +30,10 @@ void ListView::HandleCreated() {
   if (gridLines_) extended |= LVS_EX_GRIDLINES;
   if (rowSelect_) extended |= LVS_EX_FULLROWSELECT;
   SendMessageA(handle_, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
+  // The columns go in at the widths of the client area they have: sizing them after they are
+  // in would take the header through a second round of changes for every column.
+  lastClientWidth_ = ClientBounds().width;
+  SizeColumnsFor(lastClientWidth_);
   for (std::size_t i = 0; i < columns_.size(); ++i) {
     LVCOLUMNA column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
@@ -90,13 +94,17 @@ void ListView::SizeColumnsToClient() {
   sizingColumns_ = false;
 }
 
-void ListView::SetColumnWidths(int clientWidth) {
+void ListView::SizeColumnsFor(int clientWidth) {
   std::vector<ColumnSpec> specs;
   for (const ListColumn& column : columns_) specs.push_back(column.size);
   std::vector<int> widths = SizeColumns(clientWidth, ColumnLimitsAtDpi(specs, Dpi()));
+  for (std::size_t i = 0; i < columns_.size(); ++i) columns_[i].size.width = widths[i];
+}
+
+void ListView::SetColumnWidths(int clientWidth) {
+  SizeColumnsFor(clientWidth);
   for (std::size_t i = 0; i < columns_.size(); ++i) {
-    columns_[i].size.width = widths[i];
-    SendMessageA(handle_, LVM_SETCOLUMNWIDTH, i, MAKELPARAM(widths[i], 0));
+    SendMessageA(handle_, LVM_SETCOLUMNWIDTH, i, MAKELPARAM(columns_[i].size.width, 0));
   }
 }
 

@@ -53,6 +53,8 @@ class ListView : public WinControl {
 
  private:
   void SizeColumnsToClient();
+  // The columns' shares of this client width, kept as their widths.
+  void SizeColumnsFor(int clientWidth);
   void SetColumnWidths(int clientWidth);
   // Type-ahead in a virtual list: the platform asks which row a typed text names.
   int FindRow(int start, UINT flags, std::string_view text) const;

@@ -4,6 +4,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "win/support/gui_test.h"
@@ -47,6 +49,15 @@ class ListColumnsTest : public test::MainWindowFixture {
     EXPECT_FALSE(GetWindowLongA(List(), GWL_STYLE) & WS_HSCROLL);
   }
 };
+
+// The columns go in at their shares when the list's window is made, not at the next resize.
+TEST_F(ListColumnsTest, ColumnsShareTheClientWidthBeforeTheWindowIsFirstShown) {
+  test::ClearAppPaths();
+  form_ = std::make_unique<TForm1>(registry_, std::nullopt);
+  form_->Create();
+  ASSERT_FALSE(IsWindowVisible(Form().Handle()));
+  ExpectColumnsShareTheClientWidth("made, not shown");
+}
 
 TEST_F(ListColumnsTest, ColumnsShareTheClientWidthAfterRestoreShrinkAndMaximise) {
   // A vertical scroll bar never (2 rows), only while the window is small (20), always (60).
