@@ -29,10 +29,9 @@ void PlaceMainWindow(Form& form) {
   const MainWindowPlacement designed{edt2.GetBounds(), edt3.GetBounds(), image2.GetBounds(), lbl2.GetBounds()};
   const MainWindowPlacement placed =
       PlaceMainWindowControls(form.Width(), form.Get<Control>("edt1").GetBounds(), designed, form.ScreenDpi());
-  edt2.SetLeft(placed.edt2.left);
-  edt3.SetWidth(placed.edt3.width);
-  edt3.SetLeft(placed.edt3.left);
-  edt2.SetWidth(placed.edt2.width);
+  // One move per field: each move of a field's window is a round of messages to it and its button.
+  edt2.SetBounds(placed.edt2);
+  edt3.SetBounds(placed.edt3);
   image2.SetLeft(placed.image2.left);
   lbl2.SetLeft(placed.lbl2.left);
   LimitMainWindowSize(form);
