@@ -32,6 +32,9 @@ void RegisterOwnWindowClass(WNDPROC procedure) {
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   windowClass.lpszClassName = kWindowClass;
   windowClass.hIcon = LoadIconA(windowClass.hInstance, "MAINICON");
+  // Loaded at its size here: left to the system, it is made by reading the icon again and scaling.
+  windowClass.hIconSm = static_cast<HICON>(LoadImageA(windowClass.hInstance, "MAINICON", IMAGE_ICON,
+                                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
   RegisterClassExA(&windowClass);
   registered = true;
 }
