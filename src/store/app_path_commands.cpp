@@ -17,8 +17,6 @@ AppPathsAccess OpenAppPathsToWrite(TRegistry& registry, AppPathsView view) {
   if (access != AppPathsAccess::Unavailable || view != AppPathsView::CurrentUser) {
     return access;
   }
-  // The failed open left the registry asking for reading only.
-  registry.SetAccess(reg::kKeyAllAccess);
   return registry.OpenKey(kAppPathsKeyPath, true) ? AppPathsAccess::Full : AppPathsAccess::Unavailable;
 }
 

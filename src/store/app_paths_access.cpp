@@ -1,5 +1,7 @@
 #include "store/app_paths_access.h"
 
+#include <cstdint>
+
 #include "store/app_paths.h"
 
 namespace vantrell {
@@ -8,11 +10,17 @@ bool OpenToRead(TRegistry& registry, const std::string& path) {
   if (registry.OpenKey(path, false)) {
     return true;
   }
-  if (registry.Access() == reg::kKeyRead) {
+  const std::uint32_t asked = registry.Access();
+  if (asked == reg::kKeyRead) {
     return false;
   }
   registry.SetAccess(reg::kKeyRead);
-  return registry.OpenKey(path, false);
+  if (registry.OpenKey(path, false)) {
+    return true;
+  }
+  // Nothing was opened: a later call asks for what this one was asked with.
+  registry.SetAccess(asked);
+  return false;
 }
 
 AppPathsAccess OpenAppPaths(TRegistry& registry, AppPathsView view) {

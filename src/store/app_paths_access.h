@@ -20,8 +20,8 @@ enum class AppPathsAccess {
 AppPathsAccess OpenAppPaths(TRegistry& registry, AppPathsView view = AppPathsView::Machine);
 
 // Makes the key the current key without creating it, asking for the registry's access; when
-// that is refused, for reading, which the registry then asks for from here on. For callers
-// that only read.
+// that is refused, for reading, which the registry then asks for from here on (if the key
+// opens that way; otherwise its access stays as it was). For callers that only read.
 bool OpenToRead(TRegistry& registry, const std::string& path);
 
 // Opens App Paths and closes it again, to tell before a question whether a change could be made.

@@ -25,7 +25,7 @@ const AccessCase kAccessCases[] = {
     {"standard user", [](MemoryRegistryApi& api) { test::GrantOnlyReading(api, kAppPaths); },
      AppPathsAccess::ReadOnly, reg::kKeyRead},
     {"no right to read", [](MemoryRegistryApi& api) { api.DenyAccess(kHKeyLocalMachine, kAppPaths, 0); },
-     AppPathsAccess::Unavailable, reg::kKeyRead},
+     AppPathsAccess::Unavailable, reg::kKeyAllAccess},
 };
 
 void SeedEntry(MemoryRegistryApi& api) { api.SeedString(kHKeyLocalMachine, EntryPath("a.exe"), "", "C:\\a.exe"); }
