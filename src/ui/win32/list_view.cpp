@@ -110,7 +110,10 @@ void ListView::SetColumnWidths(int clientWidth) {
 
 void ListView::Resized() { SizeColumnsToClient(); }
 
-void ListView::Clear() { SetRows({}); }
+// An empty list has nothing to clear, and its window is spared a round of changes.
+void ListView::Clear() {
+  if (!rows_.empty()) SetRows({});
+}
 
 void ListView::SetRows(std::vector<ListRow> rows) {
   rows_ = std::move(rows);
