@@ -129,15 +129,18 @@ int main(int argc, char** argv) {
   }
   std::string folder = argv[1];
   std::vector<PreparedPng> suite = ReadSet(folder + "/suite");
-  static std::vector<Set> sets{{"suite", suite}};
   std::vector<PreparedPng> large = ReadSet(folder + "/large");
+  std::size_t suiteSize = suite.size();
+  std::vector<Set> sets{{"suite", std::move(suite)}};
   for (const PreparedPng& image : large) sets.push_back({image.name, {image}});
   int disagreements = CountDisagreements(sets);
-  std::printf("pixels checked against libpng on %zu suite and %zu large pictures: %d disagreements\n", suite.size(),
+  std::printf("pixels checked against libpng on %zu suite and %zu large pictures: %d disagreements\n", suiteSize,
               large.size(), disagreements);
+  // Every decoder's case reads the one copy of its set: sets outlives the run and no longer grows.
   for (const Set& set : sets) {
     for (Decoder decoder : kDecoders) {
-      benchmark::RegisterBenchmark((std::string(DecoderName(decoder)) + "/" + set.name).c_str(), DecodeSet, decoder, set)
+      benchmark::RegisterBenchmark((std::string(DecoderName(decoder)) + "/" + set.name).c_str(),
+                                   [decoder, &set](benchmark::State& state) { DecodeSet(state, decoder, set); })
           ->Unit(benchmark::kMillisecond);
     }
   }

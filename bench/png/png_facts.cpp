@@ -4,25 +4,17 @@
 
 #include <stdexcept>
 
+#include "graphics/png/adam7.h"
+#include "graphics/png/byte_order.h"
+#include "graphics/png/pixel_format.h"
+
 namespace vantrell::bench {
 
 namespace {
 
-std::uint32_t BigEndian32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
-}
-
-int Channels(int colourType) {
-  switch (colourType) {
-    case 2: return 3;
-    case 4: return 2;
-    case 6: return 4;
-    default: return 1;
-  }
-}
-
 std::size_t RawRowSize(const PngFacts& facts, std::uint32_t width) {
-  return (static_cast<std::size_t>(width) * Channels(facts.colourType) * facts.bitDepth + 7) / 8;
+  return RowLayout(static_cast<std::uint8_t>(facts.colourType), static_cast<std::uint8_t>(facts.bitDepth), width)
+      .rawRowSize;
 }
 
 Bytes InflatedImageData(const Bytes& png) {
@@ -54,8 +46,8 @@ PngFacts InspectPng(const Bytes& png) {
   PngFacts facts;
   ForEachChunk(png, [&](const std::string& type, const std::uint8_t* data, std::uint32_t length) {
     if (type == "IHDR" && length >= 13) {
-      facts.width = BigEndian32(data);
-      facts.height = BigEndian32(data + 4);
+      facts.width = ReadBigEndian32(data);
+      facts.height = ReadBigEndian32(data + 4);
       facts.bitDepth = data[8];
       facts.colourType = data[9];
       facts.interlaced = data[12] == 1;
@@ -84,13 +76,9 @@ std::array<std::size_t, 5> FilterCounts(const Bytes& png) {
     countRows(facts.width, facts.height);
     return counts;
   }
-  // The seven passes: starting column and row, column and row steps.
-  constexpr std::uint32_t kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
-                                           {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-  for (const auto& pass : kPasses) {
-    std::uint32_t width = (facts.width + pass[2] - pass[0] - 1) / pass[2];
-    std::uint32_t rows = (facts.height + pass[3] - pass[1] - 1) / pass[3];
-    countRows(width, rows);
+  for (const Adam7Pass& pass : kAdam7Passes) {
+    std::uint32_t rows = (facts.height + pass.rowStep - pass.startRow - 1) / pass.rowStep;
+    countRows(pass.Width(facts.width), rows);
   }
   return counts;
 }

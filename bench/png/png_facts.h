@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/png/byte_order.h"
 #include "png_writer.h"
 
 namespace vantrell::bench {
@@ -34,7 +35,7 @@ std::array<std::size_t, 5> FilterCounts(const Bytes& png);
 template <class Visit>
 void ForEachChunk(const Bytes& png, Visit visit) {
   for (std::size_t at = 8; at + 12 <= png.size();) {
-    std::uint32_t length = static_cast<std::uint32_t>(png[at]) << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
+    std::uint32_t length = ReadBigEndian32(png.data() + at);
     if (at + 12 + static_cast<std::size_t>(length) > png.size()) return;
     visit(std::string(png.begin() + static_cast<std::ptrdiff_t>(at + 4), png.begin() + static_cast<std::ptrdiff_t>(at + 8)),
           png.data() + at + 8, length);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "graphics/png/pixel_format.h"
+
 namespace vantrell::bench {
 
 namespace {
@@ -39,10 +41,8 @@ void SetAncillary(png_structp png, png_infop info, const WriteOptions& options) 
 }  // namespace
 
 std::size_t RowBytes(const PngLayout& layout) {
-  int channels = layout.colourType == PNG_COLOR_TYPE_RGB ? 3
-                 : layout.colourType == PNG_COLOR_TYPE_RGBA ? 4
-                 : layout.colourType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2 : 1;
-  return (static_cast<std::size_t>(layout.width) * channels * layout.bitDepth + 7) / 8;
+  return RowLayout(static_cast<std::uint8_t>(layout.colourType), static_cast<std::uint8_t>(layout.bitDepth), layout.width)
+      .rawRowSize;
 }
 
 Bytes WritePng(const PngLayout& layout, const std::vector<Bytes>& rows, const WriteOptions& options) {
