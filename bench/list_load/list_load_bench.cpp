@@ -5,7 +5,6 @@
 #include <windows.h>
 #include <ole2.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -17,11 +16,13 @@
 #include "controls/win32/kit_controls.h"
 #include "platform/win32/win32_registry.h"
 #include "support/app_paths_seed.h"
+#include "support/statistics.h"
 #include "ui/win32/application.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using vantrell::bench::Median;
 constexpr int kRounds = 3;
 constexpr int kChecksRounds = 7;  // the two windows differ by little: more rounds steady the ratio
 
@@ -30,11 +31,6 @@ double TimeMs(F&& run) {
   auto start = Clock::now();
   run();
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> times) {
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
 }
 
 template <typename F>

@@ -13,22 +13,16 @@
 
 #include "startup/launch_timer.h"
 #include "support/app_paths_seed.h"
+#include "support/statistics.h"
 
 namespace {
 
 using vantrell::bench::LaunchFigures;
+using vantrell::bench::Median;
+using vantrell::bench::Quantile;
 
 constexpr unsigned kSettleMs = 3000;
 constexpr int kBareRounds = 9;
-
-// The value a `fraction` of the way up the sorted values: 0.5 the median, 0.25 and 0.75 the
-// quartiles.
-double Quantile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5)];
-}
-
-double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }
 
 struct ProgramFigures {
   double ms = 0;
