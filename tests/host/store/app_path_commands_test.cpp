@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <utility>
 
 #include "app_paths_seed.h"
+#include "registry_log_checks.h"
 #include "store/registry.h"
 
 namespace vantrell {
@@ -26,10 +26,6 @@ class AppPathCommandsTest : public ::testing::Test {
  protected:
   AppPathCommandsTest() { api_.SeedKey(kHKeyLocalMachine, kAppPaths); }
 
-  std::size_t Writes() const {
-    return static_cast<std::size_t>(std::count_if(api_.Calls().begin(), api_.Calls().end(),
-                                                  [](const auto& c) { return MemoryRegistryApi::IsWrite(c.kind); }));
-  }
   // The index the nth (0-based) call of this kind will have when the command runs again
   // on a registry seeded the same way.
   static std::size_t IndexOfCall(const std::vector<MemoryRegistryApi::Call>& calls, Kind kind, int nth) {
@@ -90,7 +86,7 @@ TEST_F(AppPathCommandsTest, CreateWithoutAppPathsNormalisesAndWritesNothing) {
     EXPECT_EQ(shown, "(not shown)");
     EXPECT_EQ(api->OpenHandleCount(), 0u);
   }
-  EXPECT_EQ(Writes(), 0u);
+  EXPECT_EQ(test::WriteCount(api_), 0u);
   EXPECT_FALSE(missing.HasKey(kHKeyLocalMachine, "SOFTWARE"));
 }
 
@@ -111,8 +107,7 @@ TEST_F(AppPathCommandsTest, WhenAppPathsMayOnlyBeReadCreateAndDeleteStopBeforeAn
       EXPECT_EQ(shown, "(not shown)") << typed;
     }
     EXPECT_EQ(DeleteAppPathEntry(api, "tool.exe"), DeleteOutcome::ReadOnly);
-    EXPECT_TRUE(std::none_of(api.Calls().begin(), api.Calls().end(),
-                             [](const auto& call) { return MemoryRegistryApi::IsWrite(call.kind); }));
+    EXPECT_EQ(test::WriteCount(api), 0u);
     EXPECT_EQ(api.SubKeyNames(kHKeyLocalMachine, kAppPaths), std::vector<std::string>{"tool.exe"});
     EXPECT_TRUE(Same(api.FindValue(kHKeyLocalMachine, EntryPath("tool.exe"), ""), Sz("C:\\old.exe")));
     EXPECT_TRUE(api.HasKey(kHKeyLocalMachine, EntryPath("tool.exe\\sub")));
@@ -140,7 +135,7 @@ TEST_F(AppPathCommandsTest, CreateRefusesNamesNoFileCouldHaveOrTooLongForAKeyBef
     EXPECT_EQ(Create(api_, c.typed, "C:\\evil.exe", "", shown), c.outcome) << c.typed;
     EXPECT_EQ(shown, c.shown) << c.typed;
   }
-  EXPECT_EQ(Writes(), 0u);
+  EXPECT_EQ(test::WriteCount(api_), 0u);
   EXPECT_EQ(api_.OpenHandleCount(), 0u);
 }
 
@@ -216,7 +211,7 @@ TEST_F(AppPathCommandsTest, DeleteFindsNothingOutsideAppPaths) {
   for (const char* caption : {"", "\\notepad.exe", "..\\..\\..\\..\\..\\notepad.exe"}) {
     EXPECT_EQ(DeleteAppPathEntry(api_, caption), DeleteOutcome::NotFound) << caption;
   }
-  EXPECT_EQ(Writes(), 0u);
+  EXPECT_EQ(test::WriteCount(api_), 0u);
   EXPECT_TRUE(api_.HasKey(kHKeyLocalMachine, "notepad.exe"));
   EXPECT_EQ(api_.OpenHandleCount(), 0u);
 }

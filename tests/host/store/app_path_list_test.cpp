@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app_paths_seed.h"
-#include "platform/memory/key_names.h"
+#include "registry_log_checks.h"
 #include "store/registry.h"
 
 namespace vantrell {
@@ -301,9 +301,7 @@ TEST_F(ShowAppPathEntryTest, NothingOutsideAppPathsIsReadWhenItCannotBeOpened) {
   ShowAppPathEntry(api_, "a.exe", Recorder());
   ShowAppPathEntry(api_, "SOFTWARE", Recorder());
   EXPECT_EQ(sets_, (std::vector<std::string>{"name=a.exe", "exe=", "path=", "name=SOFTWARE", "exe=", "path="}));
-  for (const auto& call : api_.Calls()) {
-    EXPECT_TRUE(call.keyPath.empty() || KeyPathIsWithin(call.keyPath, LoggedPath(kAppPaths))) << call.keyPath;
-  }
+  test::ExpectCallsWithin(api_, LoggedPath(kAppPaths));
 }
 
 TEST_F(ShowAppPathEntryTest, AnEntryThatCannotBeOpenedShowsNothingOfAppPathsItself) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app_paths_seed.h"
-#include "platform/memory/key_names.h"
+#include "registry_log_checks.h"
 #include "store/app_path_commands.h"
 #include "store/app_path_list.h"
 #include "store/app_paths.h"
@@ -55,15 +55,7 @@ void SeedEveryView(MemoryRegistryApi& api) {
 
 void ExpectOnlyTheView(const MemoryRegistryApi& api, const ViewPlace& place, const std::string& entry,
                        const std::string& context) {
-  const std::string allowed = place.logged + "\\" + entry;
-  for (const auto& call : api.Calls()) {
-    EXPECT_TRUE(call.keyPath.empty() || KeyPathIsWithin(call.keyPath, place.logged))
-        << context << ": reached " << call.keyPath;
-    if (MemoryRegistryApi::IsWrite(call.kind)) {
-      EXPECT_TRUE(KeyPathIsWithin(call.keyPath, allowed)) << context << ": wrote " << call.keyPath;
-    }
-  }
-  EXPECT_EQ(api.OpenHandleCount(), 0u) << context << ": open " << ::testing::PrintToString(api.OpenHandlePaths());
+  test::ExpectContained(api, place.logged, place.logged + "\\" + entry, context);
 }
 
 TEST(AppPathsView, EachViewListsAndShowsItsOwnEntries) {
@@ -115,12 +107,7 @@ TEST(AppPathsView, CreateDeleteAndRestoreChangeOnlyTheirView) {
     EXPECT_EQ(RestoreAppPathEntry(restoring, removed.snapshot, place.view), RestoreOutcome::Restored);
     EXPECT_EQ(ExecutableIn(restoring, place.root, Below(place.appPaths, "shared.exe")),
               "C:\\" + std::to_string(static_cast<int>(place.view)) + ".exe");
-    for (std::size_t i = before; i < restoring.Calls().size(); ++i) {
-      const auto& call = restoring.Calls()[i];
-      if (MemoryRegistryApi::IsWrite(call.kind)) {
-        EXPECT_TRUE(KeyPathIsWithin(call.keyPath, place.logged + "\\shared.exe")) << call.keyPath;
-      }
-    }
+    test::ExpectWritesWithin(restoring, place.logged + "\\shared.exe", context + ", restore", before);
   }
 }
 

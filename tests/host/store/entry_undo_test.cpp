@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app_paths_seed.h"
+#include "registry_log_checks.h"
 #include "store/app_path_commands.h"
 #include "store/entry_restore.h"
 #include "store/key_snapshot.h"
@@ -60,12 +61,6 @@ class EntryUndoTest : public ::testing::Test {
     EXPECT_EQ(api_.OpenHandleCount(), 0u);
   }
 
-  std::size_t Writes() const {
-    std::size_t writes = 0;
-    for (const auto& call : api_.Calls()) writes += MemoryRegistryApi::IsWrite(call.kind) ? 1 : 0;
-    return writes;
-  }
-
   RemovedEntry DeleteTool() {
     RemovedEntry removed;
     EXPECT_EQ(DeleteAppPathEntry(api_, "tool.exe", &removed), DeleteOutcome::Deleted);
@@ -89,7 +84,7 @@ TEST_F(EntryUndoTest, ARestoreWritesNothingWhereItCannotOrMayNot) {
   SeedTool();
   const RemovedEntry removed = DeleteTool();
   api_.SeedString(kHKeyLocalMachine, EntryPath("TOOL.EXE"), "", "C:\\new.exe");
-  const std::size_t writesBefore = Writes();
+  const std::size_t writesBefore = test::WriteCount(api_);
   EXPECT_EQ(RestoreAppPathEntry(api_, removed.snapshot), RestoreOutcome::AlreadyExists);
   EXPECT_EQ(api_.SubKeyNames(kHKeyLocalMachine, EntryPath("TOOL.EXE")), std::vector<std::string>{});
   const auto kept = api_.FindValue(kHKeyLocalMachine, EntryPath("TOOL.EXE"), "");
@@ -103,7 +98,7 @@ TEST_F(EntryUndoTest, ARestoreWritesNothingWhereItCannotOrMayNot) {
   MemoryRegistryApi noAppPaths;
   EXPECT_EQ(RestoreAppPathEntry(noAppPaths, removed.snapshot), RestoreOutcome::AppPathsUnavailable);
 
-  EXPECT_EQ(Writes(), writesBefore);
+  EXPECT_EQ(test::WriteCount(api_), writesBefore);
   for (const MemoryRegistryApi* api : {&readOnly, &noAppPaths}) {
     EXPECT_EQ(api->SubKeyNames(kHKeyLocalMachine, kAppPaths), std::vector<std::string>{});
     EXPECT_EQ(api->OpenHandleCount(), 0u);

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "app_paths_seed.h"
-#include "platform/memory/key_names.h"
+#include "registry_log_checks.h"
 #include "store/app_path_commands.h"
 #include "store/app_path_list.h"
 #include "store/entry_restore.h"
@@ -133,16 +133,8 @@ void RunCatchingRegistryErrors(const Scenario& scenario, MemoryRegistryApi& api,
 }
 
 void ExpectContained(const Scenario& scenario, const MemoryRegistryApi& api, const std::string& context) {
-  EXPECT_EQ(api.OpenHandleCount(), 0u) << context << ": open " << ::testing::PrintToString(api.OpenHandlePaths());
-  const std::string allowed = scenario.entry != nullptr ? LoggedPath(EntryPath(scenario.entry)) : "";
-  for (const auto& call : api.Calls()) {
-    // An empty path is a call on no key at all (nothing open), which reaches nothing.
-    EXPECT_TRUE(call.keyPath.empty() || KeyPathIsWithin(call.keyPath, LoggedPath(kAppPaths)))
-        << context << ": reached " << call.keyPath;
-    if (MemoryRegistryApi::IsWrite(call.kind)) {
-      EXPECT_TRUE(!allowed.empty() && KeyPathIsWithin(call.keyPath, allowed)) << context << ": wrote " << call.keyPath;
-    }
-  }
+  const std::string writable = scenario.entry != nullptr ? LoggedPath(EntryPath(scenario.entry)) : "";
+  test::ExpectContained(api, LoggedPath(kAppPaths), writable, context);
 }
 
 TEST(FaultInjection, NoFailingCallLeaksAHandleOrWritesOutsideTheEntry) {
