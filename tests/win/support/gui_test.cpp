@@ -54,4 +54,9 @@ void PressKey(HWND window, WORD key) {
   PumpMessages();
 }
 
+void SendDpiChanged(HWND window, int dpi, RECT suggested) {
+  SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  PumpMessages();
+}
+
 }  // namespace vantrell::test

@@ -25,6 +25,9 @@ std::vector<std::string> TakeErrorBoxMessages();
 void ClickAt(HWND window, int x, int y);
 // A key pressed and released in `window`.
 void PressKey(HWND window, WORD key);
+// What the system tells `window` when it moves to a screen of `dpi`: WM_DPICHANGED with the
+// rectangle suggested for it there; then the messages that led to, handled.
+void SendDpiChanged(HWND window, int dpi, RECT suggested);
 
 // Two rectangles share at least one pixel.
 inline bool Overlap(const Bounds& a, const Bounds& b) {

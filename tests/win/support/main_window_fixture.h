@@ -11,6 +11,7 @@
 
 #include "app/win32/about_box.h"
 #include "app/win32/main_form.h"
+#include "host/store/app_paths_seed.h"
 #include "platform/memory/memory_registry.h"
 #include "platform/win32/win32_registry.h"
 #include "store/app_paths.h"
@@ -19,10 +20,8 @@
 
 namespace vantrell::test {
 
-inline const std::string kMemoryAppPaths = kAppPathsSubKey;
-inline std::string MemoryEntryPath(const std::string& name) { return kMemoryAppPaths + "\\" + name; }
-// A key path as the in-memory registry logs it.
-inline std::string LoggedEntryPath(const std::string& name) { return "HKEY_LOCAL_MACHINE\\" + MemoryEntryPath(name); }
+// An entry's key path as the in-memory registry logs it.
+inline std::string LoggedEntryPath(const std::string& name) { return LoggedPath(EntryPath(name)); }
 
 class MainWindowFixture : public ::testing::Test {
  protected:

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "host/store/app_paths_seed.h"
-#include "platform/memory/key_names.h"
+#include "host/store/registry_log_checks.h"
 #include "store/registry.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
@@ -17,17 +17,17 @@ namespace {
 using test::Reply;
 
 void SeedEntries(MemoryRegistryApi& memory) {
-  memory.SeedString(kHKeyLocalMachine, test::MemoryEntryPath("a.exe"), "", "C:\\a.exe");
-  memory.SeedString(kHKeyLocalMachine, test::MemoryEntryPath("notepad2.exe"), "", "C:\\old.exe");
-  memory.SeedString(kHKeyLocalMachine, test::MemoryEntryPath("notepad2.exe"), "Path", "C:\\Old");
-  memory.SeedString(kHKeyLocalMachine, test::MemoryEntryPath("nested.exe\\sub\\deeper"), "v", "1");
-  memory.SeedKey(kHKeyLocalMachine, test::MemoryEntryPath("nested.exe\\other"));
+  memory.SeedString(kHKeyLocalMachine, test::EntryPath("a.exe"), "", "C:\\a.exe");
+  memory.SeedString(kHKeyLocalMachine, test::EntryPath("notepad2.exe"), "", "C:\\old.exe");
+  memory.SeedString(kHKeyLocalMachine, test::EntryPath("notepad2.exe"), "Path", "C:\\Old");
+  memory.SeedString(kHKeyLocalMachine, test::EntryPath("nested.exe\\sub\\deeper"), "v", "1");
+  memory.SeedKey(kHKeyLocalMachine, test::EntryPath("nested.exe\\other"));
 }
 
 // A standard user's view of the same entries: every key below App Paths may only be read.
 void SeedEntriesOnlyReadable(MemoryRegistryApi& memory) {
   SeedEntries(memory);
-  test::GrantOnlyReading(memory, test::kMemoryAppPaths);
+  test::GrantOnlyReading(memory, test::kAppPaths);
 }
 
 class CommandFaultInjectionTest : public test::MainWindowFixture {
@@ -63,14 +63,8 @@ class CommandFaultInjectionTest : public test::MainWindowFixture {
                    std::to_string(status));
       const std::size_t start = cleanStart_;
       const MemoryRegistryApi& memory = Run(prepare, command, failing, status);
-      EXPECT_EQ(memory.OpenHandleCount(), 0u) << ::testing::PrintToString(memory.OpenHandlePaths());
-      const std::string allowed = test::LoggedEntryPath(entry);
-      for (std::size_t i = start; i < memory.Calls().size(); ++i) {
-        const auto& call = memory.Calls()[i];
-        if (MemoryRegistryApi::IsWrite(call.kind)) {
-          EXPECT_TRUE(KeyPathIsWithin(call.keyPath, allowed)) << call.keyPath;
-        }
-      }
+      test::ExpectNoOpenHandle(memory);
+      test::ExpectWritesWithin(memory, test::LoggedEntryPath(entry), "", start);
       check(memory);
       ++runs;
     }
@@ -104,7 +98,7 @@ TEST_F(CommandFaultInjectionTest, Create) {
         status, "notepad2.exe", [&] { FillNotepad2(); }, [&] { ClickAnsweringDialogs("image2"); },
         [&](const MemoryRegistryApi& memory) {
           if (Status() != "New Application Path Successfully Added") return;
-          const std::string entry = test::MemoryEntryPath("notepad2.exe");
+          const std::string entry = test::EntryPath("notepad2.exe");
           const auto executable = memory.FindValue(kHKeyLocalMachine, entry, "");
           const auto folder = memory.FindValue(kHKeyLocalMachine, entry, "Path");
           ASSERT_TRUE(executable && folder);
@@ -121,7 +115,7 @@ TEST_F(CommandFaultInjectionTest, DeleteOfANestedEntry) {
     int runs = FailEachCall(
         status, "nested.exe", [&] { SelectNested(); }, [&] { ClickAnsweringDialogs("image4"); },
         [&](const MemoryRegistryApi& memory) {
-          const bool exists = memory.HasKey(kHKeyLocalMachine, test::MemoryEntryPath("nested.exe"));
+          const bool exists = memory.HasKey(kHKeyLocalMachine, test::EntryPath("nested.exe"));
           // Neither text may be said of the other outcome.
           if (Status() == "Application Path was Deleted") {
             EXPECT_FALSE(exists);
@@ -135,7 +129,7 @@ TEST_F(CommandFaultInjectionTest, DeleteOfANestedEntry) {
 
 TEST_F(CommandFaultInjectionTest, UndoOfANestedEntry) {
   Open();
-  const std::string entry = test::MemoryEntryPath("nested.exe");
+  const std::string entry = test::EntryPath("nested.exe");
   for (RegStatus status : {reg::kAccessDenied, reg::kFileNotFound}) {
     int runs = FailEachCall(
         status, "nested.exe",
@@ -172,7 +166,7 @@ TEST_F(CommandFaultInjectionTest, CreateAndDeleteWhenAppPathsMayOnlyBeRead) {
   SeedWith(SeedEntriesOnlyReadable);
   Open();
   const auto expectNoWrite = [&](const MemoryRegistryApi& memory) {
-    for (const auto& call : memory.Calls()) EXPECT_FALSE(MemoryRegistryApi::IsWrite(call.kind)) << call.keyPath;
+    test::ExpectWritesWithin(memory, "");
     EXPECT_NE(Status(), "New Application Path Successfully Added");
     EXPECT_NE(Status(), "Application Path was Deleted");
   };

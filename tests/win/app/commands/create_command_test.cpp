@@ -1,5 +1,6 @@
 // The Create picture: the checks, the name rules, writing and overwriting an entry, and how
 // each failure leaves the window.
+#include "host/store/registry_log_checks.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
 #include "win/support/main_window_fixture.h"
@@ -73,7 +74,7 @@ TEST_F(CreateCommandTest, AnEmptyNameOrExecutableIsAnsweredWithoutTouchingTheReg
       {"tool", "", "Must Select Executable File !"},
   };
   MemoryRegistryApi& memory = UseMemory(std::make_unique<MemoryRegistryApi>());
-  memory.SeedString(kHKeyLocalMachine, test::MemoryEntryPath("a.exe"), "", "C:\\a.exe");
+  memory.SeedString(kHKeyLocalMachine, test::EntryPath("a.exe"), "", "C:\\a.exe");
   Open();
   for (const MissingFieldCase& c : cases) {
     SCOPED_TRACE(c.message);
@@ -109,7 +110,7 @@ TEST_F(CreateCommandTest, ANameNoFileCouldHaveOrTooLongForAKeyIsRefusedBeforeAny
       {"a b" + std::string(251, 'n'), kNameTooLong, "ab" + std::string(251, 'n')},
   };
   MemoryRegistryApi& memory = UseMemory(std::make_unique<MemoryRegistryApi>());
-  memory.SeedKey(kHKeyLocalMachine, test::kMemoryAppPaths);
+  memory.SeedKey(kHKeyLocalMachine, test::kAppPaths);
   Open();
   for (const RefusedNameCase& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -120,8 +121,8 @@ TEST_F(CreateCommandTest, ANameNoFileCouldHaveOrTooLongForAKeyIsRefusedBeforeAny
     EXPECT_EQ(Fields(), (std::vector<std::string>{c.shown, "C:\\x.exe", ""}));
     EXPECT_EQ(Status(), "before");
   }
-  for (const auto& call : memory.Calls()) EXPECT_FALSE(MemoryRegistryApi::IsWrite(call.kind)) << call.keyPath;
-  EXPECT_TRUE(memory.SubKeyNames(kHKeyLocalMachine, test::kMemoryAppPaths).empty());
+  test::ExpectWritesWithin(memory, "");
+  EXPECT_TRUE(memory.SubKeyNames(kHKeyLocalMachine, test::kAppPaths).empty());
 }
 
 TEST_F(CreateCommandTest, NamesThatFilesMayHaveAreCreated) {
@@ -140,14 +141,14 @@ TEST_F(CreateCommandTest, NamesThatFilesMayHaveAreCreated) {
 
 TEST_F(CreateCommandTest, WithoutAccessToAppPathsNothingIsWrittenAndTheStatusSaysSo) {
   MemoryRegistryApi& memory = UseMemory(std::make_unique<MemoryRegistryApi>());
-  memory.SeedString(kHKeyLocalMachine, test::MemoryEntryPath("a.exe"), "", "C:\\a.exe");
+  memory.SeedString(kHKeyLocalMachine, test::EntryPath("a.exe"), "", "C:\\a.exe");
   Open();
   ASSERT_EQ(Captions(), (std::vector<std::string>{"a.exe"}));
-  memory.DenyAccess(kHKeyLocalMachine, test::kMemoryAppPaths, reg::kStandardRightsRead | reg::kKeyQueryValue);
+  memory.DenyAccess(kHKeyLocalMachine, test::kAppPaths, reg::kStandardRightsRead | reg::kKeyQueryValue);
 
   Fill("tool", "C:\\tool.exe", "C:\\");
   ClickPicture("image2");
-  for (const auto& call : memory.Calls()) EXPECT_FALSE(MemoryRegistryApi::IsWrite(call.kind)) << call.keyPath;
+  test::ExpectWritesWithin(memory, "");
   // As on success the list is reloaded (and empty, unreadable now) and the fields are cleared.
   EXPECT_TRUE(Captions().empty());
   EXPECT_EQ(Fields(), (std::vector<std::string>{"", "", ""}));
@@ -175,7 +176,7 @@ std::size_t IndexOfCall(const std::vector<MemoryRegistryApi::Call>& calls, Kind 
 
 std::unique_ptr<MemoryRegistryApi> SeededMemory() {
   auto memory = std::make_unique<MemoryRegistryApi>();
-  memory->SeedString(kHKeyLocalMachine, test::MemoryEntryPath("a.exe"), "", "C:\\a.exe");
+  memory->SeedString(kHKeyLocalMachine, test::EntryPath("a.exe"), "", "C:\\a.exe");
   return memory;
 }
 
@@ -206,7 +207,7 @@ TEST_F(CreateCommandTest, AFailedCreateOrWriteStopsWithTheNormalisedNameAndTheLi
     EXPECT_EQ(Fields(), (std::vector<std::string>{"notepad2", "C:\\n2.exe", "C:\\N2"}));
     EXPECT_EQ(Captions(), (std::vector<std::string>{"a.exe"}));
     EXPECT_EQ(Status(), "before");
-    EXPECT_EQ(memory.FindValue(kHKeyLocalMachine, test::MemoryEntryPath("notepad2.exe"), "").has_value(),
+    EXPECT_EQ(memory.FindValue(kHKeyLocalMachine, test::EntryPath("notepad2.exe"), "").has_value(),
               c.defaultWritten);
     EXPECT_EQ(memory.OpenHandleCount(), 0u);
   }
@@ -230,7 +231,7 @@ TEST_F(CreateCommandTest, AFailedReloadAfterTheWritesLeavesTheNormalisedNameAndE
   memory.FailCallAt(memory.Calls().size() + reloadQuery, reg::kMoreData);
   ClickPicture("image2");
   EXPECT_EQ(test::TakeErrorBoxMessages(), (std::vector<std::string>{"Failed to get data for ''"}));
-  EXPECT_TRUE(memory.FindValue(kHKeyLocalMachine, test::MemoryEntryPath("notepad2.exe"), "Path").has_value());
+  EXPECT_TRUE(memory.FindValue(kHKeyLocalMachine, test::EntryPath("notepad2.exe"), "Path").has_value());
   // The fields are cleared only after a reload that worked, and the name shows as normalised.
   EXPECT_EQ(Fields(), (std::vector<std::string>{"notepad2", "C:\\n2.exe", "C:\\N2"}));
   EXPECT_EQ(Status(), "before");

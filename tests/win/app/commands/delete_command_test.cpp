@@ -103,7 +103,7 @@ TEST_F(DeleteCommandTest, AnEntryRemovedMeanwhileIsReportedAndTheListKeepsItsRow
 
 TEST_F(DeleteCommandTest, AFailedDeletionReloadsAndClearsButNeverReportsSuccess) {
   auto seeded = std::make_unique<MemoryRegistryApi>();
-  seeded->SeedString(kHKeyLocalMachine, test::MemoryEntryPath("locked.exe"), "", "C:\\locked.exe");
+  seeded->SeedString(kHKeyLocalMachine, test::EntryPath("locked.exe"), "", "C:\\locked.exe");
   MemoryRegistryApi& memory = UseMemory(std::move(seeded));
   Open();
   ClickRow("locked.exe");
@@ -119,24 +119,24 @@ TEST_F(DeleteCommandTest, AFailedDeletionReloadsAndClearsButNeverReportsSuccess)
 
 TEST_F(DeleteCommandTest, WhenAppPathsCannotBeOpenedNothingBelowTheRootIsLookedUpOrDeleted) {
   auto seeded = std::make_unique<MemoryRegistryApi>();
-  seeded->SeedString(kHKeyLocalMachine, test::MemoryEntryPath("notepad.exe"), "", "C:\\notepad.exe");
+  seeded->SeedString(kHKeyLocalMachine, test::EntryPath("notepad.exe"), "", "C:\\notepad.exe");
   // A key of the same name directly below HKEY_LOCAL_MACHINE, where a relative name would land.
   seeded->SeedString(kHKeyLocalMachine, "notepad.exe", "", "not an entry");
   MemoryRegistryApi& memory = UseMemory(std::move(seeded));
   Open();
   ClickRow("notepad.exe");
-  memory.DenyAccess(kHKeyLocalMachine, test::kMemoryAppPaths, reg::kStandardRightsRead | reg::kKeyQueryValue);
+  memory.DenyAccess(kHKeyLocalMachine, test::kAppPaths, reg::kStandardRightsRead | reg::kKeyQueryValue);
   const std::size_t start = memory.Calls().size();
   Form().SetStatusText("before");
   EXPECT_EQ(ClickPictureAnswering("image4", Reply::Enter),
             (std::vector<ShownDialog>{{"Confirm", "Delete Application Path notepad.exe ?"},
                                       {"Error", "Could not Find notepad.exe Registry Key"}}));
   for (std::size_t i = start; i < memory.Calls().size(); ++i) {
-    EXPECT_TRUE(KeyPathIsWithin(memory.Calls()[i].keyPath, "HKEY_LOCAL_MACHINE\\" + test::kMemoryAppPaths))
+    EXPECT_TRUE(KeyPathIsWithin(memory.Calls()[i].keyPath, test::LoggedPath(test::kAppPaths)))
         << memory.Calls()[i].keyPath;
   }
   EXPECT_TRUE(memory.HasKey(kHKeyLocalMachine, "notepad.exe"));
-  EXPECT_TRUE(memory.HasKey(kHKeyLocalMachine, test::MemoryEntryPath("notepad.exe")));
+  EXPECT_TRUE(memory.HasKey(kHKeyLocalMachine, test::EntryPath("notepad.exe")));
   EXPECT_EQ(Status(), "before");
   EXPECT_EQ(memory.OpenHandleCount(), 0u);
 }

@@ -1,9 +1,9 @@
 // A user who may read App Paths but not change it, as every user who has not started the
 // program elevated on Windows: every entry is listed and shown, the status says the list is
 // read-only, and Create and Delete stop before changing anything.
-#include <algorithm>
 
 #include "host/store/app_paths_seed.h"
+#include "host/store/registry_log_checks.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
 #include "win/support/main_window_fixture.h"
@@ -25,19 +25,14 @@ const ShownDialog kDeleteRefused{"Information",
 
 std::unique_ptr<MemoryRegistryApi> SeededEntries(bool withValueThatIsNotText) {
   auto memory = std::make_unique<MemoryRegistryApi>();
-  memory->SeedString(kHKeyLocalMachine, test::MemoryEntryPath("a.exe"), "", "C:\\a.exe");
-  memory->SeedString(kHKeyLocalMachine, test::MemoryEntryPath("a.exe"), "Path", "C:\\A");
+  memory->SeedString(kHKeyLocalMachine, test::EntryPath("a.exe"), "", "C:\\a.exe");
+  memory->SeedString(kHKeyLocalMachine, test::EntryPath("a.exe"), "Path", "C:\\A");
   if (withValueThatIsNotText) {
-    memory->SeedValue(kHKeyLocalMachine, test::MemoryEntryPath("dword.exe"), "", reg::kTypeDword, {7, 0, 0, 0});
+    memory->SeedValue(kHKeyLocalMachine, test::EntryPath("dword.exe"), "", reg::kTypeDword, {7, 0, 0, 0});
   }
-  memory->SeedString(kHKeyLocalMachine, test::MemoryEntryPath("nested.exe\\sub"), "v", "1");
-  memory->SeedString(kHKeyLocalMachine, test::MemoryEntryPath("nested.exe"), "", "C:\\nested.exe");
+  memory->SeedString(kHKeyLocalMachine, test::EntryPath("nested.exe\\sub"), "v", "1");
+  memory->SeedString(kHKeyLocalMachine, test::EntryPath("nested.exe"), "", "C:\\nested.exe");
   return memory;
-}
-
-bool WroteAnything(const MemoryRegistryApi& memory) {
-  return std::any_of(memory.Calls().begin(), memory.Calls().end(),
-                     [](const auto& call) { return MemoryRegistryApi::IsWrite(call.kind); });
 }
 
 class ReadOnlyTest : public test::MainWindowFixture {
@@ -45,7 +40,7 @@ class ReadOnlyTest : public test::MainWindowFixture {
   // Opens the window on the seeded entries, every key of which this user may only read.
   MemoryRegistryApi& OpenReadOnly(bool withValueThatIsNotText = false) {
     auto memory = SeededEntries(withValueThatIsNotText);
-    test::GrantOnlyReading(*memory, test::kMemoryAppPaths);
+    test::GrantOnlyReading(*memory, test::kAppPaths);
     MemoryRegistryApi& opened = UseMemory(std::move(memory));
     Open();
     return opened;
@@ -53,10 +48,10 @@ class ReadOnlyTest : public test::MainWindowFixture {
   // Nothing was written, and the window shows what it showed before.
   void ExpectUnchanged(const MemoryRegistryApi& memory, const std::vector<std::string>& fields,
                        const std::string& status) {
-    EXPECT_FALSE(WroteAnything(memory));
-    EXPECT_EQ(memory.FindValue(kHKeyLocalMachine, test::MemoryEntryPath("a.exe"), "")->data.size(),
+    EXPECT_EQ(test::WriteCount(memory), 0u);
+    EXPECT_EQ(memory.FindValue(kHKeyLocalMachine, test::EntryPath("a.exe"), "")->data.size(),
               sizeof "C:\\a.exe");
-    EXPECT_TRUE(memory.HasKey(kHKeyLocalMachine, test::MemoryEntryPath("nested.exe\\sub")));
+    EXPECT_TRUE(memory.HasKey(kHKeyLocalMachine, test::EntryPath("nested.exe\\sub")));
     EXPECT_EQ(Captions(), (std::vector<std::string>{"a.exe", "nested.exe"}));
     EXPECT_EQ(Fields(), fields);
     EXPECT_EQ(Status(), status);
@@ -90,7 +85,7 @@ TEST_F(ReadOnlyTest, EveryEntryIsListedAndShownAndTheStatusSaysTheListIsReadOnly
     EXPECT_EQ(Fields(), (std::vector<std::string>{"nested.exe", "C:\\nested.exe", ""}));
     ClickPicture("image5");
     EXPECT_EQ(Status(), c.afterRefresh);
-    EXPECT_FALSE(WroteAnything(memory));
+    EXPECT_EQ(test::WriteCount(memory), 0u);
     EXPECT_EQ(memory.OpenHandleCount(), 0u);
     EXPECT_TRUE(test::TakeErrorBoxMessages().empty());
   }
@@ -98,7 +93,7 @@ TEST_F(ReadOnlyTest, EveryEntryIsListedAndShownAndTheStatusSaysTheListIsReadOnly
 
 TEST_F(ReadOnlyTest, AUserWhoMayNotEvenReadSeesAnEmptyListWithoutTheNotice) {
   auto memory = SeededEntries(true);
-  memory->DenyAccess(kHKeyLocalMachine, test::kMemoryAppPaths, 0);
+  memory->DenyAccess(kHKeyLocalMachine, test::kAppPaths, 0);
   UseMemory(std::move(memory));
   Open();
   EXPECT_TRUE(Captions().empty());
@@ -133,7 +128,7 @@ TEST_F(ReadOnlyTest, DeleteSaysWhyBeforeAskingAndChangesNothing) {
 TEST_F(ReadOnlyTest, AppPathsTurningReadOnlyWhileTheQuestionIsOpenStillStopsTheDelete) {
   // Where the deletion opens App Paths, after the check made before asking: from a run on
   // a registry that refuses nothing.
-  const std::string appPaths = "HKEY_LOCAL_MACHINE\\" + test::kMemoryAppPaths;
+  const std::string appPaths = test::LoggedPath(test::kAppPaths);
   MemoryRegistryApi& dryRun = UseMemory(SeededEntries(false));
   Open();
   ClickRow("nested.exe");

@@ -31,9 +31,9 @@ class UndoCommandTest : public test::MainWindowFixture {
  protected:
   MemoryRegistryApi& OpenOnNested() {
     auto memory = std::make_unique<MemoryRegistryApi>();
-    memory->SeedString(kHKeyLocalMachine, test::MemoryEntryPath("keep.exe"), "", "C:\\keep.exe");
+    memory->SeedString(kHKeyLocalMachine, test::EntryPath("keep.exe"), "", "C:\\keep.exe");
     for (const auto& value : kNested) {
-      memory->SeedValue(kHKeyLocalMachine, test::MemoryEntryPath(value.key), value.name, value.type, value.data);
+      memory->SeedValue(kHKeyLocalMachine, test::EntryPath(value.key), value.name, value.type, value.data);
     }
     MemoryRegistryApi& opened = UseMemory(std::move(memory));
     Open();
@@ -61,7 +61,7 @@ class UndoCommandTest : public test::MainWindowFixture {
 
   static bool NestedIsWhole(const MemoryRegistryApi& memory) {
     for (const auto& value : kNested) {
-      const auto found = memory.FindValue(kHKeyLocalMachine, test::MemoryEntryPath(value.key), value.name);
+      const auto found = memory.FindValue(kHKeyLocalMachine, test::EntryPath(value.key), value.name);
       if (!found || found->type != value.type || found->data != value.data) return false;
     }
     return true;
@@ -72,7 +72,7 @@ TEST_F(UndoCommandTest, UndoBringsTheDeletedEntryBackWholeOnce) {
   MemoryRegistryApi& memory = OpenOnNested();
   DeleteRow("nested.exe");
   ASSERT_EQ(Status(), "Application Path was Deleted");
-  ASSERT_FALSE(memory.HasKey(kHKeyLocalMachine, test::MemoryEntryPath("nested.exe")));
+  ASSERT_FALSE(memory.HasKey(kHKeyLocalMachine, test::EntryPath("nested.exe")));
 
   PressCtrlZ();
   EXPECT_EQ(Status(), "Application Path was restored");
@@ -91,7 +91,7 @@ TEST_F(UndoCommandTest, OnlyTheEntryDeletedLastComesBack) {
   DeleteRow("keep.exe");
   Form().UndoLastDelete();
   EXPECT_EQ(Captions(), std::vector<std::string>{"keep.exe"});
-  EXPECT_FALSE(memory.HasKey(kHKeyLocalMachine, test::MemoryEntryPath("nested.exe")));
+  EXPECT_FALSE(memory.HasKey(kHKeyLocalMachine, test::EntryPath("nested.exe")));
 }
 
 // Each cause is planted after the delete; the restore says why and the entry stays as it is.
@@ -104,9 +104,9 @@ TEST_F(UndoCommandTest, ARestoreThatCannotBeMadeSaysWhyAndLeavesNothing) {
   };
   const Case cases[] = {
       {"made again",
-       [](MemoryRegistryApi& m) { m.SeedString(kHKeyLocalMachine, test::MemoryEntryPath("NESTED.EXE"), "", "C:\\new.exe"); },
+       [](MemoryRegistryApi& m) { m.SeedString(kHKeyLocalMachine, test::EntryPath("NESTED.EXE"), "", "C:\\new.exe"); },
        "Could not restore nested.exe: an Application Path of that name exists again", true},
-      {"read only", [](MemoryRegistryApi& m) { test::GrantOnlyReading(m, test::kMemoryAppPaths); },
+      {"read only", [](MemoryRegistryApi& m) { test::GrantOnlyReading(m, test::kAppPaths); },
        "Could not restore nested.exe: the App Paths Registry Key is read-only for this user", false},
       {"a write refused",
        [](MemoryRegistryApi& m) {
@@ -122,9 +122,9 @@ TEST_F(UndoCommandTest, ARestoreThatCannotBeMadeSaysWhyAndLeavesNothing) {
     c.plant(memory);
     Form().UndoLastDelete();
     EXPECT_EQ(Status(), c.status);
-    EXPECT_EQ(memory.HasKey(kHKeyLocalMachine, test::MemoryEntryPath("nested.exe")), c.entryThere);
+    EXPECT_EQ(memory.HasKey(kHKeyLocalMachine, test::EntryPath("nested.exe")), c.entryThere);
     if (c.entryThere) {
-      EXPECT_EQ(memory.SubKeyNames(kHKeyLocalMachine, test::MemoryEntryPath("nested.exe")), std::vector<std::string>{});
+      EXPECT_EQ(memory.SubKeyNames(kHKeyLocalMachine, test::EntryPath("nested.exe")), std::vector<std::string>{});
     }
     EXPECT_EQ(memory.OpenHandleCount(), 0u);
   }
@@ -132,7 +132,7 @@ TEST_F(UndoCommandTest, ARestoreThatCannotBeMadeSaysWhyAndLeavesNothing) {
 
 TEST_F(UndoCommandTest, AnEntryTooLargeToKeepIsDeletedAndSaysSo) {
   auto memory = std::make_unique<MemoryRegistryApi>();
-  memory->SeedValue(kHKeyLocalMachine, test::MemoryEntryPath("big.exe"), "", reg::kTypeBinary,
+  memory->SeedValue(kHKeyLocalMachine, test::EntryPath("big.exe"), "", reg::kTypeBinary,
                     Bytes(kSnapshotMaxBytes + 1, 1));
   UseMemory(std::move(memory));
   Open();

@@ -10,6 +10,7 @@
 #include "app/win32/error_box.h"
 #include "app/win32/message_dialog.h"
 #include "ui/win32/application.h"
+#include "win/support/clipboard.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
 
@@ -17,6 +18,8 @@ namespace vantrell {
 namespace {
 
 using test::AskAndInspect;
+using test::ClipboardText;
+using test::PutOnClipboard;
 using test::Reply;
 
 using test::kOk;
@@ -71,29 +74,6 @@ TEST_F(MessageDialogTest, EachAnswerGivesItsResult) {
   for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
     EXPECT_EQ(test::FindMessageDialog(window), nullptr);
   }
-}
-
-std::optional<std::string> ClipboardText() {
-  if (!OpenClipboard(nullptr)) return std::nullopt;
-  std::optional<std::string> text;
-  if (HANDLE data = GetClipboardData(CF_TEXT)) {
-    if (const char* chars = static_cast<const char*>(GlobalLock(data))) {
-      text = chars;
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
-}
-
-void PutOnClipboard(const std::string& text) {
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-  memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-  GlobalUnlock(memory);
-  SetClipboardData(CF_TEXT, memory);
-  CloseClipboard();
 }
 
 // Presses C with the given modifiers held, as the focused button receives it.

@@ -21,11 +21,6 @@ constexpr const char* kControls[] = {"pnl1", "lbl1", "image6", "image7", "lbl6",
 // Another scale than the session's, so the message changes something.
 int OtherDpi() { return test::SessionDpi() == 144 ? 192 : 144; }
 
-void SendDpiChanged(Form& form, int dpi, RECT suggested) {
-  SendMessageA(form.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
-  test::PumpMessages();
-}
-
 RECT WindowRect(Form& form) {
   RECT rect;
   GetWindowRect(form.Handle(), &rect);
@@ -48,7 +43,7 @@ class DpiChangeTest : public test::MainWindowFixture {
 
 TEST_F(DpiChangeTest, TheMainWindowIsLaidOutAgainAtTheNewScale) {
   const int dpi = OtherDpi();
-  SendDpiChanged(*form_, dpi, WindowRect(*form_));
+  test::SendDpiChanged(form_->Handle(), dpi, WindowRect(*form_));
   EXPECT_EQ(form_->ScreenDpi(), dpi);
   EXPECT_EQ(form_->lv1().Dpi(), dpi);
   const Control& edt1 = form_->Get<Control>("edt1");
@@ -71,9 +66,9 @@ TEST_F(DpiChangeTest, TheMainWindowIsLaidOutAgainAtTheNewScale) {
 TEST_F(DpiChangeTest, GoingBackGivesTheLayoutItHad) {
   const std::map<std::string, Bounds> before = Layout();
   const RECT place = WindowRect(*form_);
-  SendDpiChanged(*form_, OtherDpi(), place);
-  SendDpiChanged(*form_, 120, place);
-  SendDpiChanged(*form_, test::SessionDpi(), place);
+  test::SendDpiChanged(form_->Handle(), OtherDpi(), place);
+  test::SendDpiChanged(form_->Handle(), 120, place);
+  test::SendDpiChanged(form_->Handle(), test::SessionDpi(), place);
   const std::map<std::string, Bounds> after = Layout();
   for (const char* name : kControls) EXPECT_EQ(after.at(name), before.at(name)) << name;
   EXPECT_EQ(test::FontHeight(form_->GetFont().Handle()), test::Scaled(-11));
@@ -85,7 +80,7 @@ TEST_F(DialogDpiChangeTest, TakesTheSuggestedRectangle) {
   TAboutBox& about = AboutBox();
   const int dpi = OtherDpi();
   const RECT suggested{40, 30, 40 + ScaleToDpi(310, dpi), 30 + ScaleToDpi(300, dpi)};
-  SendDpiChanged(about, dpi, suggested);
+  test::SendDpiChanged(about.Handle(), dpi, suggested);
   EXPECT_EQ(WindowRect(about).left, suggested.left);
   EXPECT_EQ(WindowRect(about).top, suggested.top);
   EXPECT_EQ(WindowRect(about).right, suggested.right);

@@ -5,7 +5,6 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -13,6 +12,7 @@
 
 #include "win/support/pump_until.h"
 #include "win/controls/fields/field_fixture.h"
+#include "win/support/clipboard.h"
 #include "win/support/gui_test.h"
 #include "win/support/modal_answerer.h"
 
@@ -33,27 +33,6 @@ class BrowseEditTest : public test::MainWindowFieldsTest {
     action();
     EXPECT_FALSE(answerer.WatchdogFired());
     return answerer.Answered();
-  }
-
-  static std::string ClipboardText() {
-    std::string text;
-    if (!OpenClipboard(nullptr)) return text;
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-      if (const char* chars = static_cast<const char*>(GlobalLock(data))) text = chars;
-      GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-  }
-
-  static void SetClipboardText(const std::string& text) {
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    std::memcpy(GlobalLock(data), text.c_str(), text.size() + 1);
-    GlobalUnlock(data);
-    SetClipboardData(CF_TEXT, data);
-    CloseClipboard();
   }
 
   static std::pair<DWORD, DWORD> Selection(WinControl& field) {
@@ -163,15 +142,15 @@ TEST_F(BrowseEditTest, TypingPastingAndCuttingChangeNothingButCopyWorks) {
     field.SetText("C:\\Tools");
     FocusField(field);
     test::TypeText("xy");
-    SetClipboardText("pasted");
+    test::PutOnClipboard("pasted");
     test::PressKeys({VK_CONTROL}, 'V');
     SendMessageA(field.Handle(), WM_PASTE, 0, 0);
     field.SelectAll();
     SendMessageA(field.Handle(), WM_CUT, 0, 0);
     EXPECT_EQ(field.Text(), "C:\\Tools");
-    EXPECT_EQ(ClipboardText(), "pasted");
+    EXPECT_EQ(test::ClipboardText(), "pasted");
     test::PressKeys({VK_CONTROL}, 'C');
-    EXPECT_EQ(ClipboardText(), "C:\\Tools");
+    EXPECT_EQ(test::ClipboardText(), "C:\\Tools");
   }
 }
 

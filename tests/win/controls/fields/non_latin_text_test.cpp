@@ -10,6 +10,7 @@
 #include "app/win32/message_dialog.h"
 #include "win/support/dialog_replies.h"
 #include "win/controls/fields/field_fixture.h"
+#include "win/support/clipboard.h"
 #include "win/support/gui_test.h"
 
 namespace vantrell {
@@ -64,21 +65,6 @@ TEST_F(NonLatinFieldsTest, AFileChosenFromAFolderNamedInAnyScriptArrivesWhole) {
   }
 }
 
-// What the clipboard holds in `format`, up to its first NUL.
-template <typename Char>
-std::basic_string<Char> ClipboardText(UINT format) {
-  std::basic_string<Char> text;
-  if (!OpenClipboard(nullptr)) return text;
-  if (HANDLE data = GetClipboardData(format)) {
-    if (const auto* chars = static_cast<const Char*>(GlobalLock(data))) {
-      text = chars;
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
-}
-
 TEST(NonLatinClipboardTest, CtrlCInAMessageDialogCopiesItsTextInUtf8AndInUtf16) {
   test::EnsureGuiApplication();
   const std::string message = "\xD0\x9D\xD0\xB5\xD1\x82 \xE8\xA8\x88\xE7\xAE\x97.exe \xF0\x9F\x98\x80";  // Нет 計算.exe 😀
@@ -93,8 +79,9 @@ TEST(NonLatinClipboardTest, CtrlCInAMessageDialogCopiesItsTextInUtf8AndInUtf16) 
     SendMessageW(dialog, WM_KEYDOWN, 'C', 1);
     SetKeyboardState(saved);
   });
-  EXPECT_NE(ClipboardText<char>(CF_TEXT).find(message), std::string::npos) << ClipboardText<char>(CF_TEXT);
-  EXPECT_NE(ClipboardText<wchar_t>(CF_UNICODETEXT).find(wideMessage), std::wstring::npos);
+  const std::string text = test::ClipboardText().value_or("");
+  EXPECT_NE(text.find(message), std::string::npos) << text;
+  EXPECT_NE(test::ClipboardWideText().value_or(L"").find(wideMessage), std::wstring::npos);
 }
 
 }  // namespace

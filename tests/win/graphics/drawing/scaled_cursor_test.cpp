@@ -97,7 +97,7 @@ TEST_P(ScaledCursorTest, TheMessageDialogShowsTheIconLoadedForItsScale) {
   test::PumpMessages();
   if (dialog.Dpi() != dpi) {
     RECT place{0, 0, ScaleToDpi(300, dpi), ScaleToDpi(150, dpi)};
-    SendMessageA(dialog.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&place));
+    test::SendDpiChanged(dialog.Handle(), dpi, place);
   }
   RedrawWindow(dialog.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   test::PumpMessages();
