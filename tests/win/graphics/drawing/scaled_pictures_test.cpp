@@ -78,7 +78,7 @@ std::string OneImageForm(const PictureCase& c) {
 void MoveToScreenOf(Form& form, int dpi) {
   if (form.Dpi() == dpi) return;
   RECT place{0, 0, ScaleToDpi(400, dpi), ScaleToDpi(320, dpi)};
-  SendMessageA(form.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&place));
+  test::SendDpiChanged(form.Handle(), dpi, place);
   RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   test::PumpMessages();
 }
