@@ -61,36 +61,51 @@ std::wstring Ready(std::size_t count, const ViewCase& view) {
 }
 
 HWND Selector(const MainWindowView& main) {
-  HWND found = FindWindowExW(main.HeaderStrip(), nullptr, L"ComboBox", nullptr);
+  HWND found = FindWindowExW(main.HeaderStrip(), nullptr, L"Button", nullptr);
   if (!found) throw std::runtime_error("no view selector in the title strip");
   return found;
 }
 
-struct DroppedListSearch {
-  DWORD process;
-  HWND found = nullptr;
-};
+// The selector's list is a popup menu of the program.
+constexpr wchar_t kMenuClass[] = L"#32768";
 
-BOOL CALLBACK FindDroppedList(HWND window, LPARAM context) {
-  auto& search = *reinterpret_cast<DroppedListSearch*>(context);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  if (process == search.process && IsWindowVisible(window) && ClassOf(window) == L"ComboLBox") search.found = window;
-  return search.found == nullptr;
+HWND OpenList(const MainWindowView& main) { return main.Program().WaitForWindow(kMenuClass); }
+
+bool ListOpen(const MainWindowView& main) {
+  for (HWND window : main.Program().OtherWindows()) {
+    if (ClassOf(window) == kMenuClass) return true;
+  }
+  return false;
 }
 
-// Opens the selector with a click and clicks the item in its dropped list.
+// The list is closed and stays closed: a second opening by the same click or key comes at once.
+bool ListStaysClosed(const MainWindowView& main) {
+  if (!WaitFor([&] { return !ListOpen(main); })) return false;
+  return !WaitFor([&] { return ListOpen(main); }, 500);
+}
+
+// Another process cannot ask a menu for its items' places: the items share the client area
+// evenly (a frame of a few pixels at most), so the middle of the item's share is on it.
+POINT ItemCentre(HWND menu, int item) {
+  RECT client;
+  GetClientRect(menu, &client);
+  POINT centre{client.right / 2, client.bottom * (2 * item + 1) / (2 * static_cast<int>(std::size(kViews)))};
+  ClientToScreen(menu, &centre);
+  return centre;
+}
+
+// Opens the selector with a click and clicks the item in its list.
 void ClickViewItem(const MainWindowView& main, int item) {
-  HWND selector = Selector(main);
-  ClickAt(CentreOf(ScreenRectOf(selector)));
-  DroppedListSearch search{GetProcessId(main.Program().Handle())};
-  ASSERT_TRUE(WaitFor([&] {
-    EnumWindows(&FindDroppedList, reinterpret_cast<LPARAM>(&search));
-    return search.found != nullptr;
-  }));
-  const RECT list = ScreenRectOf(search.found);
-  const int itemHeight = static_cast<int>(SendMessageW(selector, CB_GETITEMHEIGHT, 0, 0));
-  ClickAt({list.left + 20, list.top + 1 + itemHeight * item + itemHeight / 2});
+  const RECT selector = ScreenRectOf(Selector(main));
+  ClickAt(CentreOf(selector));
+  HWND menu = OpenList(main);
+  ASSERT_NE(menu, nullptr);
+  // Left-aligned below the button.
+  const RECT list = ScreenRectOf(menu);
+  EXPECT_EQ(list.left, selector.left);
+  EXPECT_GE(list.top, selector.bottom);
+  ClickAt(ItemCentre(menu, item));
+  EXPECT_TRUE(ListStaysClosed(main));
 }
 
 void CreateByKeys(MainWindowView& main, const std::wstring& name) {
@@ -133,6 +148,7 @@ void ViewSelectorSwitchesByKeysAndMouse(Session& session) {
   ClickViewItem(main, 2);
   ASSERT_TRUE(main.WaitForStatus(Ready(1, CurrentUser())));
   EXPECT_EQ(main.Rows(), Rows{L"mine.exe"});
+  EXPECT_EQ(TextOf(Selector(main)), CurrentUser().item);
   ClickViewItem(main, 0);
   ASSERT_TRUE(main.WaitForStatus(Ready(1, Machine())));
   EXPECT_EQ(main.Rows(), Rows{L"machine.exe"});
@@ -145,6 +161,36 @@ void ViewSelectorSwitchesByKeysAndMouse(Session& session) {
   PressKey(VK_DOWN);
   ASSERT_TRUE(main.WaitForStatus(Ready(1, CurrentUser())));
   EXPECT_EQ(main.Rows(), Rows{L"mine.exe"});
+  // The steps stop at the ends instead of wrapping round; Home and End go to them.
+  PressKey(VK_DOWN);
+  PressKey(VK_UP);
+  ASSERT_TRUE(main.WaitForStatus(Ready(1, Machine32Bit())));
+  PressKey(VK_HOME);
+  ASSERT_TRUE(main.WaitForStatus(Ready(1, Machine())));
+  PressKey(VK_UP);
+  PressKey(VK_DOWN);
+  ASSERT_TRUE(main.WaitForStatus(Ready(1, Machine32Bit())));
+  PressKey(VK_END);
+  ASSERT_TRUE(main.WaitForStatus(Ready(1, CurrentUser())));
+  EXPECT_EQ(TextOf(Selector(main)), CurrentUser().item);
+
+  // Esc on the list that Enter opened changes nothing.
+  PressKey(VK_RETURN);
+  ASSERT_NE(OpenList(main), nullptr);
+  PressKey(VK_ESCAPE);
+  EXPECT_TRUE(ListStaysClosed(main));
+  EXPECT_EQ(main.Status(), Ready(1, CurrentUser()));
+  EXPECT_EQ(TextOf(Selector(main)), CurrentUser().item);
+  EXPECT_EQ(FocusedWindow(main.Program()), Selector(main));
+
+  // Opened from the keyboard, the list is walked with the arrows and Enter picks.
+  PressKeys({VK_MENU, VK_DOWN});
+  ASSERT_NE(OpenList(main), nullptr);
+  PressKey(VK_DOWN);
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(main.WaitForStatus(Ready(1, Machine())));
+  EXPECT_TRUE(ListStaysClosed(main));
+  EXPECT_EQ(TextOf(Selector(main)), Machine().item);
   // Looking changes nothing.
   EXPECT_EQ(EntryNames(), Rows{L"machine.exe"});
   EXPECT_EQ(EntryNames(kUserAppPaths), Rows{L"mine.exe"});

@@ -12,7 +12,7 @@
 #include "store/app_path_commands.h"
 #include "store/app_path_list.h"
 #include "store/app_paths_view.h"
-#include "ui/win32/combo_box.h"
+#include "ui/win32/drop_down_button.h"
 #include "ui/win32/edit.h"
 #include "ui/win32/form.h"
 #include "ui/win32/image.h"
@@ -122,7 +122,7 @@ class TForm1 : public Form {
   std::string listStatus_;
   std::optional<MissingFileChecker> missingFiles_;  // none: nothing is checked
   AppPathsView view_ = AppPathsView::Machine;
-  ComboBox* viewSelector_ = nullptr;
+  DropDownButton* viewSelector_ = nullptr;
   // The entry the last Delete removed, and where from, while Ctrl+Z may still bring it back.
   struct DeletedEntry {
     KeySnapshot snapshot;

@@ -20,9 +20,9 @@ constexpr char kSelectorHint[] = "App Paths to show (Alt+V; Ctrl+1, Ctrl+2, Ctrl
 constexpr int kSelectorRightMargin = 16;
 constexpr int kSelectorTop = 24;
 constexpr int kSelectorWidth = 200;
-constexpr int kSelectorHeight = 21;  // the closed field; the list drops below the strip
+constexpr int kSelectorHeight = 21;  // as high as a closed drop-down list; its list opens below
 constexpr int kCaptionGap = 6;
-constexpr int kCaptionTextOffset = 4;  // puts the caption on the line of the field's text
+constexpr int kCaptionTextOffset = 4;  // puts the caption on the line of the button's text
 
 const char* NameOf(AppPathsView view) { return kViewNames[static_cast<int>(view)]; }
 
@@ -51,8 +51,8 @@ void TForm1::CreateViewSelector() {
   };
   const auto unscaled = [this](int value) { return MulDiv(value, kDesignDpi, Dpi()); };
 
-  viewSelector_ = new ComboBox(this);
-  viewSelector_->SetName("cbbView");
+  viewSelector_ = new DropDownButton(this);
+  viewSelector_->SetName("btnView");
   viewSelector_->SetParent(&strip);
   const int selectorLeft = unscaled(strip.Width()) - kSelectorRightMargin - kSelectorWidth;
   place(*viewSelector_, {selectorLeft, kSelectorTop, kSelectorWidth, kSelectorHeight});

@@ -19,7 +19,7 @@ class ViewSelectorScalingTest : public test::MainWindowFixture {
 
   void ExpectInTheStripAt(int dpi) {
     const Control& strip = form_->Get<Control>("pnl1");
-    const Bounds selector = form_->Get<Control>("cbbView").GetBounds();
+    const Bounds selector = form_->Get<Control>("btnView").GetBounds();
     const Bounds caption = form_->Get<Control>("lblView").GetBounds();
     EXPECT_EQ(selector.top, ScaleToDpi(24, dpi));
     EXPECT_EQ(selector.width, ScaleToDpi(200, dpi));
@@ -47,13 +47,13 @@ class ViewSelectorScalingTest : public test::MainWindowFixture {
 TEST_F(ViewSelectorScalingTest, StandsInTheTitleStripAtTheScreensScale) { ExpectInTheStripAt(test::SessionDpi()); }
 
 TEST_F(ViewSelectorScalingTest, FollowsAMoveToAnotherScaleAndBack) {
-  const Bounds before = form_->Get<Control>("cbbView").GetBounds();
+  const Bounds before = form_->Get<Control>("btnView").GetBounds();
   const int other = test::SessionDpi() == 144 ? 192 : 144;
   SendDpiChanged(other);
   ExpectInTheStripAt(other);
   SendDpiChanged(test::SessionDpi());
   ExpectInTheStripAt(test::SessionDpi());
-  EXPECT_EQ(form_->Get<Control>("cbbView").GetBounds(), before);
+  EXPECT_EQ(form_->Get<Control>("btnView").GetBounds(), before);
 }
 
 }  // namespace
