@@ -7,7 +7,6 @@
 namespace vantrell {
 
 namespace {
-constexpr int kStateImages = 3;
 constexpr int kEmptyGlyphWidth = 16;
 }  // namespace
 

@@ -13,6 +13,9 @@
 
 namespace vantrell {
 
+// The state images side by side in a glyph bitmap.
+inline constexpr int kStateImages = 3;
+
 struct BitmapSize {
   int width = 0;
   int height = 0;

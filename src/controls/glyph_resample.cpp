@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "controls/glyph.h"
+
 namespace vantrell {
 
 namespace {
-
-constexpr int kStateImages = 3;
 
 std::size_t Offset(const BgraPixels& pixels, int x, int y) { return (std::size_t(y) * pixels.width + x) * 4; }
 std::uint8_t* PixelAt(BgraPixels& pixels, int x, int y) { return &pixels.bytes[Offset(pixels, x, y)]; }

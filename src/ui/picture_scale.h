@@ -5,6 +5,8 @@
 // drawing is scaled up.
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace vantrell {
@@ -20,5 +22,19 @@ std::vector<int> DrawnDpiPreference(int screenDpi);
 // The name under which the drawing of a picture for `drawnDpi` is stored: the picture's own
 // name at 96, otherwise the name with the scale's percentage ("SF" at 144 is "SF_150").
 std::string ScaledPictureName(std::string_view name, int drawnDpi);
+
+// A picture for a screen of `screenDpi`: the first drawing that `drawingAt(drawnDpi)` finds, in
+// the order of DrawnDpiPreference (one that tests false is missing), given to `fit`, which
+// brings it to the screen's size. Nothing is looked up after the first found. An empty result
+// when the picture has no drawing at all.
+template <typename DrawingAt, typename Fit>
+auto FittedDrawing(int screenDpi, DrawingAt&& drawingAt, Fit&& fit) {
+  using Drawing = decltype(drawingAt(screenDpi));
+  using Fitted = std::decay_t<std::invoke_result_t<Fit&, Drawing>>;
+  for (const int drawnDpi : DrawnDpiPreference(screenDpi)) {
+    if (Drawing drawing = drawingAt(drawnDpi)) return Fitted(fit(std::move(drawing)));
+  }
+  return Fitted{};
+}
 
 }  // namespace vantrell

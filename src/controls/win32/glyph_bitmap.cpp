@@ -1,6 +1,5 @@
 #include "controls/win32/glyph_bitmap.h"
 
-#include <cstring>
 #include <map>
 #include <utility>
 
@@ -21,8 +20,6 @@ struct DefaultGlyphResource {
 constexpr DefaultGlyphResource kDefaultGlyphs[] = {
     {"BTN_OPENFILE", "SF"}, {"BTN_OPENFOLDER", "SR"}, {"BTN_DATE", "SD"}, {"BTN_ELLIPSIS", "SE"}, {"BTN_CALC", "SC"}};
 
-constexpr int kStateImages = 3;
-
 // Shared by every field for the whole run, by glyph name and dots per inch; a few per scale.
 std::map<std::pair<std::string, int>, GlyphBitmap>& DefaultGlyphs() {
   static std::map<std::pair<std::string, int>, GlyphBitmap> glyphs;
@@ -34,10 +31,15 @@ HINSTANCE& GlyphModule() {
   return module;
 }
 
-GlyphBitmap LoadGlyph(const std::string& resourceName) {
-  GdiObject<HBITMAP> loaded(static_cast<HBITMAP>(
+GdiObject<HBITMAP> LoadGlyphResource(const std::string& resourceName) {
+  return GdiObject<HBITMAP>(static_cast<HBITMAP>(
       LoadImageA(GlyphModule(), resourceName.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-  return GlyphBitmap::FromHandle(loaded.Get());
+}
+
+// The glyph with state images of cellWidth x cellHeight, each resized with its mask.
+GlyphBitmap ResizedGlyph(HBITMAP drawing, int cellWidth, int cellHeight) {
+  GdiObject<HBITMAP> resized = CreateBitmapOf(ResampleGlyphSheet(ReadBitmapPixels(drawing), cellWidth, cellHeight));
+  return GlyphBitmap::FromHandle(resized.Get());
 }
 
 // The drawing for `dpi`, or the nearest larger one resized to the 96-dpi glyph's scaled size.
@@ -45,13 +47,13 @@ GlyphBitmap LoadGlyphForDpi(const char* resourceName, const GlyphBitmap& design,
   if (design.Empty()) return {};
   const int cellWidth = ScaleToDpi(design.Size().width / kStateImages, dpi);
   const int cellHeight = ScaleToDpi(design.Size().height / 2, dpi);
-  for (const int drawnDpi : DrawnDpiPreference(dpi)) {
-    const GlyphBitmap drawing = drawnDpi == kDesignDpi ? design : LoadGlyph(ScaledPictureName(resourceName, drawnDpi));
-    if (drawing.Empty()) continue;
-    if (drawing.Size() == BitmapSize{kStateImages * cellWidth, 2 * cellHeight}) return drawing;
-    return drawing.Resized(cellWidth, cellHeight);
-  }
-  return {};
+  const auto drawingAt = [&](int drawnDpi) { return LoadGlyphResource(ScaledPictureName(resourceName, drawnDpi)); };
+  const auto fit = [&](GdiObject<HBITMAP> drawing) {
+    GlyphBitmap glyph = GlyphBitmap::FromHandle(drawing.Get());
+    if (glyph.Empty() || glyph.Size() == BitmapSize{kStateImages * cellWidth, 2 * cellHeight}) return glyph;
+    return ResizedGlyph(drawing.Get(), cellWidth, cellHeight);
+  };
+  return FittedDrawing(dpi, drawingAt, fit);
 }
 
 }  // namespace
@@ -91,21 +93,12 @@ ConstBgr24Bitmap GlyphBitmap::Pixels() const {
   return ConstBgr24Bitmap::FromDibBits(bits_.data(), width_, height_, true);
 }
 
-GlyphBitmap GlyphBitmap::Resized(int cellWidth, int cellHeight) const {
-  BgraPixels sheet{width_, height_, std::vector<std::uint8_t>(std::size_t(width_) * height_ * 4)};
-  const ConstBgr24Bitmap pixels = Pixels();
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) std::memcpy(&sheet.bytes[(std::size_t(y) * width_ + x) * 4], pixels.Pixel(x, y), 3);
-  }
-  GdiObject<HBITMAP> resized = CreateBitmapOf(ResampleGlyphSheet(sheet, cellWidth, cellHeight));
-  return FromHandle(resized.Get());
-}
-
 void LoadDefaultGlyphs(HINSTANCE module) {
   GlyphModule() = module;
   DefaultGlyphs().clear();  // drawings for other scales come from the new module too
   for (const DefaultGlyphResource& resource : kDefaultGlyphs) {
-    DefaultGlyphs()[{resource.glyphName, kDesignDpi}] = LoadGlyph(resource.resourceName);
+    GdiObject<HBITMAP> loaded = LoadGlyphResource(resource.resourceName);
+    DefaultGlyphs()[{resource.glyphName, kDesignDpi}] = GlyphBitmap::FromHandle(loaded.Get());
   }
 }
 

@@ -22,8 +22,6 @@ class GlyphBitmap {
   BitmapSize Size() const { return {width_, height_}; }
   bool Empty() const { return width_ < 1 || height_ < 1; }
   ConstBgr24Bitmap Pixels() const;
-  // The glyph with state images of cellWidth x cellHeight, each resized with its mask.
-  GlyphBitmap Resized(int cellWidth, int cellHeight) const;
 
  private:
   int width_ = 0;

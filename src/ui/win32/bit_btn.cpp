@@ -30,6 +30,17 @@ BITMAP SizeOf(HBITMAP bitmap) {
   return info;
 }
 
+// The glyph's square images resized to size x size each, the lower-left pixel's colour staying
+// see-through; the drawing as it is when its pixels cannot be read or the copy cannot be made.
+GdiObject<HBITMAP> ResizedGlyph(GdiObject<HBITMAP> drawing, int images, int size) {
+  const BgraPixels pixels = ReadBitmapPixels(drawing.Get());
+  if (pixels.bytes.empty()) return drawing;
+  const std::size_t lowerLeft = std::size_t(pixels.height - 1) * pixels.width * 4;
+  const std::uint8_t key[3] = {pixels.bytes[lowerLeft], pixels.bytes[lowerLeft + 1], pixels.bytes[lowerLeft + 2]};
+  GdiObject<HBITMAP> resized = CreateBitmapOf(ResampleKeyedCells(pixels, images, key, size, size));
+  return resized ? std::move(resized) : std::move(drawing);
+}
+
 }  // namespace
 
 BitBtn::BitBtn(Component* owner) : WinControl(owner) {}
@@ -101,20 +112,13 @@ GdiObject<HBITMAP> BitBtn::GlyphDrawingFor(int dpi) const {
   const BITMAP designInfo = SizeOf(design.Get());
   const int images = std::max(1L, designInfo.bmWidth / designInfo.bmHeight);
   const int size = ScaleToDpi(designInfo.bmHeight, dpi);
-  GdiObject<HBITMAP> drawing;
-  for (const int drawnDpi : DrawnDpiPreference(dpi)) {
-    if (drawnDpi == kDesignDpi) break;
-    drawing = LoadBitmapResource(ScaledPictureName(glyphResource_, drawnDpi));
-    if (drawing) break;
-  }
-  if (!drawing) drawing = std::move(design);
-  if (SizeOf(drawing.Get()).bmHeight == size) return drawing;
-  const BgraPixels pixels = ReadBitmapPixels(drawing.Get());
-  if (pixels.bytes.empty()) return drawing;
-  const std::size_t lowerLeft = std::size_t(pixels.height - 1) * pixels.width * 4;
-  const std::uint8_t key[3] = {pixels.bytes[lowerLeft], pixels.bytes[lowerLeft + 1], pixels.bytes[lowerLeft + 2]};
-  GdiObject<HBITMAP> resized = CreateBitmapOf(ResampleKeyedCells(pixels, images, key, size, size));
-  return resized ? std::move(resized) : std::move(drawing);
+  const auto drawingAt = [&](int drawnDpi) {
+    return drawnDpi == kDesignDpi ? std::move(design) : LoadBitmapResource(ScaledPictureName(glyphResource_, drawnDpi));
+  };
+  const auto fit = [&](GdiObject<HBITMAP> drawing) {
+    return SizeOf(drawing.Get()).bmHeight == size ? std::move(drawing) : ResizedGlyph(std::move(drawing), images, size);
+  };
+  return FittedDrawing(dpi, drawingAt, fit);
 }
 
 void BitBtn::FillCreateParams(CreateParams& params) {

@@ -1,5 +1,9 @@
 #include "ui/win32/image.h"
 
+#include <cstdint>
+#include <span>
+#include <string>
+
 #include "ui/dpi_scaling.h"
 #include "ui/image_destination.h"
 #include "ui/picture_scale.h"
@@ -43,31 +47,34 @@ void Image::DpiChanged() { TakePictureForDpi(); }
 
 void Image::TakePictureForDpi() {
   const int dpi = Dpi();
-  if (designData_.empty() || dpi == pictureDpi_) return;
-  // The definition's own picture first: it is the 96-dpi drawing and tells the class and the
-  // designed size of the others.
-  picture_.ReadData(designData_);
+  if (!pictureDefined_ || dpi == pictureDpi_) return;
   pictureDpi_ = dpi;
-  const TGraphic* design = picture_.Graphic();
-  if (dpi == kDesignDpi || !design) return;
-  std::unique_ptr<TGraphic> drawing = DrawingFor(dpi, *design);
-  const TGraphic& source = drawing ? *drawing : *design;
-  const int width = ScaleToDpi(designWidth_, dpi), height = ScaleToDpi(designHeight_, dpi);
-  if (source.Width() != width || source.Height() != height) drawing = source.Resized(width, height);
-  // Neither drawn for this scale nor resized: the definition's own picture already fits.
-  if (drawing) picture_.SetGraphic(std::move(drawing));
+  if (!design_) design_ = picture_.TakeGraphic();  // shown until now
+  if (!design_) return;  // of a class nobody registered
+  std::unique_ptr<TGraphic> drawing = DrawingFor(dpi);
+  // Neither drawn for this scale nor resized: the definition's own picture fits.
+  picture_.SetGraphic(drawing ? std::move(drawing) : std::move(design_));
 }
 
-std::unique_ptr<TGraphic> Image::DrawingFor(int dpi, const TGraphic& design) {
+std::unique_ptr<TGraphic> Image::DrawingFor(int dpi) {
+  const int width = ScaleToDpi(designWidth_, dpi), height = ScaleToDpi(designHeight_, dpi);
   Form* form = ParentForm();
-  if (!form || form->Name().empty() || Name().empty()) return nullptr;
-  const std::string name = form->Name() + "_" + Name();
-  for (const int drawnDpi : DrawnDpiPreference(dpi)) {
-    if (drawnDpi == kDesignDpi) break;  // the definition's own
+  const std::string name = form && !form->Name().empty() && !Name().empty() ? form->Name() + "_" + Name() : "";
+  std::unique_ptr<TGraphic> stored;  // a drawing kept in the program for another scale than 96
+  const auto drawingAt = [&](int drawnDpi) -> const TGraphic* {
+    if (drawnDpi == kDesignDpi) return design_.get();
+    if (name.empty()) return nullptr;
     const std::span<const std::uint8_t> file = ProgramData(ScaledPictureName(name, drawnDpi));
-    if (!file.empty()) return design.FromFile(file);
-  }
-  return nullptr;
+    stored = file.empty() ? nullptr : design_->FromFile(file);
+    return stored.get();
+  };
+  const auto fit = [&](const TGraphic* drawing) {
+    // A stored drawing of the size is shown as it is; for the design of the size, null: the
+    // caller shows design_ itself.
+    return drawing->Width() == width && drawing->Height() == height ? std::move(stored)
+                                                                    : drawing->Resized(width, height);
+  };
+  return FittedDrawing(dpi, drawingAt, fit);
 }
 
 bool Image::SetProperty(const DefProperty& property) {
@@ -75,7 +82,8 @@ bool Image::SetProperty(const DefProperty& property) {
   if (name == "Picture.Data") {
     if (property.value.kind != DefValue::Kind::Bytes) throw EDefinitionError(property.line, "Picture.Data: bytes expected");
     picture_.ReadData(property.value.bytes);
-    designData_ = property.value.bytes;
+    design_.reset();
+    pictureDefined_ = true;
     designWidth_ = picture_.Width();
     designHeight_ = picture_.Height();
     pictureDpi_ = kDesignDpi;

@@ -4,10 +4,7 @@
 // screen of another scale the image shows the drawing made for that scale, kept as the RCDATA
 // resource named by form, control and percentage ("FORM1_IMAGE6_150"), or else the nearest
 // larger drawing resized once to the scaled size.
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "ui/dpi_scaling.h"
 #include "ui/win32/control.h"
@@ -37,9 +34,10 @@ class Image : public Control {
   void PictureChanged();
   // Shows the picture drawn for the form's scale, unless it already does.
   void TakePictureForDpi();
-  // The drawing of the definition's picture for `dpi`: the one made for it or the nearest
-  // larger one; null when the program has none but the definition's own.
-  std::unique_ptr<TGraphic> DrawingFor(int dpi, const TGraphic& design);
+  // The definition's picture as a screen of `dpi` shows it: the drawing made for that scale or
+  // the nearest larger one, resized when it was not drawn at the size; null when the
+  // definition's own picture fits as it is.
+  std::unique_ptr<TGraphic> DrawingFor(int dpi);
 
   TPicture picture_;
   bool stretch_ = false;
@@ -47,7 +45,10 @@ class Image : public Control {
   bool center_ = false;
   bool transparent_ = false;
   bool opaque_ = false;
-  std::vector<std::uint8_t> designData_;  // the definition's picture data, drawn for 96 dpi
+  bool pictureDefined_ = false;  // the definition gave a picture, drawn for 96 dpi
+  // That picture, decoded once and kept while another drawing of it is shown: it tells the
+  // class and the designed size of the others.
+  std::unique_ptr<TGraphic> design_;
   int designWidth_ = 0;
   int designHeight_ = 0;
   int pictureDpi_ = kDesignDpi;  // the scale the shown picture is for

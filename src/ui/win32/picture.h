@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrell {
@@ -62,6 +63,9 @@ class TPicture {
  public:
   TGraphic* Graphic() const { return graphic_.get(); }
   void SetGraphic(std::unique_ptr<TGraphic> graphic);
+  // Hands the graphic over and leaves the picture empty, without a change notice: for a
+  // caller that sets another one next.
+  std::unique_ptr<TGraphic> TakeGraphic() { return std::move(graphic_); }
   int Width() const { return graphic_ ? graphic_->Width() : 0; }
   int Height() const { return graphic_ ? graphic_->Height() : 0; }
 

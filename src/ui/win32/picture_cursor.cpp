@@ -1,5 +1,7 @@
 #include "ui/win32/picture_cursor.h"
 
+#include <functional>
+
 #include "ui/dpi_scaling.h"
 #include "ui/picture_scale.h"
 #include "ui/win32/application.h"
@@ -31,12 +33,13 @@ HCURSOR LoadProgramCursor(int designId, const std::string& name, int dpi) {
   if (dpi == kDesignDpi) return LoadCursorA(module, MAKEINTRESOURCEA(designId));
   const int size = ScaleToDpi(DrawnWidth(module, designId), dpi);
   if (size < 1) return nullptr;
-  for (const int drawnDpi : DrawnDpiPreference(dpi)) {
+  const auto cursorAt = [&](int drawnDpi) {
     const std::string scaled = ScaledPictureName(name, drawnDpi);
     const char* resource = drawnDpi == kDesignDpi ? MAKEINTRESOURCEA(designId) : scaled.c_str();
-    if (HANDLE cursor = LoadImageA(module, resource, IMAGE_CURSOR, size, size, 0)) return static_cast<HCURSOR>(cursor);
-  }
-  return nullptr;
+    return static_cast<HCURSOR>(LoadImageA(module, resource, IMAGE_CURSOR, size, size, 0));
+  };
+  // LoadImage has given it the size already.
+  return FittedDrawing(dpi, cursorAt, std::identity{});
 }
 
 }  // namespace vantrell

@@ -2,6 +2,11 @@
 // one resize a screen between the drawn scales needs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "ui/dpi_scaling.h"
 #include "ui/picture_resample.h"
 #include "ui/picture_scale.h"
@@ -38,6 +43,35 @@ TEST(PictureScale, DrawingsAreNamedByTheirPercentage) {
   EXPECT_EQ(ScaledPictureName("SF", 120), "SF_125");
   EXPECT_EQ(ScaledPictureName("FORM1_IMAGE6", 144), "FORM1_IMAGE6_150");
   EXPECT_EQ(ScaledPictureName("HANDPOINT", 192), "HANDPOINT_200");
+}
+
+TEST(PictureScale, FittedDrawingIsTheFirstFoundBroughtToTheScreen) {
+  struct Case {
+    const char* name;
+    int screenDpi;
+    std::vector<int> drawn;  // the scales the picture has drawings for
+    std::string lookedUp;    // the scales asked for, in order
+    std::string shown;       // empty when none is found
+  };
+  const Case cases[] = {
+      {"its own scale", 144, {96, 120, 144, 192}, "144", "144 fitted to 144"},
+      {"the nearest larger one", 144, {96, 120, 192}, "144 192", "192 fitted to 144"},
+      {"a smaller one when no larger", 144, {96, 120}, "144 192 120", "120 fitted to 144"},
+      {"none", 144, {}, "144 192 120 96", ""},
+  };
+  for (const Case& c : cases) {
+    std::string lookedUp;
+    const auto drawingAt = [&](int drawnDpi) -> std::optional<int> {
+      lookedUp += (lookedUp.empty() ? "" : " ") + std::to_string(drawnDpi);
+      if (std::find(c.drawn.begin(), c.drawn.end(), drawnDpi) == c.drawn.end()) return std::nullopt;
+      return drawnDpi;
+    };
+    const auto fit = [&](std::optional<int> drawing) {
+      return std::to_string(*drawing) + " fitted to " + std::to_string(c.screenDpi);
+    };
+    EXPECT_EQ(FittedDrawing(c.screenDpi, drawingAt, fit), c.shown) << c.name;
+    EXPECT_EQ(lookedUp, c.lookedUp) << c.name;
+  }
 }
 
 }  // namespace
