@@ -40,7 +40,8 @@ function(vantrell_add_test_at_dpis name)
     math(EXPR screen_height "1024 * ${dpi} / 96")
     add_test(NAME ${name}_at_${dpi}
              COMMAND ${CMAKE_COMMAND} -E env VANTRELL_DPI=${dpi} VANTRELL_SCREEN=${screen_width}x${screen_height}
-                     ${PROJECT_SOURCE_DIR}/scripts/wine-session timeout 300 wine $<TARGET_FILE:${name}> ${ARGN})
+                     VANTRELL_TEST_TIMEOUT=300 ${PROJECT_SOURCE_DIR}/scripts/wine-session
+                     ${PROJECT_SOURCE_DIR}/scripts/wine-exec $<TARGET_FILE:${name}> ${ARGN})
     set_tests_properties(${name}_at_${dpi} PROPERTIES TIMEOUT 400)
   endforeach()
 endfunction()
