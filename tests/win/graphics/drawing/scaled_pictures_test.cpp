@@ -11,6 +11,7 @@
 
 #include "ui/dpi_scaling.h"
 #include "ui/form_definition.h"
+#include "ui/picture_scale.h"
 #include "ui/win32/bitmap_graphic.h"
 #include "ui/win32/form.h"
 #include "ui/win32/picture.h"
@@ -102,27 +103,34 @@ class ScaledPictureTest : public ::testing::TestWithParam<int> {
   void SetUp() override { test::EnsureGuiApplication(); }
 };
 
+// How many pixels where the form shows the picture differ from the art file of `dpi` drawn
+// unscaled.
+int PixelsOffTheArt(Form& form, const PictureCase& c, int dpi) {
+  const int width = ScaleToDpi(c.width, dpi), height = ScaleToDpi(c.height, dpi);
+  const int origin = ScaleToDpi(kMargin, dpi);
+  test::PixelCanvas screen(origin + width + 1, origin + height + 1, 0);
+  screen.CopyFromWindow(form.Handle());
+  const auto expected = ArtDrawnUnscaled(c, ScaledPictureName(c.artStem, dpi) + "." + c.artExtension, width, height);
+  int differing = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) differing += screen.Pixel(origin + x, origin + y) != expected->Pixel(x, y);
+  }
+  return differing;
+}
+
+// Also after a stay on a 96-dpi screen, which shows the definition's own picture again.
 TEST_P(ScaledPictureTest, EveryPictureIsTheArtOfItsScaleAtItsOwnSize) {
   const int dpi = GetParam();
-  const char* suffix = dpi == 144 ? "_150" : "_200";
   for (const PictureCase& c : kPictures) {
     SCOPED_TRACE(c.control);
     Form form;
     form.CreateFromDefinition(ParseDefinition(OneImageForm(c)));
     form.Show();
     test::PumpMessages();
-    MoveToScreenOf(form, dpi);
-
-    const int width = ScaleToDpi(c.width, dpi), height = ScaleToDpi(c.height, dpi);
-    const int origin = ScaleToDpi(kMargin, dpi);
-    test::PixelCanvas screen(origin + width + 1, origin + height + 1, 0);
-    screen.CopyFromWindow(form.Handle());
-    const auto expected = ArtDrawnUnscaled(c, std::string(c.artStem) + suffix + "." + c.artExtension, width, height);
-    int differing = 0;
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) differing += screen.Pixel(origin + x, origin + y) != expected->Pixel(x, y);
+    for (const int screenDpi : {dpi, kDesignDpi, dpi}) {
+      MoveToScreenOf(form, screenDpi);
+      EXPECT_EQ(PixelsOffTheArt(form, c, screenDpi), 0) << "at " << screenDpi << " dpi";
     }
-    EXPECT_EQ(differing, 0) << "of " << width << " x " << height << " pixels at " << dpi << " dpi";
     form.Hide();
   }
 }
