@@ -8,7 +8,6 @@
 // Prints median times per call and the two ratios with their targets.
 #include <windows.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +21,7 @@
 #include "ui/win32/gdi.h"
 #include "ui/win32/png_graphic.h"
 #include "support/allocation_count.h"
+#include "support/statistics.h"
 
 namespace {
 
@@ -56,8 +56,7 @@ double MedianMicroseconds(int calls, F f) {
     for (int i = 0; i < calls; ++i) f();
     rounds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / calls);
   }
-  std::sort(rounds.begin(), rounds.end());
-  return rounds[rounds.size() / 2];
+  return vantrell::bench::Median(rounds);
 }
 
 struct TitleFigures {
