@@ -146,8 +146,10 @@ LRESULT DropDownButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
   switch (message) {
     case WM_GETDLGCODE: {
       // The arrows step through the items instead of moving the focus, and Enter opens the list
-      // instead of pressing the form's default button.
-      LRESULT code = WinControl::HandleMessage(message, wParam, lParam) | DLGC_WANTARROWS;
+      // instead of pressing the form's default button. Taken for a push button, it would be
+      // made the default one, which changes its style.
+      LRESULT code = WinControl::HandleMessage(message, wParam, lParam);
+      code = (code & ~(DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) | DLGC_WANTARROWS;
       const auto* pending = reinterpret_cast<const MSG*>(lParam);
       if (pending && pending->message == WM_KEYDOWN && pending->wParam == VK_RETURN) code |= DLGC_WANTMESSAGE;
       return code;
@@ -162,7 +164,7 @@ LRESULT DropDownButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
       break;
     case WM_CHAR:
       // Enter opens the list on its character, not on its key: opened on the key, the list
-      // would take the character that follows as the choice of no item and close at once.
+      // could take the character that follows for a choice of no item and close at once.
       if (wParam == '\r') {
         DropDown();
         return 0;
