@@ -66,6 +66,7 @@ void TvBoundLabel::SetActive(bool active) {
 void TvBoundLabel::CreateCaptionLabel() {
   active_ = true;
   label_ = new TvEditLabel(&control_, this);
+  label_->SetLoading(control_.Loading());
   label_->SetVisible(false);
   label_->SetParent(control_.Parent());
   label_->SetFocusControl(&control_);
@@ -133,8 +134,12 @@ void TvBoundLabel::UpdateAlignment() {
   if (label_) label_->SetAlignment(TextAlignmentOf(CaptionAlignmentFor(layout_)));
 }
 
+void TvBoundLabel::Loaded() {
+  if (label_) label_->SetLoading(false);
+}
+
 void TvBoundLabel::UpdatePosition() {
-  if (!label_ || !label_->Visible()) return;
+  if (!label_ || !label_->Visible() || control_.Loading()) return;
   label_->SetAutoSize(true);
   const CaptionPlacement placement =
       PlaceCaption(control_.GetBounds(), label_->Width(), label_->Height(), layout_, indent_, maxWidth_,

@@ -64,8 +64,12 @@ class TvBoundLabel {
 
   TvEditLabel* CaptionLabel() const { return label_; }
 
-  // Places the caption label by Layout, Indent and MaxWidth (nothing while it is hidden).
+  // Places the caption label by Layout, Indent and MaxWidth (nothing while it is hidden, or
+  // while its control reads its window definition).
   void UpdatePosition();
+  // Its control has read its window definition: the caption is measured and placed once now,
+  // not again for every property read.
+  void Loaded();
   // The owning control's visibility, enabled state or reading order changed.
   void FollowVisible(bool visible);
   void FollowEnabled(bool enabled);

@@ -60,6 +60,7 @@ LRESULT TvEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void TvEdit::Loaded() {
   Edit::Loaded();
+  boundLabel_->Loaded();
   // The definition sets Visible and Enabled without notifying anyone: the caption follows now.
   boundLabel_->FollowVisible(Visible());
   boundLabel_->FollowEnabled(Enabled());
