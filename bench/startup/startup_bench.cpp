@@ -22,7 +22,6 @@ using vantrell::bench::Median;
 using vantrell::bench::Quantile;
 
 constexpr unsigned kSettleMs = 3000;
-constexpr int kBareRounds = 9;
 
 struct ProgramFigures {
   double ms = 0;
@@ -48,11 +47,20 @@ struct Samples {
   ProgramFigures Medians() const { return {Median(ms), Median(residentMb), Quantile(ms, 0.25), Quantile(ms, 0.75)}; }
 };
 
-// Each round launches both, the one going first alternating, so drift hits them alike.
-bool MeasurePeers(const std::string& ours, int rounds, Peers& peers) {
+double BareLoadMs() {
+  auto start = std::chrono::steady_clock::now();
+  vantrell::bench::BareListLoad();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each round launches both, the one going first alternating, so drift hits them alike, and
+// times the bare registry calls once, so that they see the machine as the launches do.
+bool MeasurePeers(const std::string& ours, int rounds, Peers& peers, double& bareMs) {
   const std::string regedit = "regedit.exe";
   Samples oursSamples, regeditSamples;
+  std::vector<double> bareTimes;
   for (int round = 0; round < rounds; ++round) {
+    bareTimes.push_back(BareLoadMs());
     bool oursFirst = round % 2 == 0;
     for (int turn = 0; turn < 2; ++turn) {
       bool isOurs = (turn == 0) == oursFirst;
@@ -65,17 +73,8 @@ bool MeasurePeers(const std::string& ours, int rounds, Peers& peers) {
     }
   }
   peers = {oursSamples.Medians(), regeditSamples.Medians()};
+  bareMs = Median(bareTimes);
   return true;
-}
-
-double BareLoadMs() {
-  std::vector<double> times;
-  for (int i = 0; i < kBareRounds; ++i) {
-    auto start = std::chrono::steady_clock::now();
-    vantrell::bench::BareListLoad();
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  return Median(times);
 }
 
 struct Level {
@@ -86,8 +85,7 @@ struct Level {
 bool MeasureLevel(const std::string& ours, int entries, int rounds, Level& level) {
   vantrell::bench::ClearAppPaths();
   vantrell::bench::SeedAppPaths(entries);
-  if (!MeasurePeers(ours, rounds, level.peers)) return false;
-  level.bareMs = BareLoadMs();
+  if (!MeasurePeers(ours, rounds, level.peers, level.bareMs)) return false;
   const Peers& p = level.peers;
   std::printf("%5d entries: to window  vantrell %7.1f ms  regedit %7.1f ms  ratio %.2f\n", entries, p.ours.ms,
               p.regedit.ms, p.ours.ms / p.regedit.ms);
