@@ -94,6 +94,8 @@ POINT ItemCentre(HWND menu, int item) {
   return centre;
 }
 
+constexpr DWORD kHandRestMs = 200;
+
 // Opens the selector with a click and clicks the item in its list.
 void ClickViewItem(const MainWindowView& main, int item) {
   const RECT selector = ScreenRectOf(Selector(main));
@@ -104,6 +106,10 @@ void ClickViewItem(const MainWindowView& main, int item) {
   const RECT list = ScreenRectOf(menu);
   EXPECT_EQ(list.left, selector.left);
   EXPECT_GE(list.top, selector.bottom);
+  // The hand rests on the item before it clicks: a click sent the instant the list appears can
+  // come before Wine's menu takes clicks, and is lost.
+  MovePointerTo(ItemCentre(menu, item));
+  Sleep(kHandRestMs);
   ClickAt(ItemCentre(menu, item));
   EXPECT_TRUE(ListStaysClosed(main));
 }
