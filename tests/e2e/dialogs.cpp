@@ -5,6 +5,7 @@
 #include "e2e/user_input.h"
 #include "e2e/wait_for.h"
 #include "e2e/window_text.h"
+#include "win/support/clipboard.h"
 
 namespace vantrell::e2e {
 
@@ -24,19 +25,6 @@ std::vector<std::wstring> Lines(const std::wstring& text) {
   }
   if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
-}
-
-std::wstring ClipboardText() {
-  std::wstring text;
-  if (!OpenClipboard(nullptr)) return text;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text = characters;
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
 }
 
 HWND ThreadFocus(HWND window) {
@@ -63,7 +51,7 @@ std::wstring CopiedMessage(HWND dialog) {
   std::vector<std::wstring> lines;
   const bool copied = WaitFor([&] {
     if (GetClipboardSequenceNumber() == before) return false;
-    lines = Lines(ClipboardText());
+    lines = Lines(test::ClipboardWideText().value_or(L""));
     return lines.size() >= 7;
   });
   if (!copied || lines[2] != kCopySeparator) return L"(no copy of a dialog on the clipboard)";
