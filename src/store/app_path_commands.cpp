@@ -20,6 +20,21 @@ AppPathsAccess OpenAppPathsToWrite(TRegistry& registry, AppPathsView view) {
   return registry.OpenKey(kAppPathsKeyPath, true) ? AppPathsAccess::Full : AppPathsAccess::Unavailable;
 }
 
+// The entry the typed text names as it stands, when there is one: editing a selected entry
+// must not turn "Adobe Reader.exe" into a second entry "AdobeReader.exe".
+bool NamesExistingEntry(TRegistry& registry, const std::string& typedName) {
+  return NamesOneSubkey(typedName) && registry.KeyExists(typedName);
+}
+
+// An overwrite keeps a text value's type; what is new is plain text.
+std::uint32_t TypeToWrite(TRegistry& registry, const std::string& valueName) {
+  return registry.ReadValueType(valueName) == reg::kTypeExpandSz ? reg::kTypeExpandSz : reg::kTypeSz;
+}
+
+void WriteKeepingType(TRegistry& registry, const std::string& valueName, const std::string& text) {
+  registry.WriteString(valueName, text, TypeToWrite(registry, valueName));
+}
+
 }  // namespace
 
 CreateOutcome CreateAppPathEntry(RegistryApi& api, const std::string& typedName, const std::string& executable,
@@ -31,25 +46,31 @@ CreateOutcome CreateAppPathEntry(RegistryApi& api, const std::string& typedName,
   if (access != AppPathsAccess::Full) {
     return access == AppPathsAccess::ReadOnly ? CreateOutcome::ReadOnly : CreateOutcome::AppPathsUnavailable;
   }
-  std::string normalisedName = typedName;
-  const std::string keyName = NormaliseCommandName(normalisedName);
-  // Shown as soon as it is known, so the field holds it whatever happens next, a refusal too.
-  showNormalisedName(normalisedName);
-  if (!IsFileNameLegal(keyName)) {
-    return CreateOutcome::IllegalName;
-  }
-  // The registry counts UTF-16 units: 200 Cyrillic letters are 400 bytes yet a legal name.
-  if (Utf16Length(keyName) > reg::kMaxKeyNameLength) {
-    return CreateOutcome::NameTooLong;
+  std::string keyName = typedName;
+  if (!NamesExistingEntry(registry, typedName)) {
+    std::string normalisedName = typedName;
+    keyName = NormaliseCommandName(normalisedName);
+    // Shown as soon as it is known, so the field holds it whatever happens next, a refusal too.
+    showNormalisedName(normalisedName);
+    if (keyName.empty()) {
+      return CreateOutcome::NameMissing;
+    }
+    if (!IsFileNameLegal(keyName)) {
+      return CreateOutcome::IllegalName;
+    }
+    // The registry counts UTF-16 units: 200 Cyrillic letters are 400 bytes yet a legal name.
+    if (Utf16Length(keyName) > reg::kMaxKeyNameLength) {
+      return CreateOutcome::NameTooLong;
+    }
   }
   registry.CreateKey(keyName);
   // While the new key is not open, App Paths is the current key: write nothing.
   if (!registry.OpenKey(keyName, true)) {
     throw ERegistryException("Failed to create key " + keyName);
   }
-  registry.WriteString(kExecutableValueName, executable);
+  WriteKeepingType(registry, kExecutableValueName, executable);
   if (!dependencyFolder.empty()) {
-    registry.WriteString(kDependencyFolderValueName, dependencyFolder);
+    WriteKeepingType(registry, kDependencyFolderValueName, dependencyFolder);
   }
   return CreateOutcome::Written;
 }

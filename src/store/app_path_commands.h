@@ -12,17 +12,21 @@ namespace vantrell {
 
 enum class CreateOutcome {
   Written,              // the entry's values are written
+  NameMissing,          // nothing is left of the name once normalised: nothing written
   AppPathsUnavailable,  // the App Paths key could not be opened: nothing normalised or written
   ReadOnly,             // this user may only read App Paths: nothing normalised or written
   IllegalName,          // the key name could not be a file name: nothing written
   NameTooLong,          // the key name passes the registry's limit: nothing written
 };
 
-// Normalises typedName (see NormaliseCommandName) and hands the normalised text to
+// When typedName names an existing entry (in any letter case, as the registry compares
+// names), that entry is overwritten under its own name and nothing is normalised. Otherwise
+// normalises typedName (see NormaliseCommandName) and hands the normalised text to
 // showNormalisedName at once, before the key name is checked or anything written; then creates
-// or opens the entry's key below App Paths and writes its default value and, when
-// dependencyFolder is not empty, its "Path" value. In the current user's view a missing App
-// Paths key is made first. Raises "Failed to create key <name>"
+// or opens the entry's key below App Paths. Writes its default value and, when
+// dependencyFolder is not empty, its "Path" value, each of the type it had: a REG_EXPAND_SZ
+// stays one, since the shell expands no other; new values are REG_SZ. In the current user's
+// view a missing App Paths key is made first. Raises "Failed to create key <name>"
 // also when the new key cannot be opened afterwards, so nothing is written anywhere else.
 CreateOutcome CreateAppPathEntry(RegistryApi& api, const std::string& typedName, const std::string& executable,
                                  const std::string& dependencyFolder,

@@ -29,6 +29,7 @@ void ReadEntryValues(TRegistry& registry, AppPathRow& row) {
   const RegistryValue folder = registry.ReadValue(kDependencyFolderValueName);
   row.hasDependencyFolder = folder.exists;
   row.dependencyFolder = CellText(folder);
+  row.folderExpands = folder.type == reg::kTypeExpandSz;
   row.holdsValueThatIsNotText = IsNotText(executable) || IsNotText(folder);
 }
 

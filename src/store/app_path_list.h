@@ -18,6 +18,7 @@ struct AppPathRow {
   std::string dependencyFolder;  // the "Path" value, shown the same way
   bool holdsValueThatIsNotText = false;
   bool executableExpands = false;  // the default value is REG_EXPAND_SZ
+  bool folderExpands = false;      // the "Path" value is REG_EXPAND_SZ
 
   bool operator==(const AppPathRow&) const = default;
 };

@@ -48,13 +48,13 @@ std::string TrimBlanksAndControls(const std::string& text) {
 }  // namespace
 
 std::string NormaliseCommandName(std::string& fieldText) {
-  if (fieldText.find(kExtension) != std::string::npos) {
-    fieldText = RemoveExtensionsIgnoringCase(fieldText);
-  }
+  fieldText = RemoveExtensionsIgnoringCase(fieldText);
   if (fieldText.find(' ') != std::string::npos) {
     fieldText.erase(std::remove(fieldText.begin(), fieldText.end(), ' '), fieldText.end());
   }
-  return TrimBlanksAndControls(fieldText + kExtension);
+  // Nothing left but ".exe" would be an entry no one can type at the Run prompt.
+  const std::string stem = TrimBlanksAndControls(fieldText);
+  return stem.empty() ? std::string() : TrimBlanksAndControls(fieldText + kExtension);
 }
 
 bool IsFileNameLegal(const std::string& keyName) {

@@ -153,10 +153,16 @@ RegistryValue TRegistry::ReadValue(const std::string& name) {
   return value;
 }
 
-void TRegistry::WriteString(const std::string& name, const std::string& value) {
+std::uint32_t TRegistry::ReadValueType(const std::string& name) {
+  std::uint32_t type = reg::kTypeNone;
+  std::uint32_t size = 0;
+  return api_.QueryValueEx(currentKey_, name.c_str(), &type, nullptr, &size) == reg::kSuccess ? type : reg::kTypeNone;
+}
+
+void TRegistry::WriteString(const std::string& name, const std::string& value, std::uint32_t type) {
   // The size is a 32-bit count that includes the NUL; a longer text cannot be stored whole.
   if (value.size() >= std::numeric_limits<std::uint32_t>::max() ||
-      api_.SetValueEx(currentKey_, name.c_str(), reg::kTypeSz, reinterpret_cast<const std::uint8_t*>(value.c_str()),
+      api_.SetValueEx(currentKey_, name.c_str(), type, reinterpret_cast<const std::uint8_t*>(value.c_str()),
                       static_cast<std::uint32_t>(value.size() + 1)) != reg::kSuccess) {
     throw ERegistryException("Failed to set data for '" + name + "'");
   }

@@ -59,8 +59,11 @@ class TRegistry {
   // The value with its type, for callers that show values of any type: nothing raised for
   // one that is not text. Raises "Failed to get data for '<name>'" as ReadString does.
   RegistryValue ReadValue(const std::string& name);
-  // A REG_SZ of the text and its NUL; raises "Failed to set data for '<name>'".
-  void WriteString(const std::string& name, const std::string& value);
+  // The value's type without reading its data; REG_NONE for a missing value.
+  std::uint32_t ReadValueType(const std::string& name);
+  // The text and its NUL as a value of `type` (REG_SZ or REG_EXPAND_SZ); raises "Failed to set
+  // data for '<name>'".
+  void WriteString(const std::string& name, const std::string& value, std::uint32_t type = reg::kTypeSz);
   bool KeyExists(const std::string& path);
   // Removes the key with all its subkeys, deepest first; raises nothing.
   bool DeleteKey(const std::string& path);

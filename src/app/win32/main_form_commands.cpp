@@ -37,6 +37,20 @@ constexpr char kNotDeleted[] = "Application Path could not be Deleted";
 constexpr char kCleared[] = "Fields are ready for to enter a new Application Path";
 constexpr char kReloaded[] = "List was reloaded and refreshed";
 
+// The message for a name Create refused; null when the name was not refused.
+const char* NameRefusal(CreateOutcome outcome) {
+  switch (outcome) {
+    case CreateOutcome::NameMissing:
+      return kNameMissing;
+    case CreateOutcome::IllegalName:
+      return kIllegalName;
+    case CreateOutcome::NameTooLong:
+      return kNameTooLong;
+    default:
+      return nullptr;
+  }
+}
+
 constexpr const char* kImageButtons[] = {"image2", "image3", "image4", "image5", "image6", "image7"};
 // Designed at 96 dpi, like every other distance of the window.
 constexpr int kHoverOffset = 2;
@@ -93,9 +107,8 @@ void TForm1::image2Click(Control&) {
     MessageDlg(kReadOnlyCreate, MessageDialogType::Information, kOk);
     return;
   }
-  if (outcome == CreateOutcome::IllegalName || outcome == CreateOutcome::NameTooLong) {
-    MessageDlg(outcome == CreateOutcome::IllegalName ? kIllegalName : kNameTooLong, MessageDialogType::Information,
-               kOk);
+  if (const char* refusal = NameRefusal(outcome)) {
+    MessageDlg(refusal, MessageDialogType::Information, kOk);
     return;
   }
   // Cleared only once the reload has worked: a failed reload leaves the fields to try again.

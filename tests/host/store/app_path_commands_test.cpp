@@ -144,14 +144,88 @@ TEST_F(AppPathCommandsTest, CreateWritesLegalNamesUpToTheKeyNameLimit) {
   // The limit applies to the name as normalised: spaces and ".exe" do not count.
   for (const std::string& typed :
        {std::string("my..tool"), std::string("x."), longest, longest + ".exe", longest + "     "}) {
+    MemoryRegistryApi api;
+    api.SeedKey(kHKeyLocalMachine, kAppPaths);
     std::string shown;
-    EXPECT_EQ(Create(api_, typed, "C:\\t.exe", "C:\\T", shown), CreateOutcome::Written) << typed;
-    EXPECT_TRUE(Same(api_.FindValue(kHKeyLocalMachine, EntryPath(shown + ".exe"), ""), Sz("C:\\t.exe"))) << typed;
-    EXPECT_TRUE(Same(api_.FindValue(kHKeyLocalMachine, EntryPath(shown + ".exe"), "Path"), Sz("C:\\T"))) << typed;
+    EXPECT_EQ(Create(api, typed, "C:\\t.exe", "C:\\T", shown), CreateOutcome::Written) << typed;
+    EXPECT_EQ(api.SubKeyNames(kHKeyLocalMachine, kAppPaths), std::vector<std::string>{shown + ".exe"}) << typed;
+    EXPECT_TRUE(Same(api.FindValue(kHKeyLocalMachine, EntryPath(shown + ".exe"), ""), Sz("C:\\t.exe"))) << typed;
+    EXPECT_TRUE(Same(api.FindValue(kHKeyLocalMachine, EntryPath(shown + ".exe"), "Path"), Sz("C:\\T"))) << typed;
+    EXPECT_EQ(api.OpenHandleCount(), 0u);
   }
-  EXPECT_EQ(api_.SubKeyNames(kHKeyLocalMachine, kAppPaths),
-            (std::vector<std::string>{"my..tool.exe", longest + ".exe", "x..exe"}));
+}
+
+TEST_F(AppPathCommandsTest, CreateOverwritesTheEntryTheTypedTextNamesUnderItsOwnName) {
+  struct Case {
+    std::string typed;
+    std::string entry;  // the one entry afterwards
+  };
+  const Case cases[] = {
+      {"WORDPAD.EXE", "WORDPAD.EXE"},            // selected as it stands: not made "WORDPAD.EXE.exe"
+      {"Adobe Reader.exe", "Adobe Reader.exe"},  // nor "AdobeReader.exe"
+      {"wordpad.exe", "WORDPAD.EXE"},            // the registry ignores letter case
+      {"wordpad", "WORDPAD.EXE"},                // normalised, then found
+      {"Word Pad", "WORDPAD.EXE"},
+  };
+  for (const auto& c : cases) {
+    MemoryRegistryApi api;
+    const std::string existing = c.entry == "Adobe Reader.exe" ? c.entry : "WORDPAD.EXE";
+    api.SeedString(kHKeyLocalMachine, EntryPath(existing), "", "C:\\old.exe");
+    std::string shown;
+    EXPECT_EQ(Create(api, c.typed, "C:\\new.exe", "", shown), CreateOutcome::Written) << c.typed;
+    EXPECT_EQ(api.SubKeyNames(kHKeyLocalMachine, kAppPaths), std::vector<std::string>{c.entry}) << c.typed;
+    EXPECT_TRUE(Same(api.FindValue(kHKeyLocalMachine, EntryPath(c.entry), ""), Sz("C:\\new.exe"))) << c.typed;
+  }
+}
+
+TEST_F(AppPathCommandsTest, CreateRefusesANameThatNormalisesToNothing) {
+  for (const char* typed : {"   ", ".exe", " .EXE ", ".exe.EXE"}) {
+    std::string shown;
+    EXPECT_EQ(Create(api_, typed, "C:\\x.exe", "C:\\X", shown), CreateOutcome::NameMissing) << typed;
+    EXPECT_EQ(shown, "") << typed;
+  }
+  EXPECT_EQ(test::WriteCount(api_), 0u);
+  EXPECT_TRUE(api_.SubKeyNames(kHKeyLocalMachine, kAppPaths).empty());
   EXPECT_EQ(api_.OpenHandleCount(), 0u);
+}
+
+TEST_F(AppPathCommandsTest, OverwriteKeepsEachTextValuesTypeAndNewValuesArePlainText) {
+  struct Case {
+    std::uint32_t executableBefore;  // REG_NONE: no such value
+    std::uint32_t folderBefore;
+    std::uint32_t executableAfter;
+    std::uint32_t folderAfter;
+  };
+  const Case cases[] = {
+      {reg::kTypeExpandSz, reg::kTypeExpandSz, reg::kTypeExpandSz, reg::kTypeExpandSz},
+      {reg::kTypeSz, reg::kTypeExpandSz, reg::kTypeSz, reg::kTypeExpandSz},
+      {reg::kTypeExpandSz, reg::kTypeNone, reg::kTypeExpandSz, reg::kTypeSz},
+      {reg::kTypeDword, reg::kTypeBinary, reg::kTypeSz, reg::kTypeSz},  // not text: replaced by text
+  };
+  const auto seed = [](MemoryRegistryApi& api, const char* name, std::uint32_t type) {
+    if (type == reg::kTypeNone) return;
+    const std::string text = "%ProgramFiles%\\App";
+    std::vector<std::uint8_t> data(text.begin(), text.end());
+    data.push_back(0);
+    if (!IsTextType(type)) data = {1, 0, 0, 0};
+    api.SeedValue(kHKeyLocalMachine, EntryPath("app.exe"), name, type, data);
+  };
+  for (const auto& c : cases) {
+    MemoryRegistryApi api;
+    api.SeedKey(kHKeyLocalMachine, EntryPath("app.exe"));
+    seed(api, "", c.executableBefore);
+    seed(api, "Path", c.folderBefore);
+    std::string shown;
+    ASSERT_EQ(Create(api, "app.exe", "%ProgramFiles%\\App\\app.exe", "%ProgramFiles%\\App", shown),
+              CreateOutcome::Written);
+    const auto executable = api.FindValue(kHKeyLocalMachine, EntryPath("app.exe"), "");
+    const auto folder = api.FindValue(kHKeyLocalMachine, EntryPath("app.exe"), "Path");
+    ASSERT_TRUE(executable && folder);
+    EXPECT_EQ(executable->type, c.executableAfter) << c.executableBefore;
+    EXPECT_EQ(folder->type, c.folderAfter) << c.folderBefore;
+    const std::string text = "%ProgramFiles%\\App\\app.exe";
+    EXPECT_EQ(executable->data, std::vector<std::uint8_t>(text.c_str(), text.c_str() + text.size() + 1));
+  }
 }
 
 TEST_F(AppPathCommandsTest, CreateFailuresRaiseTheRegistryMessage) {

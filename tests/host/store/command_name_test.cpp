@@ -15,13 +15,17 @@ TEST(CommandName, NormalisesTheFieldAndGivesTheKeyName) {
       {"notepad2", "notepad2", "notepad2.exe"},
       {"notepad2.exe", "notepad2", "notepad2.exe"},
       {"my tool", "mytool", "mytool.exe"},
-      {"Tool.EXE", "Tool.EXE", "Tool.EXE.exe"},  // the containment test heeds letter case
-      {"tool.exe.EXE", "tool", "tool.exe"},      // the removal does not
+      {"Tool.EXE", "Tool", "Tool.exe"},  // ".exe" in any letter case
+      {"tool.exe.EXE", "tool", "tool.exe"},
+      {"Setup.Exe ", "Setup", "Setup.exe"},
       {"My.Exe.exe", "My", "My.exe"},
       {"a.e.exexe", "a.exe", "a.exe.exe"},       // one pass: the joined ".exe" stays
       {"my tool.exe", "mytool", "mytool.exe"},
-      {"   ", "", ".exe"},
-      {".exe", "", ".exe"},
+      // Nothing left to name an entry: no key name.
+      {"   ", "", ""},
+      {".exe", "", ""},
+      {" .EXE ", "", ""},
+      {"\t", "\t", ""},
       {"\tname", "\tname", "name.exe"},          // trimmed from the key only
       {"\xE9t\xE9", "\xE9t\xE9", "\xE9t\xE9.exe"},  // ANSI letters above 127 are not trimmed
   };

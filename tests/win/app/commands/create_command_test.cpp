@@ -23,8 +23,7 @@ struct NameCase {
 TEST_F(CreateCommandTest, CreatesTheEntryUnderTheNormalisedName) {
   const NameCase cases[] = {
       {"notepad2", "notepad2.exe"}, {"notepad2.exe", "notepad2.exe"}, {"my tool", "mytool.exe"},
-      {"Tool.EXE", "Tool.EXE.exe"}, {"tool.exe.EXE", "tool.exe"},     {"a.e.exexe", "a.exe.exe"},
-      {"   ", ".exe"},              {".exe", ".exe"},
+      {"Tool.EXE", "Tool.exe"},     {"tool.exe.EXE", "tool.exe"},     {"a.e.exexe", "a.exe.exe"},
   };
   Open();
   for (const NameCase& c : cases) {
@@ -108,6 +107,9 @@ TEST_F(CreateCommandTest, ANameNoFileCouldHaveOrTooLongForAKeyIsRefusedBeforeAny
       {"pi|pe", kIllegalName},    {std::string(252, 'n'), kNameTooLong},
       {"my tool?.exe", kIllegalName, "mytool?"},
       {"a b" + std::string(251, 'n'), kNameTooLong, "ab" + std::string(251, 'n')},
+      // Nothing is left to name an entry once spaces and ".exe" are gone.
+      {"   ", "Must Enter Application Name !", ""}, {".exe", "Must Enter Application Name !", ""},
+      {" .EXE", "Must Enter Application Name !", ""},
   };
   MemoryRegistryApi& memory = UseMemory(std::make_unique<MemoryRegistryApi>());
   memory.SeedKey(kHKeyLocalMachine, test::kAppPaths);
