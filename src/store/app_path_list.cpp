@@ -53,6 +53,12 @@ AppPathsAccess LoadAppPathRows(RegistryApi& api, std::vector<AppPathRow>& rows, 
   return access;
 }
 
+bool AppPathEntryExists(RegistryApi& api, const std::string& name, AppPathsView view) {
+  TRegistry registry(api);
+  return NamesOneSubkey(name) && OpenAppPaths(registry, view) != AppPathsAccess::Unavailable &&
+         registry.KeyExists(name);
+}
+
 void ShowAppPathEntry(RegistryApi& api, const std::string& commandName, const AppPathEntryFields& fields,
                       AppPathsView view) {
   TRegistry registry(api);

@@ -31,6 +31,9 @@ struct AppPathRow {
 AppPathsAccess LoadAppPathRows(RegistryApi& api, std::vector<AppPathRow>& rows,
                                AppPathsView view = AppPathsView::Machine);
 
+// True when the view's App Paths holds an entry of that name (in any letter case).
+bool AppPathEntryExists(RegistryApi& api, const std::string& name, AppPathsView view = AppPathsView::Machine);
+
 // Where ShowAppPathEntry puts what it reads; called in this order.
 struct AppPathEntryFields {
   std::function<void(const std::string&)> setCommandName;

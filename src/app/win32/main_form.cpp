@@ -6,6 +6,8 @@
 #include "app/main_window_layout.h"
 #include "app/win32/main_window_minimum.h"
 #include "store/app_path_list.h"
+#include "store/missing_file_check.h"
+#include "store/unexpanded_reference.h"
 #include "ui/win32/application.h"
 
 namespace vantrell {
@@ -86,8 +88,10 @@ void TForm1::LoadValuesAndKeys() {
 
 void TForm1::ShowEntries(std::vector<AppPathRow>& entries) {
   entriesWithValuesNotText_ = CountNotText(entries);
+  NoteUnexpandedReferences(entries);
   CheckForMissingFiles(entries);
   lv1().SetRows(ListRowsOf(entries));
+  if (entriesWithUnexpandedReferences_ > 0) lv1().SetNotes(unexpandedNotes_);
 }
 
 std::string TForm1::WithListNotices(const std::string& status) {
@@ -96,7 +100,8 @@ std::string TForm1::WithListNotices(const std::string& status) {
   const std::string counted = count == 1 ? "1 entry holds" : std::to_string(count) + " entries hold";
   const std::string notText = count == 0 ? "" : "; " + counted + " values that are not text";
   listStatus_ = status;
-  listStatusShown_ = status + readOnly + notText + MissingFilesNotice(entriesWithMissingFiles_);
+  listStatusShown_ = status + readOnly + notText + UnexpandedReferencesNotice(entriesWithUnexpandedReferences_) +
+                     MissingFilesNotice(entriesWithMissingFiles_);
   return listStatusShown_;
 }
 

@@ -87,6 +87,8 @@ class TForm1 : public Form {
   // could not be kept.
   std::string KeepForUndo(RemovedEntry& removed);
   void ClearFields();
+  // After a command found that the selected row's entry is gone: the list shows the registry again.
+  void ReloadAfterStaleRow();
   // The selector and its caption in the title strip, right of the designed controls.
   void CreateViewSelector();
   void AddViewKeys();
@@ -97,6 +99,8 @@ class TForm1 : public Form {
   std::string ReadyText() const;
   // Moves the entries into the list's rows and counts those holding values that are not text.
   void ShowEntries(std::vector<AppPathRow>& entries);
+  // The notes of the entries whose plain text holds a %NAME% reference, and their count.
+  void NoteUnexpandedReferences(const std::vector<AppPathRow>& entries);
   // Voids the marks of earlier loads and starts checking the entries' executables.
   void CheckForMissingFiles(const std::vector<AppPathRow>& entries);
   // Marks the rows of check `number` once it is done, and adds their count to the status if
@@ -104,7 +108,8 @@ class TForm1 : public Form {
   void ShowMissingFiles(std::uint64_t number);
   // The status after a load, followed by the notices that still hold for the list: that
   // this user may only read it, how many entries hold values that are not text (those
-  // show placeholders and load as empty fields) and how many point to missing files.
+  // show placeholders and load as empty fields), how many hold %NAME% references the shell
+  // will not expand and how many point to missing files.
   std::string WithListNotices(const std::string& status);
 
   // Posted by the missing-file check when it is done.
@@ -117,6 +122,8 @@ class TForm1 : public Form {
   bool appPathsReadOnly_ = false;
   std::size_t entriesWithValuesNotText_ = 0;
   std::size_t entriesWithMissingFiles_ = 0;  // 0 too while the check runs
+  std::size_t entriesWithUnexpandedReferences_ = 0;
+  std::vector<std::string> unexpandedNotes_;  // one per entry, in the order the load gave them
   // The status the last WithListNotices made, and the one it was made from.
   std::string listStatusShown_;
   std::string listStatus_;

@@ -5,6 +5,7 @@
 #include "app/win32/main_form.h"
 #include "app/win32/message_dialog.h"
 #include "store/app_path_commands.h"
+#include "store/app_path_list.h"
 #include "store/app_paths_access.h"
 #include "ui/dpi_scaling.h"
 
@@ -96,6 +97,10 @@ void TForm1::image2Click(Control&) {
   }
   if (edt2().Text().empty()) {
     MessageDlg(kExecutableMissing, MessageDialogType::Information, kOk);
+    // A row whose entry another program removed loads empty fields: the list shows it no longer.
+    if (const ListRow* selected = lv1().Selected(); selected && !AppPathEntryExists(registry_, selected->caption, view_)) {
+      ReloadAfterStaleRow();
+    }
     return;
   }
   // The normalised name is shown before anything is written, so it stays whatever fails later.
@@ -146,12 +151,19 @@ void TForm1::image4Click(Control&) {
   }
   if (outcome == DeleteOutcome::NotFound) {
     MessageDlg("Could not Find " + caption + " Registry Key", MessageDialogType::Error, kOk);
+    ReloadAfterStaleRow();
     return;
   }
   ClearFields();
   LoadValuesAndKeys();
   const std::string where = InView(view_);
   SetStatusText(outcome == DeleteOutcome::Deleted ? kDeleted + where + KeepForUndo(removed) : kNotDeleted + where);
+}
+
+void TForm1::ReloadAfterStaleRow() {
+  // The fields stay: they hold what the user may want to write again.
+  LoadValuesAndKeys();
+  SetStatusText(WithListNotices(kReloaded + InView(view_)));
 }
 
 void TForm1::image3Click(Control&) {

@@ -88,6 +88,21 @@ TEST_F(CreateCommandTest, AnEmptyNameOrExecutableIsAnsweredWithoutTouchingTheReg
   }
 }
 
+TEST_F(CreateCommandTest, ARowWhoseEntryIsGoneLoadsNoExecutableAndTheListIsReloadedAfterTheMessage) {
+  test::SeedString("gone.exe", "", "C:\\gone.exe");
+  test::SeedString("kept.exe", "", "C:\\kept.exe");
+  Open();
+  test::DeleteEntry("gone.exe");
+  ClickRow("gone.exe");
+  EXPECT_EQ(Fields(), (std::vector<std::string>{"gone.exe", "", ""}));
+  EXPECT_EQ(ClickPictureAnswering("image2", Reply::Enter),
+            (std::vector<ShownDialog>{{"Information", "Must Select Executable File !"}}));
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"kept.exe"}));
+  EXPECT_EQ(Fields(), (std::vector<std::string>{"gone.exe", "", ""}));
+  EXPECT_EQ(Status(), "List was reloaded and refreshed");
+  EXPECT_FALSE(test::EntryExists("gone.exe"));
+}
+
 const char kIllegalName[] = "Application Name cannot contain \\ / : * ? \" < > | or control characters !";
 const char kNameTooLong[] =
     "Application Name is too long: the registry allows at most 255 characters, .exe included !";
@@ -218,19 +233,30 @@ TEST_F(CreateCommandTest, AFailedCreateOrWriteStopsWithTheNormalisedNameAndTheLi
 TEST_F(CreateCommandTest, AFailedReloadAfterTheWritesLeavesTheNormalisedNameAndEveryField) {
   UseMemory(SeededMemory());
   Open();
-  // Create queries no value, so the second query on the new entry is the reload's data
-  // query of its default value: the only call that fails.
+  // The reload reads the new entry once the last write is done: its first query after that
+  // write that fetches data (the second, after the size query) is the only call that fails.
   MemoryRegistryApi& dryRun = UseMemory(SeededMemory());
   Fill("notepad2 .exe", "C:\\n2.exe", "C:\\N2");
   ClickPicture("image2");
-  const std::size_t reloadQuery =
-      IndexOfCall(dryRun.Calls(), Kind::QueryValue, test::LoggedEntryPath("notepad2.exe"), 2);
+  const std::vector<MemoryRegistryApi::Call>& calls = dryRun.Calls();
+  std::size_t lastWrite = 0;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (MemoryRegistryApi::IsWrite(calls[i].kind)) lastWrite = i;
+  }
+  std::size_t reloadQuery = 0;
+  for (std::size_t i = lastWrite, queries = 0; i < calls.size() && reloadQuery == 0; ++i) {
+    if (calls[i].kind == Kind::QueryValue && calls[i].keyPath == test::LoggedEntryPath("notepad2.exe") &&
+        ++queries == 2) {
+      reloadQuery = i;
+    }
+  }
+  ASSERT_NE(reloadQuery, 0u);
 
   MemoryRegistryApi& memory = UseMemory(SeededMemory());
   Form().LoadValuesAndKeys();
   Form().SetStatusText("before");
   Fill("notepad2 .exe", "C:\\n2.exe", "C:\\N2");
-  memory.FailCallAt(memory.Calls().size() + reloadQuery, reg::kMoreData);
+  memory.FailCallAt(memory.Calls().size() + reloadQuery, reg::kAccessDenied);
   ClickPicture("image2");
   EXPECT_EQ(test::TakeErrorBoxMessages(), (std::vector<std::string>{"Failed to get data for ''"}));
   EXPECT_TRUE(memory.FindValue(kHKeyLocalMachine, test::EntryPath("notepad2.exe"), "Path").has_value());

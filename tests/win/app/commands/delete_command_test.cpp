@@ -87,8 +87,9 @@ TEST_F(DeleteCommandTest, TheNameFieldMustHoldExactlyTheSelectedRowsName) {
   EXPECT_TRUE(test::TakeErrorBoxMessages().empty());
 }
 
-TEST_F(DeleteCommandTest, AnEntryRemovedMeanwhileIsReportedAndTheListKeepsItsRow) {
+TEST_F(DeleteCommandTest, AnEntryRemovedMeanwhileIsReportedAndTheListShowsTheRegistryAgain) {
   test::SeedString("gone.exe", "", "C:\\gone.exe");
+  test::SeedString("kept.exe", "", "C:\\kept.exe");
   Open();
   ClickRow("gone.exe");
   test::DeleteEntry("gone.exe");
@@ -96,9 +97,9 @@ TEST_F(DeleteCommandTest, AnEntryRemovedMeanwhileIsReportedAndTheListKeepsItsRow
   EXPECT_EQ(ClickPictureAnswering("image4", Reply::Enter),
             (std::vector<ShownDialog>{{"Confirm", "Delete Application Path gone.exe ?"},
                                       {"Error", "Could not Find gone.exe Registry Key"}}));
-  EXPECT_EQ(Captions(), (std::vector<std::string>{"gone.exe"}));
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"kept.exe"}));
   EXPECT_EQ(Form().edt1().Text(), "gone.exe");
-  EXPECT_EQ(Status(), "before");
+  EXPECT_EQ(Status(), "List was reloaded and refreshed");
 }
 
 TEST_F(DeleteCommandTest, AFailedDeletionReloadsAndClearsButNeverReportsSuccess) {
@@ -137,7 +138,8 @@ TEST_F(DeleteCommandTest, WhenAppPathsCannotBeOpenedNothingBelowTheRootIsLookedU
   }
   EXPECT_TRUE(memory.HasKey(kHKeyLocalMachine, "notepad.exe"));
   EXPECT_TRUE(memory.HasKey(kHKeyLocalMachine, test::EntryPath("notepad.exe")));
-  EXPECT_EQ(Status(), "before");
+  // Reloaded: App Paths can no longer be read, so the list is empty.
+  EXPECT_TRUE(Captions().empty());
   EXPECT_EQ(memory.OpenHandleCount(), 0u);
 }
 
