@@ -98,6 +98,78 @@ std::optional<std::wstring> ReadString(const AppPathsPlace& place, const std::ws
   return std::wstring(text);
 }
 
+std::optional<DWORD> ValueType(const std::wstring& entry, const std::wstring& valueName) {
+  Key key(kMachineAppPaths, Below(kMachineAppPaths, entry), false);
+  DWORD type = REG_NONE;
+  if (!key.get() || RegQueryValueExW(key.get(), valueName.c_str(), nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  return type;
+}
+
+namespace {
+
+void ReadTree(HKEY key, RegistryTree& tree) {
+  std::vector<wchar_t> name(16384);
+  for (DWORD index = 0;; ++index) {
+    DWORD nameLength = static_cast<DWORD>(name.size());
+    DWORD type = 0;
+    DWORD size = 0;
+    if (RegEnumValueW(key, index, name.data(), &nameLength, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) break;
+    RegistryValue& value = tree.values.emplace_back();
+    value.data.resize(size);
+    nameLength = static_cast<DWORD>(name.size());
+    RegEnumValueW(key, index, name.data(), &nameLength, nullptr, &value.type, value.data.data(), &size);
+    value.name.assign(name.data(), nameLength);
+  }
+  for (DWORD index = 0;; ++index) {
+    DWORD nameLength = static_cast<DWORD>(name.size());
+    if (RegEnumKeyExW(key, index, name.data(), &nameLength, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    RegistryTree& subKey = tree.subKeys.emplace_back();
+    subKey.name.assign(name.data(), nameLength);
+    HKEY child = nullptr;
+    if (RegOpenKeyExW(key, subKey.name.c_str(), 0, KEY_READ, &child) != ERROR_SUCCESS) {
+      throw std::runtime_error("cannot read a subkey below App Paths");
+    }
+    ReadTree(child, subKey);
+    RegCloseKey(child);
+  }
+}
+
+void WriteTree(HKEY parent, const RegistryTree& tree) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExW(parent, tree.name.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+      ERROR_SUCCESS) {
+    throw std::runtime_error("cannot create a key below App Paths");
+  }
+  for (const RegistryValue& value : tree.values) {
+    RegSetValueExW(key, value.name.c_str(), 0, value.type, value.data.data(), static_cast<DWORD>(value.data.size()));
+  }
+  for (const RegistryTree& subKey : tree.subKeys) WriteTree(key, subKey);
+  RegCloseKey(key);
+}
+
+}  // namespace
+
+std::optional<RegistryTree> ReadEntryTree(const std::wstring& entry) {
+  Key key(kMachineAppPaths, Below(kMachineAppPaths, entry), false);
+  if (!key.get()) return std::nullopt;
+  RegistryTree tree;
+  tree.name = entry;
+  ReadTree(key.get(), tree);
+  return tree;
+}
+
+void SeedTree(const RegistryTree& tree) {
+  Key appPaths(kMachineAppPaths, kMachineAppPaths.subKey, true);
+  WriteTree(appPaths.get(), tree);
+}
+
+std::vector<BYTE> TextData(const std::wstring& text) {
+  const auto* bytes = reinterpret_cast<const BYTE*>(text.c_str());
+  return std::vector<BYTE>(bytes, bytes + (text.size() + 1) * sizeof(wchar_t));
+}
+
 std::vector<std::wstring> EntryNames() { return EntryNames(kMachineAppPaths); }
 
 std::vector<std::wstring> EntryNames(const AppPathsPlace& place) {

@@ -38,6 +38,30 @@ bool EntryExists(const AppPathsPlace& place, const std::wstring& entry);
 std::optional<std::wstring> ReadString(const std::wstring& entry, const std::wstring& valueName);
 std::optional<std::wstring> ReadString(const AppPathsPlace& place, const std::wstring& entry,
                                        const std::wstring& valueName);
+// The type of a value of `entry`; nullopt when the key or the value is missing.
+std::optional<DWORD> ValueType(const std::wstring& entry, const std::wstring& valueName);
+
+// A key with everything below it, as the registry's UTF-16 functions give it: names and data
+// byte for byte, in the registry's order.
+struct RegistryValue {
+  std::wstring name;
+  DWORD type = REG_NONE;
+  std::vector<BYTE> data;
+  bool operator==(const RegistryValue&) const = default;
+};
+struct RegistryTree {
+  std::wstring name;
+  std::vector<RegistryValue> values;
+  std::vector<RegistryTree> subKeys;
+  bool operator==(const RegistryTree&) const = default;
+};
+// The entry whole; nullopt when it is missing.
+std::optional<RegistryTree> ReadEntryTree(const std::wstring& entry);
+// Writes the tree below App Paths as it stands (its name is the entry's).
+void SeedTree(const RegistryTree& tree);
+// A REG_SZ or REG_EXPAND_SZ value's data: the text and its NUL, in UTF-16.
+std::vector<BYTE> TextData(const std::wstring& text);
+
 // The entries directly below App Paths, in the registry's order.
 std::vector<std::wstring> EntryNames();
 std::vector<std::wstring> EntryNames(const AppPathsPlace& place);

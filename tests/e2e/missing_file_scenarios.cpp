@@ -103,3 +103,29 @@ void ADeletedExecutableIsMarkedAfterRefresh(Session& session) {
 }
 
 }  // namespace vantrell::e2e
+
+namespace vantrell::e2e {
+
+void PlainTextReferencesAreMarkedLikeMissingFiles(Session& session) {
+  // A file that is there once the reference is expanded, so the row is marked for its type alone.
+  const std::wstring text = L"%SystemRoot%\\notepad.exe";
+  SeedString(L"expands.exe", L"", text, REG_EXPAND_SZ);
+  SeedString(L"literal.exe", L"", text, REG_SZ);
+  MainWindowView& main = session.Start();
+  ASSERT_TRUE(main.WaitForStatus(
+      L"Ready 2 Application Paths Found; 1 entry has a %NAME% reference the shell will not expand"))
+      << testing::PrintToString(main.Status());
+  ASSERT_EQ(main.Rows(), (Rows{L"expands.exe", L"literal.exe"}));
+  const COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
+  EXPECT_EQ(PixelsOfColour(CaptionCell(main, 0), grey), 0);
+  EXPECT_GT(PixelsOfColour(CaptionCell(main, 1), grey), 20);
+
+  const RECT literal = CaptionCell(main, 1);
+  MovePointerTo({literal.left + 10, (literal.top + literal.bottom) / 2});
+  const std::wstring note =
+      L"The executable path holds %SystemRoot% but is stored as REG_SZ, so the shell will not expand it";
+  EXPECT_TRUE(WaitFor([&] { return ShownTip(main.Program()) == note; }))
+      << testing::PrintToString(ShownTip(main.Program()));
+}
+
+}  // namespace vantrell::e2e

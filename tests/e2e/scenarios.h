@@ -21,6 +21,13 @@ void RefusedCreateLeavesTheNormalisedName(Session& session);
 void NamesRefusedOnlyForCharactersFileNamesCannotHold(Session& session);
 void NamesAndPathsInAnyScriptSurvive(Session& session);
 
+// Entries as installers write them: types, names and what the shell will read.
+void OverwriteKeepsExpandableValuesExpandable(Session& session);
+void EditingASelectedEntryKeepsItsName(Session& session);
+void ANameOfSpacesOnlyIsRefused(Session& session);
+void CommandsOnARowRemovedBehindTheProgramReload(Session& session);
+void PlainTextReferencesAreMarkedLikeMissingFiles(Session& session);
+
 // Undo: Ctrl+Z after a delete.
 void CtrlZRestoresTheDeletedEntryWhole(Session& session);
 
