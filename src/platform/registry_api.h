@@ -1,7 +1,13 @@
 #pragma once
 // The narrow registry interface behind the App Paths store: exactly the advapi32 calls
-// the store makes (ANSI forms), with their Win32 status codes. Win32RegistryApi forwards to
-// the real registry; MemoryRegistryApi is a portable model of it for tests.
+// the store makes, with their Win32 status codes. Win32RegistryApi forwards to the real
+// registry; MemoryRegistryApi is a portable model of it for tests.
+//
+// The registry keeps names and text as UTF-16 and has two faces. The ANSI calls convert
+// (the program's code page is UTF-8): invalid UTF-8 comes in as U+FFFD, a lone surrogate
+// goes out as U+FFFD, and their names and sizes count the converted text. The UTF-16 calls
+// take and give what the registry holds, unit for unit, and learn a value's size without
+// converting it. A null name is the default value in both, as is an empty one.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -55,7 +61,7 @@ inline constexpr std::uint32_t kOptionNonVolatile = 0;  // REG_OPTION_NON_VOLATI
 
 // The longest name one key may have, in UTF-16 units.
 inline constexpr std::size_t kMaxKeyNameLength = 255;
-// The longest value name, in characters.
+// The longest value name, in UTF-16 units; a longer one fails with ERROR_INVALID_PARAMETER.
 inline constexpr std::size_t kMaxValueNameLength = 16383;
 // The longest subkey path the ANSI calls accept: they convert it into a buffer of MAX_PATH
 // characters and its NUL. Paths longer than this fail with ERROR_MORE_DATA.
@@ -74,15 +80,16 @@ class RegistryApi {
   // RegCreateKeyExA(base, subKey, 0, no class, options, access, no security, result, disposition)
   virtual RegStatus CreateKeyEx(RegKey base, const char* subKey, std::uint32_t options, std::uint32_t access,
                                 RegKey* result, std::uint32_t* disposition) = 0;
-  // RegQueryInfoKeyA, reduced to what the store reads; either pointer may be null.
+  // RegQueryInfoKeyA, reduced to what the store reads; either pointer may be null. The
+  // longest name counts UTF-16 units, not ANSI bytes.
   virtual RegStatus QueryInfoKey(RegKey key, std::uint32_t* subKeys, std::uint32_t* maxSubKeyLen) = 0;
-  // RegEnumKeyExA(key, index, name, nameLen, ...): nameLen in characters, in and out.
+  // RegEnumKeyExA(key, index, name, nameLen, ...): nameLen in characters (UTF-8 bytes), in and out.
   virtual RegStatus EnumKeyEx(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameLen) = 0;
   // RegQueryValueExA(key, valueName, 0, type, data, size); type and data may be null.
   virtual RegStatus QueryValueEx(RegKey key, const char* valueName, std::uint32_t* type, std::uint8_t* data,
                                  std::uint32_t* size) = 0;
-  // RegEnumValueA(key, index, name, nameLen, 0, type, data, dataSize): nameLen in characters,
-  // in and out; type and data may be null, and with data null dataSize receives the size.
+  // RegEnumValueA(key, index, name, nameLen, 0, type, data, dataSize): nameLen in characters
+  // (UTF-8 bytes), in and out; type and data may be null, and with data null dataSize receives the size.
   virtual RegStatus EnumValue(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameLen,
                               std::uint32_t* type, std::uint8_t* data, std::uint32_t* dataSize) = 0;
   // RegSetValueExA(key, valueName, 0, type, data, size)
@@ -93,6 +100,31 @@ class RegistryApi {
   virtual RegStatus DeleteKeyEx(RegKey base, const char* subKey, std::uint32_t view) = 0;
   virtual RegStatus CloseKey(RegKey key) = 0;
   virtual RegStatus FlushKey(RegKey key) = 0;
+
+  // The UTF-16 forms. Paths are not limited to MAX_PATH here; names and value data are the
+  // registry's own, a text value's data its UTF-16 bytes.
+  // RegOpenKeyExW(base, subKey, 0, access, result)
+  virtual RegStatus OpenKeyExW(RegKey base, const char16_t* subKey, std::uint32_t access, RegKey* result) = 0;
+  // RegCreateKeyExW(base, subKey, 0, no class, options, access, no security, result, disposition)
+  virtual RegStatus CreateKeyExW(RegKey base, const char16_t* subKey, std::uint32_t options, std::uint32_t access,
+                                 RegKey* result, std::uint32_t* disposition) = 0;
+  // RegEnumKeyExW(key, index, name, nameLen, ...): nameLen in UTF-16 units, in and out.
+  virtual RegStatus EnumKeyExW(RegKey key, std::uint32_t index, char16_t* name, std::uint32_t* nameLen) = 0;
+  // RegQueryValueExW(key, valueName, 0, type, data, size): size in bytes; type and data may be null.
+  virtual RegStatus QueryValueExW(RegKey key, const char16_t* valueName, std::uint32_t* type, std::uint8_t* data,
+                                  std::uint32_t* size) = 0;
+  // RegEnumValueW(key, index, name, nameLen, 0, type, data, dataSize): nameLen in UTF-16 units,
+  // in and out; dataSize in bytes; type and data may be null, and with data null dataSize
+  // receives the size.
+  virtual RegStatus EnumValueW(RegKey key, std::uint32_t index, char16_t* name, std::uint32_t* nameLen,
+                               std::uint32_t* type, std::uint8_t* data, std::uint32_t* dataSize) = 0;
+  // RegSetValueExW(key, valueName, 0, type, data, size): size in bytes.
+  virtual RegStatus SetValueExW(RegKey key, const char16_t* valueName, std::uint32_t type, const std::uint8_t* data,
+                                std::uint32_t size) = 0;
+  // RegDeleteKeyExW(base, subKey, view, 0), with view as for DeleteKeyEx.
+  virtual RegStatus DeleteKeyExW(RegKey base, const char16_t* subKey, std::uint32_t view) = 0;
+  // RegDeleteValueW(key, valueName)
+  virtual RegStatus DeleteValueW(RegKey key, const char16_t* valueName) = 0;
 };
 
 }  // namespace vantrell

@@ -1,125 +1,16 @@
 #pragma once
-// The behaviour of RegistryApi that the store relies on, as one typed suite. It runs
-// against the in-memory registry and against the real one under Wine, inside a scratch
-// key HKLM\SOFTWARE\VantrellContractTest\Scratch that each test creates and removes.
+// The behaviour of RegistryApi's ANSI calls that the store relies on, as one typed suite.
+// The UTF-16 calls have a suite of their own (registry_wide_contract.h).
 //
 // Usage: INSTANTIATE_TYPED_TEST_SUITE_P(Name, RegistryContract, ScratchKeyEnv<SomeApi>);
-// Names holding [ \ ] ^ _ ` are kept out: Windows and Wine sort them differently.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/registry_api.h"
+#include "contract/registry_contract_fixture.h"
 
 namespace vantrell::contract {
-
-inline constexpr char kContractRootPath[] = "SOFTWARE\\VantrellContractTest";
-inline constexpr char kScratchPath[] = "SOFTWARE\\VantrellContractTest\\Scratch";
-
-using Bytes = std::vector<std::uint8_t>;
-
-inline Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
-
-// Removes a key and everything below it through the interface alone.
-inline void DeleteTree(RegistryApi& api, RegKey base, const std::string& path) {
-  RegKey key = 0;
-  if (api.OpenKeyEx(base, path.c_str(), reg::kKeyAllAccess, &key) == reg::kSuccess) {
-    char name[512];
-    std::uint32_t length = sizeof name;
-    while (api.EnumKeyEx(key, 0, name, &length) == reg::kSuccess) {
-      DeleteTree(api, key, name);
-      length = sizeof name;
-    }
-    api.CloseKey(key);
-  }
-  api.DeleteKeyEx(base, path.c_str(), 0);
-}
-
-// A registry implementation with an open scratch key under HKEY_LOCAL_MACHINE.
-template <typename Implementation>
-class ScratchKeyEnv {
- public:
-  ScratchKeyEnv() {
-    DeleteTree(api_, kHKeyLocalMachine, kScratchPath);
-    status_ = api_.CreateKeyEx(kHKeyLocalMachine, kScratchPath, reg::kOptionNonVolatile, reg::kKeyAllAccess,
-                               &scratch_, nullptr);
-  }
-  ~ScratchKeyEnv() {
-    if (scratch_ != 0) {
-      api_.CloseKey(scratch_);
-    }
-    DeleteTree(api_, kHKeyLocalMachine, kContractRootPath);
-  }
-  ScratchKeyEnv(const ScratchKeyEnv&) = delete;
-  ScratchKeyEnv& operator=(const ScratchKeyEnv&) = delete;
-
-  RegistryApi& Api() { return api_; }
-  RegKey Scratch() const { return scratch_; }
-  RegStatus SetUpStatus() const { return status_; }
-
- private:
-  Implementation api_;
-  RegKey scratch_ = 0;
-  RegStatus status_ = reg::kSuccess;
-};
-
-template <typename Env>
-class RegistryContract : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(env_.SetUpStatus(), reg::kSuccess); }
-  void TearDown() override {
-    for (RegKey key : opened_) {
-      Api().CloseKey(key);
-    }
-  }
-
-  RegistryApi& Api() { return env_.Api(); }
-  RegKey Scratch() const { return env_.Scratch(); }
-
-  // Creates the path below the scratch key; the handle is closed after the test.
-  RegKey Create(const std::string& path, std::uint32_t* disposition = nullptr) {
-    RegKey key = 0;
-    EXPECT_EQ(Api().CreateKeyEx(Scratch(), path.c_str(), reg::kOptionNonVolatile, reg::kKeyAllAccess, &key,
-                                disposition),
-              reg::kSuccess)
-        << path;
-    return Keep(key);
-  }
-  // Opens the path below the scratch key; 0 when it cannot be opened.
-  RegKey Open(const std::string& path, std::uint32_t access = reg::kKeyAllAccess) {
-    RegKey key = 0;
-    return Api().OpenKeyEx(Scratch(), path.c_str(), access, &key) == reg::kSuccess ? Keep(key) : 0;
-  }
-  RegKey Keep(RegKey key) {
-    if (key != 0) {
-      opened_.push_back(key);
-    }
-    return key;
-  }
-  void Forget(RegKey key) { std::erase(opened_, key); }
-
-  void Set(RegKey key, const char* name, std::uint32_t type, const Bytes& data) {
-    ASSERT_EQ(Api().SetValueEx(key, name, type, data.data(), static_cast<std::uint32_t>(data.size())), reg::kSuccess);
-  }
-  std::vector<std::string> SubKeys(RegKey key) {
-    std::vector<std::string> names;
-    char name[512];
-    for (std::uint32_t index = 0;; ++index) {
-      std::uint32_t length = sizeof name;
-      if (Api().EnumKeyEx(key, index, name, &length) != reg::kSuccess) {
-        return names;
-      }
-      names.emplace_back(name, length);
-    }
-  }
-
- private:
-  Env env_;
-  std::vector<RegKey> opened_;
-};
 
 TYPED_TEST_SUITE_P(RegistryContract);
 

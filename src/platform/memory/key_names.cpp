@@ -2,51 +2,45 @@
 
 #include <algorithm>
 
+#include "platform/registry_name_case.h"
+#include "platform/utf16_text.h"
+
 namespace vantrell {
 
-namespace {
-
-unsigned char Fold(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 'a' + 'A') : u;
+bool RegistryNameLess(std::u16string_view a, std::u16string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char16_t x, char16_t y) {
+    return FoldRegistryNameUnit(x) < FoldRegistryNameUnit(y);
+  });
 }
 
-}  // namespace
-
-bool SameRegistryName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Fold(x) == Fold(y); });
-}
-
-bool RegistryNameLess(std::string_view a, std::string_view b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](char x, char y) { return Fold(x) < Fold(y); });
-}
+bool SameKeyPath(std::string_view a, std::string_view b) { return SameRegistryName(Utf16FromUtf8(a), Utf16FromUtf8(b)); }
 
 bool KeyPathIsWithin(std::string_view path, std::string_view ancestor) {
-  if (path.size() < ancestor.size() || !SameRegistryName(path.substr(0, ancestor.size()), ancestor)) {
+  const std::u16string below = Utf16FromUtf8(path);
+  const std::u16string above = Utf16FromUtf8(ancestor);
+  if (below.size() < above.size() || !SameRegistryName(std::u16string_view(below).substr(0, above.size()), above)) {
     return false;
   }
-  return path.size() == ancestor.size() || path[ancestor.size()] == '\\';
+  return below.size() == above.size() || below[above.size()] == u'\\';
 }
 
-bool SplitKeyPath(std::string_view path, std::vector<std::string>& components) {
+bool SplitKeyPath(std::u16string_view path, std::vector<std::u16string>& components) {
   components.clear();
   if (path.empty()) {
     return true;
   }
-  if (path.back() == '\\') {
+  if (path.back() == u'\\') {
     path.remove_suffix(1);
   }
   std::size_t start = 0;
   while (true) {
-    const std::size_t end = path.find('\\', start);
-    const std::string_view part = path.substr(start, end == std::string_view::npos ? path.npos : end - start);
+    const std::size_t end = path.find(u'\\', start);
+    const std::u16string_view part = path.substr(start, end == std::u16string_view::npos ? path.npos : end - start);
     if (part.empty()) {
       return false;
     }
     components.emplace_back(part);
-    if (end == std::string_view::npos) {
+    if (end == std::u16string_view::npos) {
       return true;
     }
     start = end + 1;

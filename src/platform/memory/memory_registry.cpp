@@ -1,62 +1,14 @@
 #include "platform/memory/memory_registry.h"
 
 #include <algorithm>
-#include <cstring>
+#include <utility>
 
 #include "platform/memory/key_names.h"
-#include "platform/utf8_text.h"
+#include "platform/memory/memory_registry_node.h"
+#include "platform/registry_name_case.h"
+#include "platform/utf16_text.h"
 
 namespace vantrell {
-
-struct MemoryRegistryApi::Node : std::enable_shared_from_this<Node> {
-  struct Value {
-    std::string name;
-    StoredValue stored;
-  };
-
-  std::string name;
-  std::string path;  // full path from the root's name, fixed at creation
-  Node* parent = nullptr;
-  std::uint32_t allowedAccess = 0xFFFFFFFFu;
-  bool deleted = false;
-  std::vector<std::shared_ptr<Node>> children;  // kept in enumeration order
-  std::vector<Value> values;
-
-  static std::shared_ptr<Node> MakeRoot(const char* rootName) {
-    auto root = std::make_shared<Node>();
-    root->name = rootName;
-    root->path = rootName;
-    return root;
-  }
-
-  Node* FindChild(const std::string& childName) const {
-    for (const auto& child : children) {
-      if (SameRegistryName(child->name, childName)) {
-        return child.get();
-      }
-    }
-    return nullptr;
-  }
-
-  Node* AddChild(const std::string& childName) {
-    auto child = std::make_shared<Node>();
-    child->name = childName;
-    child->path = path + "\\" + childName;
-    child->parent = this;
-    const auto at = std::find_if(children.begin(), children.end(),
-                                 [&](const auto& other) { return RegistryNameLess(childName, other->name); });
-    return children.insert(at, std::move(child))->get();
-  }
-
-  Value* FindValue(const std::string& valueName) {
-    for (auto& value : values) {
-      if (SameRegistryName(value.name, valueName)) {
-        return &value;
-      }
-    }
-    return nullptr;
-  }
-};
 
 namespace {
 
@@ -64,12 +16,12 @@ bool Permits(std::uint32_t granted, std::uint32_t wanted) {
   return (wanted & ~granted & ~reg::kKeyViewMask) == 0;
 }
 
-constexpr char kSoftwareKeyName[] = "SOFTWARE";
-constexpr char kWow64KeyName[] = "Wow6432Node";
+constexpr char16_t kSoftwareKeyName[] = u"SOFTWARE";
+constexpr char16_t kWow64KeyName[] = u"Wow6432Node";
 
 // Where KEY_WOW64_32KEY sends a path: SOFTWARE\X becomes SOFTWARE\Wow6432Node\X. Only paths
 // taken from the root or from SOFTWARE itself are redirected; anything else is in a tree already.
-void RedirectTo32BitView(bool baseIsRoot, bool baseIsSoftware, std::vector<std::string>& components) {
+void RedirectTo32BitView(bool baseIsRoot, bool baseIsSoftware, std::vector<std::u16string>& components) {
   std::size_t at = 0;
   if (baseIsRoot) {
     if (components.empty() || !SameRegistryName(components.front(), kSoftwareKeyName)) return;
@@ -81,9 +33,9 @@ void RedirectTo32BitView(bool baseIsRoot, bool baseIsSoftware, std::vector<std::
   components.insert(components.begin() + static_cast<std::ptrdiff_t>(at), kWow64KeyName);
 }
 
-bool HasOverlongName(const std::vector<std::string>& components) {
+bool HasOverlongName(const std::vector<std::u16string>& components) {
   return std::any_of(components.begin(), components.end(),
-                     [](const std::string& name) { return Utf16Length(name) > reg::kMaxKeyNameLength; });
+                     [](const std::u16string& name) { return name.size() > reg::kMaxKeyNameLength; });
 }
 
 }  // namespace
@@ -92,6 +44,8 @@ MemoryRegistryApi::MemoryRegistryApi()
     : localMachine_(Node::MakeRoot("HKEY_LOCAL_MACHINE")), currentUser_(Node::MakeRoot("HKEY_CURRENT_USER")) {}
 
 MemoryRegistryApi::~MemoryRegistryApi() = default;
+
+bool MemoryRegistryApi::IsWide(CallKind kind) { return kind >= CallKind::OpenKeyW; }
 
 MemoryRegistryApi::Node* MemoryRegistryApi::RootNode(RegKey root) const {
   if (root == kHKeyLocalMachine) {
@@ -116,7 +70,7 @@ MemoryRegistryApi::Node* MemoryRegistryApi::Resolve(RegKey key, std::uint32_t* a
   return found->second.node.get();
 }
 
-MemoryRegistryApi::Node* MemoryRegistryApi::FindPath(Node* base, const std::vector<std::string>& components) const {
+MemoryRegistryApi::Node* MemoryRegistryApi::FindPath(Node* base, const std::vector<std::u16string>& components) const {
   Node* node = base;
   for (const auto& component : components) {
     node = node->FindChild(component);
@@ -127,10 +81,10 @@ MemoryRegistryApi::Node* MemoryRegistryApi::FindPath(Node* base, const std::vect
   return node;
 }
 
-std::string MemoryRegistryApi::JoinPath(const Node* base, const std::vector<std::string>& components) {
+std::string MemoryRegistryApi::JoinPath(const Node* base, const std::vector<std::u16string>& components) {
   std::string path = base->path;
   for (const auto& component : components) {
-    path += "\\" + component;
+    path = PathBelow(std::move(path), component);
   }
   return path;
 }
@@ -145,7 +99,7 @@ std::optional<RegStatus> MemoryRegistryApi::Record(CallKind kind, std::string ke
   }
   const std::string& path = calls_.back().keyPath;
   const auto planned = std::find_if(plannedFailures_.begin(), plannedFailures_.end(), [&](const PlannedFailure& f) {
-    return f.kind == kind && SameRegistryName(f.keyPath, path);
+    return f.kind == kind && SameKeyPath(f.keyPath, path);
   });
   if (planned != plannedFailures_.end()) {
     const RegStatus status = planned->status;
@@ -177,22 +131,21 @@ RegKey MemoryRegistryApi::AddHandle(std::shared_ptr<Node> node, std::uint32_t ac
   return key;
 }
 
-RegStatus MemoryRegistryApi::ResolveTarget(CallKind kind, RegKey base, const char* subKey, std::uint32_t view,
-                                           Node** baseNode, std::vector<std::string>& components) {
+RegStatus MemoryRegistryApi::ResolveTarget(CallKind kind, RegKey base, std::u16string_view subKey, std::uint32_t view,
+                                           Node** baseNode, std::vector<std::u16string>& components) {
   std::uint32_t baseAccess = 0;
   *baseNode = Resolve(base, &baseAccess);
-  const std::string path = subKey == nullptr ? "" : subKey;
   if (*baseNode == nullptr) {
     return Record(kind, "").value_or(reg::kInvalidHandle);
   }
   // The ANSI calls convert the subkey path into a buffer of this many UTF-16 units first.
-  if (Utf16Length(path) > reg::kMaxAnsiSubKeyPathLength) {
-    return Record(kind, (*baseNode)->path + "\\" + path).value_or(reg::kMoreData);
+  if (!IsWide(kind) && subKey.size() > reg::kMaxAnsiSubKeyPathLength) {
+    return Record(kind, PathBelow((*baseNode)->path, subKey)).value_or(reg::kMoreData);
   }
   // A subkey path may not start at a root: the registry refuses a leading backslash.
-  const bool valid = (path.empty() || path.front() != '\\') && SplitKeyPath(path, components);
+  const bool valid = (subKey.empty() || subKey.front() != u'\\') && SplitKeyPath(subKey, components);
   if (!valid) {
-    return Record(kind, (*baseNode)->path + "\\" + path).value_or(reg::kBadPathname);
+    return Record(kind, PathBelow((*baseNode)->path, subKey)).value_or(reg::kBadPathname);
   }
   if ((view & reg::kKeyWow64_32Key) != 0) {
     const Node* machine = localMachine_.get();
@@ -209,10 +162,10 @@ RegStatus MemoryRegistryApi::ResolveTarget(CallKind kind, RegKey base, const cha
   return (*baseNode)->deleted ? reg::kKeyDeleted : reg::kSuccess;
 }
 
-RegStatus MemoryRegistryApi::ResolveExistingTarget(CallKind kind, RegKey base, const char* subKey, std::uint32_t view,
-                                                   Node** target) {
+RegStatus MemoryRegistryApi::ResolveExistingTarget(CallKind kind, RegKey base, std::u16string_view subKey,
+                                                   std::uint32_t view, Node** target) {
   Node* baseNode = nullptr;
-  std::vector<std::string> components;
+  std::vector<std::u16string> components;
   if (const RegStatus status = ResolveTarget(kind, base, subKey, view, &baseNode, components);
       status != reg::kSuccess) {
     return status;
@@ -221,9 +174,11 @@ RegStatus MemoryRegistryApi::ResolveExistingTarget(CallKind kind, RegKey base, c
   return *target != nullptr ? reg::kSuccess : reg::kFileNotFound;
 }
 
-RegStatus MemoryRegistryApi::OpenKeyEx(RegKey base, const char* subKey, std::uint32_t access, RegKey* result) {
+RegStatus MemoryRegistryApi::OpenKeyAs(CallKind kind, RegKey base, std::u16string_view subKey, std::uint32_t access,
+                                       RegKey* result) {
   Node* target = nullptr;
-  if (const RegStatus status = ResolveExistingTarget(CallKind::OpenKey, base, subKey, access & reg::kKeyViewMask, &target); status != reg::kSuccess) {
+  if (const RegStatus status = ResolveExistingTarget(kind, base, subKey, access & reg::kKeyViewMask, &target);
+      status != reg::kSuccess) {
     return status;
   }
   if (!Permits(target->allowedAccess, access)) {
@@ -233,11 +188,11 @@ RegStatus MemoryRegistryApi::OpenKeyEx(RegKey base, const char* subKey, std::uin
   return reg::kSuccess;
 }
 
-RegStatus MemoryRegistryApi::CreateKeyEx(RegKey base, const char* subKey, std::uint32_t /*options*/,
-                                         std::uint32_t access, RegKey* result, std::uint32_t* disposition) {
+RegStatus MemoryRegistryApi::CreateKeyAs(CallKind kind, RegKey base, std::u16string_view subKey, std::uint32_t access,
+                                         RegKey* result, std::uint32_t* disposition) {
   Node* baseNode = nullptr;
-  std::vector<std::string> components;
-  if (const RegStatus status = ResolveTarget(CallKind::CreateKey, base, subKey, access & reg::kKeyViewMask, &baseNode, components);
+  std::vector<std::u16string> components;
+  if (const RegStatus status = ResolveTarget(kind, base, subKey, access & reg::kKeyViewMask, &baseNode, components);
       status != reg::kSuccess) {
     return status;
   }
@@ -263,134 +218,9 @@ RegStatus MemoryRegistryApi::CreateKeyEx(RegKey base, const char* subKey, std::u
   return reg::kSuccess;
 }
 
-RegStatus MemoryRegistryApi::QueryInfoKey(RegKey key, std::uint32_t* subKeys, std::uint32_t* maxSubKeyLen) {
-  Node* node = nullptr;
-  if (const RegStatus status = ResolveHandle(CallKind::QueryInfoKey, key, reg::kKeyQueryValue, &node); status != reg::kSuccess) {
-    return status;
-  }
-  if (subKeys != nullptr) {
-    *subKeys = static_cast<std::uint32_t>(node->children.size());
-  }
-  if (maxSubKeyLen != nullptr) {
-    std::size_t longest = 0;
-    for (const auto& child : node->children) {
-      longest = std::max(longest, child->name.size());
-    }
-    *maxSubKeyLen = static_cast<std::uint32_t>(longest);
-  }
-  return reg::kSuccess;
-}
-
-RegStatus MemoryRegistryApi::EnumKeyEx(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameLen) {
-  Node* node = nullptr;
-  if (const RegStatus status = ResolveHandle(CallKind::EnumKey, key, reg::kKeyEnumerateSubKeys, &node); status != reg::kSuccess) {
-    return status;
-  }
-  if (index >= node->children.size()) {
-    return reg::kNoMoreItems;
-  }
-  if (name == nullptr || nameLen == nullptr) {
-    return reg::kInvalidParameter;
-  }
-  const std::string& childName = node->children[index]->name;
-  if (childName.size() >= *nameLen) {
-    return reg::kMoreData;
-  }
-  std::memcpy(name, childName.c_str(), childName.size() + 1);
-  *nameLen = static_cast<std::uint32_t>(childName.size());
-  return reg::kSuccess;
-}
-
-RegStatus MemoryRegistryApi::QueryValueEx(RegKey key, const char* valueName, std::uint32_t* type, std::uint8_t* data,
-                                          std::uint32_t* size) {
-  Node* node = nullptr;
-  if (const RegStatus status = ResolveHandle(CallKind::QueryValue, key, reg::kKeyQueryValue, &node); status != reg::kSuccess) {
-    return status;
-  }
-  if (data != nullptr && size == nullptr) {
-    return reg::kInvalidParameter;
-  }
-  const Node::Value* value = node->FindValue(valueName == nullptr ? "" : valueName);
-  if (value == nullptr) {
-    return reg::kFileNotFound;
-  }
-  const auto& stored = value->stored;
-  if (type != nullptr) {
-    *type = stored.type;
-  }
-  if (size == nullptr) {
-    return reg::kSuccess;
-  }
-  const auto needed = static_cast<std::uint32_t>(stored.data.size());
-  if (data != nullptr && *size < needed) {
-    *size = needed;
-    return reg::kMoreData;
-  }
-  if (data != nullptr) {
-    std::copy(stored.data.begin(), stored.data.end(), data);
-  }
-  *size = needed;
-  return reg::kSuccess;
-}
-
-RegStatus MemoryRegistryApi::EnumValue(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameLen,
-                                       std::uint32_t* type, std::uint8_t* data, std::uint32_t* dataSize) {
-  Node* node = nullptr;
-  if (const RegStatus status = ResolveHandle(CallKind::EnumValue, key, reg::kKeyQueryValue, &node); status != reg::kSuccess) {
-    return status;
-  }
-  if (index >= node->values.size()) {
-    return reg::kNoMoreItems;
-  }
-  if (name == nullptr || nameLen == nullptr || (data != nullptr && dataSize == nullptr)) {
-    return reg::kInvalidParameter;
-  }
-  const Node::Value& value = node->values[index];
-  if (value.name.size() >= *nameLen) {
-    return reg::kMoreData;
-  }
-  const auto needed = static_cast<std::uint32_t>(value.stored.data.size());
-  if (data != nullptr && *dataSize < needed) {
-    *dataSize = needed;
-    return reg::kMoreData;
-  }
-  std::memcpy(name, value.name.c_str(), value.name.size() + 1);
-  *nameLen = static_cast<std::uint32_t>(value.name.size());
-  if (type != nullptr) {
-    *type = value.stored.type;
-  }
-  if (data != nullptr) {
-    std::copy(value.stored.data.begin(), value.stored.data.end(), data);
-  }
-  if (dataSize != nullptr) {
-    *dataSize = needed;
-  }
-  return reg::kSuccess;
-}
-
-RegStatus MemoryRegistryApi::SetValueEx(RegKey key, const char* valueName, std::uint32_t type,
-                                        const std::uint8_t* data, std::uint32_t size) {
-  Node* node = nullptr;
-  if (const RegStatus status = ResolveHandle(CallKind::SetValue, key, reg::kKeySetValue, &node); status != reg::kSuccess) {
-    return status;
-  }
-  if (data == nullptr && size != 0) {
-    return reg::kInvalidParameter;
-  }
-  StoredValue stored{type, data == nullptr ? std::vector<std::uint8_t>{} : std::vector<std::uint8_t>(data, data + size)};
-  const std::string name = valueName == nullptr ? "" : valueName;
-  if (Node::Value* existing = node->FindValue(name)) {
-    existing->stored = std::move(stored);
-  } else {
-    node->values.push_back({name, std::move(stored)});
-  }
-  return reg::kSuccess;
-}
-
-RegStatus MemoryRegistryApi::DeleteKeyEx(RegKey base, const char* subKey, std::uint32_t view) {
+RegStatus MemoryRegistryApi::DeleteKeyAs(CallKind kind, RegKey base, std::u16string_view subKey, std::uint32_t view) {
   Node* target = nullptr;
-  if (const RegStatus status = ResolveExistingTarget(CallKind::DeleteKey, base, subKey, view, &target);
-      status != reg::kSuccess) {
+  if (const RegStatus status = ResolveExistingTarget(kind, base, subKey, view, &target); status != reg::kSuccess) {
     return status;
   }
   if (target->parent == nullptr || !target->children.empty() || !Permits(target->allowedAccess, reg::kDelete)) {
@@ -422,71 +252,8 @@ RegStatus MemoryRegistryApi::FlushKey(RegKey key) {
   return ResolveHandle(CallKind::FlushKey, key, 0, &node);
 }
 
-MemoryRegistryApi::Node* MemoryRegistryApi::SeedPath(RegKey root, const std::string& path) {
-  Node* node = RootNode(root);
-  std::vector<std::string> components;
-  if (node == nullptr || !SplitKeyPath(path, components)) {
-    return nullptr;
-  }
-  for (const auto& component : components) {
-    Node* child = node->FindChild(component);
-    node = child != nullptr ? child : node->AddChild(component);
-  }
-  return node;
-}
-
-void MemoryRegistryApi::SeedKey(RegKey root, const std::string& path) { SeedPath(root, path); }
-
-void MemoryRegistryApi::SeedValue(RegKey root, const std::string& path, const std::string& valueName,
-                                  std::uint32_t type, const std::vector<std::uint8_t>& data) {
-  Node* node = SeedPath(root, path);
-  if (node == nullptr) {
-    return;
-  }
-  if (Node::Value* existing = node->FindValue(valueName)) {
-    existing->stored = {type, data};
-  } else {
-    node->values.push_back({valueName, {type, data}});
-  }
-}
-
-void MemoryRegistryApi::SeedString(RegKey root, const std::string& path, const std::string& valueName,
-                                   const std::string& text) {
-  std::vector<std::uint8_t> data(text.begin(), text.end());
-  data.push_back(0);
-  SeedValue(root, path, valueName, reg::kTypeSz, data);
-}
-
-MemoryRegistryApi::Node* MemoryRegistryApi::FindSeeded(RegKey root, const std::string& path) const {
-  Node* base = RootNode(root);
-  std::vector<std::string> components;
-  return base != nullptr && SplitKeyPath(path, components) ? FindPath(base, components) : nullptr;
-}
-
-bool MemoryRegistryApi::HasKey(RegKey root, const std::string& path) const { return FindSeeded(root, path) != nullptr; }
-
-std::optional<MemoryRegistryApi::StoredValue> MemoryRegistryApi::FindValue(RegKey root, const std::string& path,
-                                                                           const std::string& valueName) const {
-  Node* node = FindSeeded(root, path);
-  const Node::Value* value = node != nullptr ? node->FindValue(valueName) : nullptr;
-  if (value == nullptr) {
-    return std::nullopt;
-  }
-  return value->stored;
-}
-
-std::vector<std::string> MemoryRegistryApi::SubKeyNames(RegKey root, const std::string& path) const {
-  std::vector<std::string> names;
-  if (Node* node = FindSeeded(root, path)) {
-    for (const auto& child : node->children) {
-      names.push_back(child->name);
-    }
-  }
-  return names;
-}
-
 void MemoryRegistryApi::DenyAccess(RegKey root, const std::string& path, std::uint32_t allowedAccess) {
-  if (Node* node = SeedPath(root, path)) {
+  if (Node* node = SeedPath(root, Utf16FromUtf8(path))) {
     node->allowedAccess = allowedAccess;
   }
 }
@@ -498,7 +265,18 @@ void MemoryRegistryApi::FailNextCall(CallKind kind, const std::string& keyPath, 
 void MemoryRegistryApi::FailCallAt(std::size_t callIndex, RegStatus status) { failuresAtIndex_[callIndex] = status; }
 
 bool MemoryRegistryApi::IsWrite(CallKind kind) {
-  return kind == CallKind::CreateKey || kind == CallKind::SetValue || kind == CallKind::DeleteKey;
+  switch (kind) {
+    case CallKind::CreateKey:
+    case CallKind::SetValue:
+    case CallKind::DeleteKey:
+    case CallKind::CreateKeyW:
+    case CallKind::SetValueW:
+    case CallKind::DeleteKeyW:
+    case CallKind::DeleteValueW:
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::vector<std::string> MemoryRegistryApi::OpenHandlePaths() const {

@@ -6,6 +6,8 @@ namespace vantrell {
 
 namespace {
 
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "the UTF-16 calls take char16_t text as WCHAR");
+
 HKEY ToHkey(RegKey key) { return reinterpret_cast<HKEY>(key); }
 RegKey FromHkey(HKEY key) { return reinterpret_cast<RegKey>(key); }
 
@@ -28,27 +30,30 @@ class DwordArg {
   DWORD value_;
 };
 
+// The call's status, with the key it opened handed out when it succeeded.
+RegStatus HandOut(LONG status, const HKEY& key, RegKey* result) {
+  if (status == ERROR_SUCCESS) {
+    *result = FromHkey(key);
+  }
+  return status;
+}
+
+const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
+wchar_t* Wide(char16_t* text) { return reinterpret_cast<wchar_t*>(text); }
+
 }  // namespace
 
 RegStatus Win32RegistryApi::OpenKeyEx(RegKey base, const char* subKey, std::uint32_t access, RegKey* result) {
   HKEY opened = nullptr;
-  const LONG status = RegOpenKeyExA(ToHkey(base), subKey, 0, access, &opened);
-  if (status == ERROR_SUCCESS) {
-    *result = FromHkey(opened);
-  }
-  return status;
+  return HandOut(RegOpenKeyExA(ToHkey(base), subKey, 0, access, &opened), opened, result);
 }
 
 RegStatus Win32RegistryApi::CreateKeyEx(RegKey base, const char* subKey, std::uint32_t options, std::uint32_t access,
                                         RegKey* result, std::uint32_t* disposition) {
   HKEY created = nullptr;
   DwordArg disp(disposition);
-  const LONG status =
-      RegCreateKeyExA(ToHkey(base), subKey, 0, nullptr, options, access, nullptr, &created, disp.get());
-  if (status == ERROR_SUCCESS) {
-    *result = FromHkey(created);
-  }
-  return status;
+  return HandOut(RegCreateKeyExA(ToHkey(base), subKey, 0, nullptr, options, access, nullptr, &created, disp.get()),
+                 created, result);
 }
 
 RegStatus Win32RegistryApi::QueryInfoKey(RegKey key, std::uint32_t* subKeys, std::uint32_t* maxSubKeyLen) {
@@ -90,5 +95,53 @@ RegStatus Win32RegistryApi::DeleteKeyEx(RegKey base, const char* subKey, std::ui
 RegStatus Win32RegistryApi::CloseKey(RegKey key) { return RegCloseKey(ToHkey(key)); }
 
 RegStatus Win32RegistryApi::FlushKey(RegKey key) { return RegFlushKey(ToHkey(key)); }
+
+RegStatus Win32RegistryApi::OpenKeyExW(RegKey base, const char16_t* subKey, std::uint32_t access, RegKey* result) {
+  HKEY opened = nullptr;
+  return HandOut(RegOpenKeyExW(ToHkey(base), Wide(subKey), 0, access, &opened), opened, result);
+}
+
+RegStatus Win32RegistryApi::CreateKeyExW(RegKey base, const char16_t* subKey, std::uint32_t options,
+                                         std::uint32_t access, RegKey* result, std::uint32_t* disposition) {
+  HKEY created = nullptr;
+  DwordArg disp(disposition);
+  return HandOut(
+      RegCreateKeyExW(ToHkey(base), Wide(subKey), 0, nullptr, options, access, nullptr, &created, disp.get()),
+      created, result);
+}
+
+RegStatus Win32RegistryApi::EnumKeyExW(RegKey key, std::uint32_t index, char16_t* name, std::uint32_t* nameLen) {
+  DwordArg length(nameLen);
+  return RegEnumKeyExW(ToHkey(key), index, Wide(name), length.get(), nullptr, nullptr, nullptr, nullptr);
+}
+
+RegStatus Win32RegistryApi::QueryValueExW(RegKey key, const char16_t* valueName, std::uint32_t* type,
+                                          std::uint8_t* data, std::uint32_t* size) {
+  DwordArg valueType(type);
+  DwordArg valueSize(size);
+  return RegQueryValueExW(ToHkey(key), Wide(valueName), nullptr, valueType.get(), data, valueSize.get());
+}
+
+RegStatus Win32RegistryApi::EnumValueW(RegKey key, std::uint32_t index, char16_t* name, std::uint32_t* nameLen,
+                                        std::uint32_t* type, std::uint8_t* data, std::uint32_t* dataSize) {
+  DwordArg length(nameLen);
+  DwordArg valueType(type);
+  DwordArg valueSize(dataSize);
+  return RegEnumValueW(ToHkey(key), index, Wide(name), length.get(), nullptr, valueType.get(), data,
+                       valueSize.get());
+}
+
+RegStatus Win32RegistryApi::SetValueExW(RegKey key, const char16_t* valueName, std::uint32_t type,
+                                        const std::uint8_t* data, std::uint32_t size) {
+  return RegSetValueExW(ToHkey(key), Wide(valueName), 0, type, data, size);
+}
+
+RegStatus Win32RegistryApi::DeleteKeyExW(RegKey base, const char16_t* subKey, std::uint32_t view) {
+  return RegDeleteKeyExW(ToHkey(base), Wide(subKey), view, 0);
+}
+
+RegStatus Win32RegistryApi::DeleteValueW(RegKey key, const char16_t* valueName) {
+  return RegDeleteValueW(ToHkey(key), Wide(valueName));
+}
 
 }  // namespace vantrell

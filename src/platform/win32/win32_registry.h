@@ -1,5 +1,5 @@
 #pragma once
-// The registry interface over advapi32's ANSI calls: every method is a plain forward.
+// The registry interface over advapi32's ANSI and UTF-16 calls: every method is a plain forward.
 #include "platform/registry_api.h"
 
 namespace vantrell {
@@ -20,6 +20,19 @@ class Win32RegistryApi : public RegistryApi {
   RegStatus DeleteKeyEx(RegKey base, const char* subKey, std::uint32_t view) override;
   RegStatus CloseKey(RegKey key) override;
   RegStatus FlushKey(RegKey key) override;
+
+  RegStatus OpenKeyExW(RegKey base, const char16_t* subKey, std::uint32_t access, RegKey* result) override;
+  RegStatus CreateKeyExW(RegKey base, const char16_t* subKey, std::uint32_t options, std::uint32_t access,
+                         RegKey* result, std::uint32_t* disposition) override;
+  RegStatus EnumKeyExW(RegKey key, std::uint32_t index, char16_t* name, std::uint32_t* nameLen) override;
+  RegStatus QueryValueExW(RegKey key, const char16_t* valueName, std::uint32_t* type, std::uint8_t* data,
+                          std::uint32_t* size) override;
+  RegStatus EnumValueW(RegKey key, std::uint32_t index, char16_t* name, std::uint32_t* nameLen, std::uint32_t* type,
+                       std::uint8_t* data, std::uint32_t* dataSize) override;
+  RegStatus SetValueExW(RegKey key, const char16_t* valueName, std::uint32_t type, const std::uint8_t* data,
+                        std::uint32_t size) override;
+  RegStatus DeleteKeyExW(RegKey base, const char16_t* subKey, std::uint32_t view) override;
+  RegStatus DeleteValueW(RegKey key, const char16_t* valueName) override;
 };
 
 }  // namespace vantrell
