@@ -141,6 +141,9 @@ static_assert(RunsAreInUnitOrder(), "the lookup needs the runs in unit order, ap
 }  // namespace
 
 char16_t FoldRegistryNameUnit(char16_t unit) {
+  if (unit < 0x80) {  // most names are ASCII alone
+    return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - 0x20) : unit;
+  }
   const auto run = std::lower_bound(kLowerCaseRuns.begin(), kLowerCaseRuns.end(), unit,
                                     [](const CaseRun& r, char16_t u) { return r.last < u; });
   if (run == kLowerCaseRuns.end() || unit < run->first || (unit - run->first) % run->step != 0) {
@@ -151,7 +154,7 @@ char16_t FoldRegistryNameUnit(char16_t unit) {
 
 bool SameRegistryName(std::u16string_view a, std::u16string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) {
-           return FoldRegistryNameUnit(x) == FoldRegistryNameUnit(y);
+           return x == y || FoldRegistryNameUnit(x) == FoldRegistryNameUnit(y);
          });
 }
 

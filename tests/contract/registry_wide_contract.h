@@ -63,6 +63,8 @@ inline std::vector<CrossFaceCase> CrossFaceCases() {
   const std::u16string mixed16 = u"\u0416\u4E2D\U0001F600";
   const Bytes utf8Nul = BytesOf(mixed + '\0');
   const Bytes utf16Nul = Utf16Bytes(mixed16 + u'\0');
+  const std::u16string loneInText{u'a', kLoneHigh[0], u'\0'};
+  const std::u16string loneInList{u'a', u'\0', kLoneLow[0], u'\0', u'\0'};
   return {
       {"REG_SZ through ANSI", false, reg::kTypeSz, utf8Nul, utf16Nul, utf8Nul},
       {"REG_SZ through UTF-16", true, reg::kTypeSz, utf16Nul, utf16Nul, utf8Nul},
@@ -72,11 +74,9 @@ inline std::vector<CrossFaceCase> CrossFaceCases() {
        Utf16Bytes(std::u16string(u"a\0\u0416\0\0", 5)), BytesOf(std::string("a\0\xD0\x96\0\0", 6))},
       {"bad UTF-8 through ANSI", false, reg::kTypeSz, BytesOf(std::string("\x80" "a\0", 3)),
        Utf16Bytes(std::u16string(u"\uFFFDa\0", 3)), BytesOf(std::string("\xEF\xBF\xBD" "a\0", 5))},
-      {"a lone surrogate through UTF-16", true, reg::kTypeSz, Utf16Bytes(u"a" + kLoneHigh + std::u16string(1, u'\0')),
-       Utf16Bytes(u"a" + kLoneHigh + std::u16string(1, u'\0')), BytesOf(std::string("a\xEF\xBF\xBD\0", 5))},
-      {"a lone surrogate in REG_MULTI_SZ", true, reg::kTypeMultiSz,
-       Utf16Bytes(u"a" + std::u16string(1, u'\0') + kLoneLow + std::u16string(2, u'\0')),
-       Utf16Bytes(u"a" + std::u16string(1, u'\0') + kLoneLow + std::u16string(2, u'\0')),
+      {"a lone surrogate through UTF-16", true, reg::kTypeSz, Utf16Bytes(loneInText), Utf16Bytes(loneInText),
+       BytesOf(std::string("a\xEF\xBF\xBD\0", 5))},
+      {"a lone surrogate in REG_MULTI_SZ", true, reg::kTypeMultiSz, Utf16Bytes(loneInList), Utf16Bytes(loneInList),
        BytesOf(std::string("a\0\xEF\xBF\xBD\0\0", 7))},
       {"an odd byte after the last unit", true, reg::kTypeSz, {'a', 0, 'b'}, {'a', 0, 'b'}, {'a'}},
       {"empty text", false, reg::kTypeSz, {}, {}, {}},

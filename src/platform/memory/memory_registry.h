@@ -39,7 +39,7 @@ namespace vantrell {
 
 class MemoryRegistryApi : public RegistryApi {
  public:
-  // The ANSI calls, then the UTF-16 ones (their kinds end in W).
+  // The ANSI calls, then the UTF-16 ones: their kinds end in W and come last.
   enum class CallKind {
     OpenKey, CreateKey, QueryInfoKey, EnumKey, QueryValue, EnumValue, SetValue, DeleteKey, CloseKey, FlushKey,
     OpenKeyW, CreateKeyW, EnumKeyW, QueryValueW, EnumValueW, SetValueW, DeleteKeyW, DeleteValueW

@@ -14,13 +14,14 @@ std::shared_ptr<MemoryRegistryApi::Node> MemoryRegistryApi::Node::MakeRoot(const
   return root;
 }
 
+// Children are in enumeration order, in which names the registry takes for one name stand
+// together: a key with thousands of subkeys is searched, not walked.
 MemoryRegistryApi::Node* MemoryRegistryApi::Node::FindChild(std::u16string_view childName) const {
-  for (const auto& child : children) {
-    if (SameRegistryName(child->name, childName)) {
-      return child.get();
-    }
-  }
-  return nullptr;
+  const auto at = std::lower_bound(children.begin(), children.end(), childName,
+                                   [](const auto& child, std::u16string_view sought) {
+                                     return RegistryNameLess(child->name, sought);
+                                   });
+  return at != children.end() && SameRegistryName((*at)->name, childName) ? at->get() : nullptr;
 }
 
 MemoryRegistryApi::Node* MemoryRegistryApi::Node::AddChild(std::u16string_view childName) {
@@ -28,8 +29,10 @@ MemoryRegistryApi::Node* MemoryRegistryApi::Node::AddChild(std::u16string_view c
   child->name = childName;
   child->path = PathBelow(path, childName);
   child->parent = this;
-  const auto at = std::find_if(children.begin(), children.end(),
-                               [&](const auto& other) { return RegistryNameLess(childName, other->name); });
+  const auto at = std::upper_bound(children.begin(), children.end(), childName,
+                                   [](std::u16string_view sought, const auto& other) {
+                                     return RegistryNameLess(sought, other->name);
+                                   });
   return children.insert(at, std::move(child))->get();
 }
 
