@@ -1,9 +1,11 @@
 #include "store/app_path_commands.h"
 
+#include "platform/utf16_text.h"
 #include "platform/utf8_text.h"
 #include "store/app_paths.h"
 #include "store/app_paths_access.h"
 #include "store/command_name.h"
+#include "store/key_tree_delete.h"
 #include "store/registry.h"
 
 namespace vantrell {
@@ -35,65 +37,135 @@ void WriteKeepingType(TRegistry& registry, const std::string& valueName, const s
   registry.WriteString(valueName, text, TypeToWrite(registry, valueName));
 }
 
-}  // namespace
-
-CreateOutcome CreateAppPathEntry(RegistryApi& api, const std::string& typedName, const std::string& executable,
-                                 const std::string& dependencyFolder,
-                                 const std::function<void(const std::string&)>& showNormalisedName,
-                                 AppPathsView view) {
-  TRegistry registry(api);
-  const AppPathsAccess access = OpenAppPathsToWrite(registry, view);
-  if (access != AppPathsAccess::Full) {
-    return access == AppPathsAccess::ReadOnly ? CreateOutcome::ReadOnly : CreateOutcome::AppPathsUnavailable;
+// The key name Create writes, or the outcome that refuses the typed name.
+CreateOutcome ChooseKeyName(TRegistry& registry, const std::string& typedName, std::string& keyName,
+                            const std::function<void(const std::string&)>& showNormalisedName) {
+  keyName = typedName;
+  if (NamesExistingEntry(registry, typedName)) {
+    return CreateOutcome::Written;
   }
-  std::string keyName = typedName;
-  if (!NamesExistingEntry(registry, typedName)) {
-    std::string normalisedName = typedName;
-    keyName = NormaliseCommandName(normalisedName);
-    // Shown as soon as it is known, so the field holds it whatever happens next, a refusal too.
-    showNormalisedName(normalisedName);
-    if (keyName.empty()) {
-      return CreateOutcome::NameMissing;
-    }
-    if (!IsFileNameLegal(keyName)) {
-      return CreateOutcome::IllegalName;
-    }
-    // The registry counts UTF-16 units: 200 Cyrillic letters are 400 bytes yet a legal name.
-    if (Utf16Length(keyName) > reg::kMaxKeyNameLength) {
-      return CreateOutcome::NameTooLong;
-    }
+  std::string normalisedName = typedName;
+  keyName = NormaliseCommandName(normalisedName);
+  // Shown as soon as it is known, so the field holds it whatever happens next, a refusal too.
+  showNormalisedName(normalisedName);
+  if (keyName.empty()) {
+    return CreateOutcome::NameMissing;
   }
-  registry.CreateKey(keyName);
-  // While the new key is not open, App Paths is the current key: write nothing.
-  if (!registry.OpenKey(keyName, true)) {
-    throw ERegistryException("Failed to create key " + keyName);
+  if (!IsFileNameLegal(keyName)) {
+    return CreateOutcome::IllegalName;
   }
-  WriteKeepingType(registry, kExecutableValueName, executable);
-  if (!dependencyFolder.empty()) {
-    WriteKeepingType(registry, kDependencyFolderValueName, dependencyFolder);
+  // The registry counts UTF-16 units: 200 Cyrillic letters are 400 bytes yet a legal name.
+  if (Utf16Length(keyName) > reg::kMaxKeyNameLength) {
+    return CreateOutcome::NameTooLong;
   }
   return CreateOutcome::Written;
 }
 
-DeleteOutcome DeleteAppPathEntry(RegistryApi& api, const std::string& caption, RemovedEntry* removed,
-                                 AppPathsView view) {
+// After a write of Create failed: the entry as it was before, as far as it could be held.
+void PutBackAfterFailedCreate(RegistryApi& api, AppPathsView view, const std::u16string& name,
+                              const EntryState& before) {
+  if (before.result != SnapshotResult::Taken) return;
+  TRegistry registry(api);
+  if (OpenAppPaths(registry, view) != AppPathsAccess::Full) return;
+  const std::uint32_t flags = ViewFlags(view);
+  if (!before.entry) {
+    DeleteKeyTree(api, registry.CurrentKey(), name, nullptr, flags);
+    return;
+  }
+  const EntryState now = ReadEntryState(api, registry.CurrentKey(), name, flags);
+  bool putBack = true;
+  if (now.entry) WriteValuesOf(api, registry.CurrentKey(), name, *now.entry, *before.entry, flags, putBack);
+}
+
+}  // namespace
+
+CreateResult CreateAppPathEntry(RegistryApi& api, const std::string& typedName, const std::string& executable,
+                                const std::string& dependencyFolder,
+                                const std::function<void(const std::string&)>& showNormalisedName,
+                                AppPathsView view) {
+  TRegistry registry(api);
+  const AppPathsAccess access = OpenAppPathsToWrite(registry, view);
+  if (access != AppPathsAccess::Full) {
+    return {access == AppPathsAccess::ReadOnly ? CreateOutcome::ReadOnly : CreateOutcome::AppPathsUnavailable};
+  }
+  std::string keyName;
+  if (const CreateOutcome chosen = ChooseKeyName(registry, typedName, keyName, showNormalisedName);
+      chosen != CreateOutcome::Written) {
+    return {chosen};
+  }
+  // An entry overwritten keeps its own spelling; the change records it so.
+  const std::u16string name = StoredEntryName(api, registry.CurrentKey(), Utf16FromUtf8(keyName));
+  const std::uint32_t flags = ViewFlags(view);
+  const EntryState before = ReadEntryState(api, registry.CurrentKey(), name, flags);
+  try {
+    registry.CreateKey(keyName);
+    // While the new key is not open, App Paths is the current key: write nothing.
+    if (!registry.OpenKey(keyName, true)) {
+      throw ERegistryException("Failed to create key " + keyName);
+    }
+    WriteKeepingType(registry, kExecutableValueName, executable);
+    if (!dependencyFolder.empty()) {
+      WriteKeepingType(registry, kDependencyFolderValueName, dependencyFolder);
+    }
+  } catch (const ERegistryException&) {
+    registry.CloseKey();
+    PutBackAfterFailedCreate(api, view, name, before);
+    throw;
+  }
+  registry.CloseKey();
+  EntryChange change{before.entry ? ChangeKind::Overwritten : ChangeKind::Created, view, name, before.result};
+  if (change.held == SnapshotResult::Taken) {
+    TRegistry reading(api);
+    OpenAppPaths(reading, view);
+    EntryState after = ReadEntryState(api, reading.CurrentKey(), name, flags);
+    // Gone again already: another program was quicker, and there is nothing to undo.
+    change.held = after.result == SnapshotResult::Taken && !after.entry ? SnapshotResult::Unreadable : after.result;
+    if (change.held == SnapshotResult::Taken) {
+      change.before = before.entry;
+      change.after = std::move(after.entry);
+    }
+  }
+  return {CreateOutcome::Written, std::move(change)};
+}
+
+SnapshotResult MeasureAppPathEntry(RegistryApi& api, const std::string& caption, AppPathsView view) {
+  if (!NamesOneSubkey(caption)) return SnapshotResult::Taken;
+  TRegistry registry(api);
+  if (OpenAppPaths(registry, view) == AppPathsAccess::Unavailable) return SnapshotResult::Taken;
+  return ReadEntryState(api, registry.CurrentKey(), Utf16FromUtf8(caption), ViewFlags(view)).result;
+}
+
+DeleteResult DeleteAppPathEntry(RegistryApi& api, const std::string& caption, AppPathsView view) {
   if (!NamesOneSubkey(caption)) {
-    return DeleteOutcome::NotFound;
+    return {DeleteOutcome::NotFound};
   }
   TRegistry registry(api);
   const AppPathsAccess access = OpenAppPaths(registry, view);
   if (access == AppPathsAccess::ReadOnly) {
-    return DeleteOutcome::ReadOnly;
+    return {DeleteOutcome::ReadOnly};
   }
   // Without App Paths open, a relative name would be looked up (and deleted) directly
   // below HKEY_LOCAL_MACHINE.
   if (access == AppPathsAccess::Unavailable || !registry.KeyExists(caption)) {
-    return DeleteOutcome::NotFound;
+    return {DeleteOutcome::NotFound};
   }
-  if (removed != nullptr) {
-    removed->result = TakeKeySnapshot(api, registry.CurrentKey(), caption, removed->snapshot, ViewFlags(view));
+  const std::u16string name = Utf16FromUtf8(caption);
+  const std::uint32_t flags = ViewFlags(view);
+  const EntryState before = ReadEntryState(api, registry.CurrentKey(), name, flags);
+  const KeySnapshot* whole = before.entry ? &*before.entry : nullptr;
+  switch (DeleteKeyTree(api, registry.CurrentKey(), name, whole, flags)) {
+    case TreeDeletion::Deleted:
+      break;
+    case TreeDeletion::Refused:
+    case TreeDeletion::PutBack:
+      return {DeleteOutcome::DeleteFailed};
+    case TreeDeletion::Partial:
+      return {DeleteOutcome::PartlyDeleted};
   }
-  return registry.DeleteKey(caption) ? DeleteOutcome::Deleted : DeleteOutcome::DeleteFailed;
+  // Found above but not by the read: the entry cannot have been held.
+  const SnapshotResult held = whole ? SnapshotResult::Taken
+                                    : (before.result == SnapshotResult::Taken ? SnapshotResult::Unreadable : before.result);
+  return {DeleteOutcome::Deleted, EntryChange{ChangeKind::Deleted, view, name, held, before.entry}};
 }
 
 }  // namespace vantrell

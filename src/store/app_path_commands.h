@@ -1,11 +1,14 @@
 #pragma once
 // The registry side of the Create and Delete commands. Registry failures propagate as
-// ERegistryException; the registry object is released on every path.
+// ERegistryException; the registry object is released on every path. Each command that
+// changes an entry hands back the change, held whole, so that it can be undone.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/registry_api.h"
 #include "store/app_paths_view.h"
+#include "store/entry_change.h"
 #include "store/key_snapshot.h"
 
 namespace vantrell {
@@ -19,6 +22,11 @@ enum class CreateOutcome {
   NameTooLong,          // the key name passes the registry's limit: nothing written
 };
 
+struct CreateResult {
+  CreateOutcome outcome = CreateOutcome::AppPathsUnavailable;
+  std::optional<EntryChange> change;  // when Written
+};
+
 // When typedName names an existing entry (in any letter case, as the registry compares
 // names), that entry is overwritten under its own name and nothing is normalised. Otherwise
 // normalises typedName (see NormaliseCommandName) and hands the normalised text to
@@ -27,29 +35,35 @@ enum class CreateOutcome {
 // dependencyFolder is not empty, its "Path" value, each of the type it had: a REG_EXPAND_SZ
 // stays one, since the shell expands no other; new values are REG_SZ. In the current user's
 // view a missing App Paths key is made first. Raises "Failed to create key <name>"
-// also when the new key cannot be opened afterwards, so nothing is written anywhere else.
-CreateOutcome CreateAppPathEntry(RegistryApi& api, const std::string& typedName, const std::string& executable,
-                                 const std::string& dependencyFolder,
-                                 const std::function<void(const std::string&)>& showNormalisedName,
-                                 AppPathsView view = AppPathsView::Machine);
+// also when the new key cannot be opened afterwards, so nothing is written anywhere else; a
+// write that fails raises "Failed to set data for '<name>'" once the entry is as it was (a new
+// one removed again), where it could be held whole before.
+CreateResult CreateAppPathEntry(RegistryApi& api, const std::string& typedName, const std::string& executable,
+                                const std::string& dependencyFolder,
+                                const std::function<void(const std::string&)>& showNormalisedName,
+                                AppPathsView view = AppPathsView::Machine);
 
 enum class DeleteOutcome {
   Deleted,
   NotFound,      // no such entry below App Paths (or App Paths cannot be opened)
   ReadOnly,      // this user may only read App Paths: nothing looked up or deleted
-  DeleteFailed,  // the entry exists but could not be removed
+  DeleteFailed,  // the registry refused a step: the entry is as it was
+  PartlyDeleted, // the registry refused a step, and what was removed could not all be put back
 };
 
-// The entry as it was just before its deletion, for an undo; empty unless result is Taken.
-struct RemovedEntry {
-  SnapshotResult result = SnapshotResult::Unreadable;
-  KeySnapshot snapshot;
+struct DeleteResult {
+  DeleteOutcome outcome = DeleteOutcome::NotFound;
+  std::optional<EntryChange> change;  // when Deleted
 };
 
-// Removes the entry named by the list row's caption, with all its values and subkeys. With
-// removed given, the entry is first read into it whole; one that cannot be kept is deleted all
-// the same, and removed->result says why it was not kept.
-DeleteOutcome DeleteAppPathEntry(RegistryApi& api, const std::string& caption, RemovedEntry* removed = nullptr,
-                                 AppPathsView view = AppPathsView::Machine);
+// How far the entry could be held whole right now, for a question asked before a Delete:
+// Taken when it could be, and also when it is not there (there is nothing to warn of).
+SnapshotResult MeasureAppPathEntry(RegistryApi& api, const std::string& caption,
+                                   AppPathsView view = AppPathsView::Machine);
+
+// Removes the entry named by the list row's caption, with all its values and subkeys, all or
+// nothing: the entry is read whole first, and a step the registry refuses puts back what was
+// removed. An entry too large to hold is deleted only once every key of it is found deletable.
+DeleteResult DeleteAppPathEntry(RegistryApi& api, const std::string& caption, AppPathsView view = AppPathsView::Machine);
 
 }  // namespace vantrell

@@ -19,6 +19,7 @@ bool OpenEntry(TRegistry& registry, const std::string& name) {
 bool IsNotText(const RegistryValue& value) { return value.exists && !IsTextType(value.type); }
 
 std::string CellText(const RegistryValue& value) {
+  if (value.textTooLong) return kTextTooLongPlaceholder;
   return IsNotText(value) ? NotTextPlaceholder(value.type) : value.text;
 }
 
@@ -31,6 +32,7 @@ void ReadEntryValues(TRegistry& registry, AppPathRow& row) {
   row.dependencyFolder = CellText(folder);
   row.folderExpands = folder.type == reg::kTypeExpandSz;
   row.holdsValueThatIsNotText = IsNotText(executable) || IsNotText(folder);
+  row.holdsTextTooLong = executable.textTooLong || folder.textTooLong;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ struct AppPathRow {
   bool holdsValueThatIsNotText = false;
   bool executableExpands = false;  // the default value is REG_EXPAND_SZ
   bool folderExpands = false;      // the "Path" value is REG_EXPAND_SZ
+  bool holdsTextTooLong = false;   // a text value too long for a path, shown as a placeholder
 
   bool operator==(const AppPathRow&) const = default;
 };
@@ -43,7 +44,7 @@ struct AppPathEntryFields {
 
 // Fills the fields from the stored entry, read as LoadAppPathRows reads it: the name as
 // given, then its default value and its "Path" value (empty text for missing values, values
-// that are not text, or a missing entry). A read that raises leaves the later fields unset.
+// that are not text or too long for a path, or a missing entry). A read that raises leaves the later fields unset.
 void ShowAppPathEntry(RegistryApi& api, const std::string& commandName, const AppPathEntryFields& fields,
                       AppPathsView view = AppPathsView::Machine);
 

@@ -34,5 +34,6 @@ inline constexpr char kDependencyFolderValueName[] = "Path";
 // A subkey name has no backslash and is never empty; anything else would resolve to App
 // Paths itself, one of its ancestors or a key elsewhere below the root.
 inline bool NamesOneSubkey(const std::string& name) { return !name.empty() && name.find('\\') == std::string::npos; }
+inline bool NamesOneSubkey(const std::u16string& name) { return !name.empty() && name.find(u'\\') == std::u16string::npos; }
 
 }  // namespace vantrell

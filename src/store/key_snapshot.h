@@ -1,6 +1,8 @@
 #pragma once
 // A whole registry key held in memory: every value with its type and raw bytes, and every
-// subkey at every level. Taken before an entry is deleted, so the deletion can be undone.
+// subkey at every level, read through the registry's UTF-16 calls, so that names and text come
+// back byte for byte whatever they hold (a lone surrogate too). Taken before a command changes
+// an entry, so that the change can be undone or put back.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,14 +13,14 @@
 namespace vantrell {
 
 struct ValueSnapshot {
-  std::string name;
+  std::u16string name;
   std::uint32_t type = reg::kTypeNone;
   std::vector<std::uint8_t> data;
   bool operator==(const ValueSnapshot&) const = default;
 };
 
 struct KeySnapshot {
-  std::string name;
+  std::u16string name;
   std::vector<ValueSnapshot> values;
   std::vector<KeySnapshot> subKeys;
   bool operator==(const KeySnapshot&) const = default;
@@ -27,7 +29,7 @@ struct KeySnapshot {
 // An entry past either bound is not kept: holding it would cost more memory than an undo
 // is worth, and App Paths entries are a few values each.
 inline constexpr std::size_t kSnapshotMaxKeys = 4096;
-inline constexpr std::size_t kSnapshotMaxBytes = 4 * 1024 * 1024;  // value names and data
+inline constexpr std::size_t kSnapshotMaxBytes = 4 * 1024 * 1024;  // names and data
 
 enum class SnapshotResult {
   Taken,
@@ -37,8 +39,16 @@ enum class SnapshotResult {
 
 // Reads the key named by name below base, and everything below it, into snapshot. Opens
 // every key for reading only, in the registry view given (0 or a KEY_WOW64_* flag), and
-// closes it again on every way out.
-SnapshotResult TakeKeySnapshot(RegistryApi& api, RegKey base, const std::string& name, KeySnapshot& snapshot,
+// closes it again on every way out. A value that grows while it is read is read again. Past
+// a bound nothing more is read: the size of a value is asked for before its data.
+SnapshotResult TakeKeySnapshot(RegistryApi& api, RegKey base, const std::u16string& name, KeySnapshot& snapshot,
                                std::uint32_t view = 0);
+
+// The bytes of the names and data the snapshot holds: what keeping it costs.
+std::size_t SnapshotBytes(const KeySnapshot& snapshot);
+
+// A value of the key itself (not of a subkey), found by its name as the registry compares
+// names; null when the key has none of that name.
+const ValueSnapshot* FindValue(const KeySnapshot& key, std::u16string_view name);
 
 }  // namespace vantrell

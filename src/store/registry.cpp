@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/utf16_text.h"
 #include "store/key_handle.h"
 
 namespace vantrell {
@@ -12,6 +13,9 @@ namespace {
 // Key names have at most 255 characters, so even a name of double-byte ANSI characters
 // fits in this many bytes.
 constexpr std::uint32_t kNameBufferLimit = 1024;
+
+// How often a value that keeps growing between its size query and its read is read again.
+constexpr int kReadAttempts = 8;
 
 constexpr std::uint32_t kKeyExistsAccess = reg::kStandardRightsRead | reg::kKeyQueryValue | reg::kKeyEnumerateSubKeys;
 
@@ -118,9 +122,14 @@ void TRegistry::GetKeyNames(std::vector<std::string>& names) {
   }
 }
 
+bool TRegistry::QueryTypeAndSize(const std::u16string& name, std::uint32_t& type, std::uint32_t& size) {
+  return api_.QueryValueExW(currentKey_, name.c_str(), &type, nullptr, &size) == reg::kSuccess;
+}
+
 bool TRegistry::ValueExists(const std::string& name) {
+  std::uint32_t type = reg::kTypeNone;
   std::uint32_t size = 0;
-  return api_.QueryValueEx(currentKey_, name.c_str(), nullptr, nullptr, &size) == reg::kSuccess;
+  return QueryTypeAndSize(Utf16FromUtf8(name), type, size);
 }
 
 std::string TRegistry::ReadString(const std::string& name) {
@@ -133,30 +142,43 @@ std::string TRegistry::ReadString(const std::string& name) {
 }
 
 RegistryValue TRegistry::ReadValue(const std::string& name) {
+  const std::u16string wideName = Utf16FromUtf8(name);
   RegistryValue value;
-  if (api_.QueryValueEx(currentKey_, name.c_str(), &value.type, nullptr, &value.size) != reg::kSuccess) {
+  if (!QueryTypeAndSize(wideName, value.type, value.size)) {
     return {};
   }
   value.exists = true;
-  if (value.size == 0) {
+  if (!IsTextType(value.type) || value.size == 0) {
     return value;
   }
-  std::string buffer(value.size, '\0');
-  if (api_.QueryValueEx(currentKey_, name.c_str(), &value.type, reinterpret_cast<std::uint8_t*>(buffer.data()),
-                        &value.size) != reg::kSuccess) {
-    throw ERegistryException("Failed to get data for '" + name + "'");
+  for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+    if (value.size > kMaxTextValueBytes) {
+      value.textTooLong = true;
+      return value;
+    }
+    // Room for a NUL the value may lack.
+    std::u16string buffer(value.size / sizeof(char16_t) + 1, u'\0');
+    std::uint32_t size = value.size;
+    const RegStatus read = api_.QueryValueExW(currentKey_, wideName.c_str(), &value.type,
+                                              reinterpret_cast<std::uint8_t*>(buffer.data()), &size);
+    if (read == reg::kSuccess) {
+      value.size = size;
+      buffer.resize(std::min<std::size_t>(size / sizeof(char16_t), buffer.size()));
+      value.text = Utf8FromUtf16(std::u16string_view(buffer).substr(0, buffer.find(u'\0')));
+      return value;
+    }
+    if (read != reg::kMoreData) {
+      break;
+    }
+    value.size = size;  // it grew between the two calls: read it again at the size it has now
   }
-  if (IsTextType(value.type)) {
-    buffer.resize(std::min<std::size_t>(value.size, buffer.size()));
-    value.text = buffer.substr(0, buffer.find('\0'));
-  }
-  return value;
+  throw ERegistryException("Failed to get data for '" + name + "'");
 }
 
 std::uint32_t TRegistry::ReadValueType(const std::string& name) {
   std::uint32_t type = reg::kTypeNone;
   std::uint32_t size = 0;
-  return api_.QueryValueEx(currentKey_, name.c_str(), &type, nullptr, &size) == reg::kSuccess ? type : reg::kTypeNone;
+  return QueryTypeAndSize(Utf16FromUtf8(name), type, size) ? type : reg::kTypeNone;
 }
 
 void TRegistry::WriteString(const std::string& name, const std::string& value, std::uint32_t type) {
@@ -173,29 +195,6 @@ bool TRegistry::KeyExists(const std::string& path) {
   KeyHandle probe(api_);
   return api_.OpenKeyEx(target.base, target.path.c_str(), kKeyExistsAccess | view_, probe.Receive()) ==
          reg::kSuccess;
-}
-
-bool TRegistry::DeleteKey(const std::string& path) {
-  const Resolved target = Resolve(path);
-  return DeleteKeyTree(target.base, target.path);
-}
-
-bool TRegistry::DeleteKeyTree(RegKey base, const std::string& path) {
-  {
-    KeyHandle opened(api_);
-    std::uint32_t count = 0;
-    std::uint32_t longest = 0;
-    if (api_.OpenKeyEx(base, path.c_str(), access_ | view_, opened.Receive()) == reg::kSuccess &&
-        api_.QueryInfoKey(opened.Get(), &count, &longest) == reg::kSuccess) {
-      // Last index first, so the indexes still to come stay valid as subkeys go.
-      for (std::uint32_t index = count; index-- > 0;) {
-        if (const auto name = FetchSubKeyName(opened.Get(), index, longest)) {
-          DeleteKeyTree(opened.Get(), *name);
-        }
-      }
-    }
-  }
-  return api_.DeleteKeyEx(base, path.c_str(), view_) == reg::kSuccess;
 }
 
 }  // namespace vantrell

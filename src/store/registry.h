@@ -21,12 +21,16 @@ class ERegistryException : public Exception {
 // REG_SZ and REG_EXPAND_SZ hold text; every other type does not.
 inline bool IsTextType(std::uint32_t type) { return type == reg::kTypeSz || type == reg::kTypeExpandSz; }
 
+// The longest text value read: a path has at most 32,767 characters, and its NUL.
+inline constexpr std::uint32_t kMaxTextValueBytes = (32767 + 1) * sizeof(char16_t);
+
 // A value as ReadValue found it.
 struct RegistryValue {
   bool exists = false;
   std::uint32_t type = reg::kTypeNone;
-  std::uint32_t size = 0;  // bytes stored
+  std::uint32_t size = 0;  // bytes stored (UTF-16 for text)
   std::string text;        // up to the first NUL, for a value of a text type; empty otherwise
+  bool textTooLong = false;  // text past kMaxTextValueBytes: never read, text empty
 };
 
 class TRegistry {
@@ -57,7 +61,10 @@ class TRegistry {
   // "Invalid data type for '<name>'" (only REG_SZ and REG_EXPAND_SZ, unexpanded, are text).
   std::string ReadString(const std::string& name);
   // The value with its type, for callers that show values of any type: nothing raised for
-  // one that is not text. Raises "Failed to get data for '<name>'" as ReadString does.
+  // one that is not text. Only the size of a value that is not text, or of text too long for a
+  // path, is asked for: its data is never read. Through the UTF-16 calls, which tell a value's
+  // size without converting it; a value that grows between the size query and the read is read
+  // again. Raises "Failed to get data for '<name>'" when the read fails otherwise.
   RegistryValue ReadValue(const std::string& name);
   // The value's type without reading its data; REG_NONE for a missing value.
   std::uint32_t ReadValueType(const std::string& name);
@@ -65,8 +72,6 @@ class TRegistry {
   // data for '<name>'".
   void WriteString(const std::string& name, const std::string& value, std::uint32_t type = reg::kTypeSz);
   bool KeyExists(const std::string& path);
-  // Removes the key with all its subkeys, deepest first; raises nothing.
-  bool DeleteKey(const std::string& path);
 
   RegKey CurrentKey() const { return currentKey_; }
   RegKey RootKey() const { return rootKey_; }
@@ -84,7 +89,7 @@ class TRegistry {
   };
   Resolved Resolve(const std::string& path) const;
   std::optional<std::string> FetchSubKeyName(RegKey key, std::uint32_t index, std::uint32_t longestName);
-  bool DeleteKeyTree(RegKey base, const std::string& path);
+  bool QueryTypeAndSize(const std::u16string& name, std::uint32_t& type, std::uint32_t& size);
 
   RegKey currentKey_ = 0;
   RegKey rootKey_ = kHKeyCurrentUser;

@@ -237,14 +237,13 @@ void LongNamesShowTheirValues(Session& session) {
     EXPECT_EQ(main.FieldText(Field::Executable), L"C:\\long\\tool.exe");
     EXPECT_EQ(main.FieldText(Field::Folder), L"C:\\long");
   }
+  // The longest, selected last, names its entry as it stands: Create overwrites it in place
+  // instead of refusing the 257 characters its name would have with ".exe".
   main.ClickPicture(Picture::Create);
-  HWND message = WaitForMessageDialog(session.Program(), L"");
-  ASSERT_TRUE(message);
-  EXPECT_EQ(CopiedMessage(message),
-            L"Application Name is too long: the registry allows at most 255 characters, .exe included !");
-  PressKey(VK_RETURN);
-  ASSERT_TRUE(session.Program().WaitUntilClosed(message));
+  ASSERT_TRUE(main.WaitForStatus(kAdded)) << testing::PrintToString(main.Status());
   EXPECT_EQ(EntryNames(), names);
+  EXPECT_EQ(ReadString(names[2], L""), L"C:\\long\\tool.exe");
+  EXPECT_EQ(ReadString(names[2], L"Path"), L"C:\\long");
 }
 
 void RefusedCreateLeavesTheNormalisedName(Session& session) {
@@ -253,6 +252,8 @@ void RefusedCreateLeavesTheNormalisedName(Session& session) {
   SeedString(name, L"", TargetExePath());
   MainWindowView& main = session.Start();
   SelectRow(main, 0);
+  // Gone behind the program's back, the name is a new one, normalised and then too long.
+  ClearAppPaths();
   main.ClickPicture(Picture::Create);
   HWND message = WaitForMessageDialog(session.Program(), L"");
   ASSERT_TRUE(message);
@@ -265,7 +266,7 @@ void RefusedCreateLeavesTheNormalisedName(Session& session) {
   PressKey(VK_RETURN);
   ASSERT_TRUE(session.Program().WaitUntilClosed(message));
   EXPECT_EQ(main.FieldText(Field::Name), normalised);
-  EXPECT_EQ(EntryNames(), Rows{name});
+  EXPECT_TRUE(EntryNames().empty());
 }
 
 void NamesRefusedOnlyForCharactersFileNamesCannotHold(Session& session) {

@@ -1,6 +1,7 @@
 // Scenarios of entries as installers write them (REG_EXPAND_SZ paths, capitals, spaces): a
 // command changes only what the user asked, and an entry keeps its name and its types.
 #include <windows.h>
+#include <psapi.h>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,28 @@ void CommandsOnARowRemovedBehindTheProgramReload(Session& session) {
   ASSERT_TRUE(main.Program().WaitUntilClosed(message));
   EXPECT_TRUE(WaitFor([&] { return main.Rows().empty(); })) << main.Rows().size();
   EXPECT_TRUE(EntryNames().empty());
+}
+
+void HugeValuesLeaveTheListUsable(Session& session) {
+  // 100 MB of text where a path belongs: no path is longer than 32,767 characters.
+  SeedString(L"huge.exe", L"", std::wstring(50 * 1024 * 1024, L'x'));
+  SeedString(L"huge.exe", L"Path", L"C:\\Huge");
+  SeedString(L"ok.exe", L"", TargetExePath());
+  MainWindowView& main = session.Start();
+  ASSERT_TRUE(main.WaitForStatus(L"Ready 2 Application Paths Found; 1 entry holds text too long for a path"))
+      << testing::PrintToString(main.Status());
+  ASSERT_EQ(main.Rows(), (Rows{L"huge.exe", L"ok.exe"}));
+  EXPECT_EQ(main.Cell(0, 1), L"(text too long)");
+  EXPECT_EQ(main.Cell(0, 2), L"C:\\Huge");
+  SelectRow(main, 0);
+  EXPECT_EQ(main.FieldText(Field::Executable), L"");
+  EXPECT_EQ(main.FieldText(Field::Folder), L"C:\\Huge");
+  SelectRow(main, 1);
+  EXPECT_TRUE(main.WaitForFieldText(Field::Executable, TargetExePath()));
+  // The value was never read whole: the program stays far below its size.
+  PROCESS_MEMORY_COUNTERS memory{};
+  ASSERT_TRUE(K32GetProcessMemoryInfo(main.Program().Handle(), &memory, sizeof memory));
+  EXPECT_LT(memory.PeakWorkingSetSize, 96u * 1024 * 1024);
 }
 
 }  // namespace vantrell::e2e

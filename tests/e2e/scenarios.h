@@ -27,9 +27,15 @@ void EditingASelectedEntryKeepsItsName(Session& session);
 void ANameOfSpacesOnlyIsRefused(Session& session);
 void CommandsOnARowRemovedBehindTheProgramReload(Session& session);
 void PlainTextReferencesAreMarkedLikeMissingFiles(Session& session);
+void HugeValuesLeaveTheListUsable(Session& session);
 
-// Undo: Ctrl+Z after a delete.
+// Undo: Ctrl+Z takes back this run's changes, newest first.
 void CtrlZRestoresTheDeletedEntryWhole(Session& session);
+void CtrlZUndoesEachChangeInTurn(Session& session);
+void CtrlZRefusesWhatAnotherProgramChangedSince(Session& session);
+void CtrlZGoesBackTwentyChangesAndMore(Session& session);
+void ATooLargeEntryIsSaidSoBeforeItIsDeleted(Session& session);
+void DeleteAndUndoKeepNamesNoTextCanSpell(Session& session);
 
 // Text beyond any one ANSI code page, in the list, the fields and the platform's dialogs.
 void EntriesInAnyScriptAreWrittenBackUnchanged(Session& session);

@@ -45,6 +45,22 @@ void SelectRow(const MainWindowView& main, int row) {
   if (!main.WaitForFieldText(Field::Name, caption)) throw std::runtime_error("the row's name did not reach the field");
 }
 
+void DeleteRowByKeys(const MainWindowView& main, int row) {
+  SelectRow(main, row);
+  PressKey(VK_DELETE);
+  HWND question = WaitForMessageDialog(main.Program(), L"Confirm");
+  if (!question) throw std::runtime_error("no question came for Del");
+  PressKey(VK_RETURN);
+  if (!main.Program().WaitUntilClosed(question)) throw std::runtime_error("the question did not close");
+}
+
+void FocusListAt(const MainWindowView& main, int row) {
+  SelectRow(main, row);
+  if (!WaitFor([&] { return FocusedWindow(main.Program()) == main.List(); })) {
+    throw std::runtime_error("the list did not take the focus");
+  }
+}
+
 void TypeCommandName(const MainWindowView& main, const std::wstring& name) {
   main.ClickField(Field::Name);
   WaitFor([&] { return FocusedWindow(main.Program()) == main.FieldWindow(Field::Name); });

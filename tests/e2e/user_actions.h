@@ -21,6 +21,12 @@ void ChooseFolderByKeys(const MainWindowView& main, const std::vector<std::wstri
 // Clicks Delete Selected and waits for the question; null when none comes.
 HWND AskToDelete(const MainWindowView& main);
 
+// Selects the row, presses Del and answers the question with Enter (its default, OK).
+void DeleteRowByKeys(const MainWindowView& main, int row);
+// Puts the keyboard focus in the list, as a click on its row does, so that the window's own
+// keys (Ctrl+Z) act instead of a field's.
+void FocusListAt(const MainWindowView& main, int row);
+
 // Runs `name` through the shell as the Run box does, waits for it and gives its exit code
 // (or ~0 when the shell ran nothing).
 DWORD RunThroughShell(const std::wstring& name);

@@ -120,13 +120,6 @@ void CreateByKeys(MainWindowView& main, const std::wstring& name) {
   PressKeys({VK_CONTROL, 'S'});
 }
 
-void DeleteRowByKeys(MainWindowView& main, int row) {
-  SelectRow(main, row);
-  PressKey(VK_DELETE);
-  ASSERT_TRUE(WaitForMessageDialog(main.Program(), L"Confirm"));
-  PressKey(VK_RETURN);
-}
-
 }  // namespace
 
 void ViewSelectorSwitchesByKeysAndMouse(Session& session) {
@@ -241,7 +234,7 @@ void CtrlZRestoresIntoTheViewItCameFrom(Session& session) {
   ASSERT_TRUE(main.WaitForStatus(Ready(1, Machine())));
   PressKeys({VK_CONTROL, 'Z'});
   // Restored where it was deleted, while the machine's list stays shown.
-  ASSERT_TRUE(main.WaitForStatus(L"Application Path was restored in Current user"));
+  ASSERT_TRUE(main.WaitForStatus(L"Undone: the deletion of mine.exe in Current user"));
   EXPECT_EQ(main.Rows(), Rows{L"machine.exe"});
   EXPECT_EQ(ReadString(kUserAppPaths, L"mine.exe", L""), TargetExePath());
   EXPECT_EQ(ReadString(kUserAppPaths, L"mine.exe", L"Path"), L"C:\\Mine");

@@ -51,9 +51,15 @@ void TForm1::FormCreate(Control&) {
 
 namespace {
 
-std::size_t CountNotText(const std::vector<AppPathRow>& entries) {
-  return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(),
-                                                [](const AppPathRow& entry) { return entry.holdsValueThatIsNotText; }));
+std::size_t CountEntries(const std::vector<AppPathRow>& entries, bool AppPathRow::*flag) {
+  return static_cast<std::size_t>(
+      std::count_if(entries.begin(), entries.end(), [flag](const AppPathRow& entry) { return entry.*flag; }));
+}
+
+// "; 1 entry holds <what>", "; 2 entries hold <what>"; nothing for none.
+std::string CountedNotice(std::size_t count, const std::string& what) {
+  if (count == 0) return "";
+  return (count == 1 ? "; 1 entry holds " : "; " + std::to_string(count) + " entries hold ") + what;
 }
 
 std::vector<ListRow> ListRowsOf(std::vector<AppPathRow>& entries) {
@@ -87,7 +93,8 @@ void TForm1::LoadValuesAndKeys() {
 }
 
 void TForm1::ShowEntries(std::vector<AppPathRow>& entries) {
-  entriesWithValuesNotText_ = CountNotText(entries);
+  entriesWithValuesNotText_ = CountEntries(entries, &AppPathRow::holdsValueThatIsNotText);
+  entriesWithTextTooLong_ = CountEntries(entries, &AppPathRow::holdsTextTooLong);
   NoteUnexpandedReferences(entries);
   CheckForMissingFiles(entries);
   lv1().SetRows(ListRowsOf(entries));
@@ -96,11 +103,10 @@ void TForm1::ShowEntries(std::vector<AppPathRow>& entries) {
 
 std::string TForm1::WithListNotices(const std::string& status) {
   const std::string readOnly = appPathsReadOnly_ ? " (read-only: run as administrator to change them)" : "";
-  const std::size_t count = entriesWithValuesNotText_;
-  const std::string counted = count == 1 ? "1 entry holds" : std::to_string(count) + " entries hold";
-  const std::string notText = count == 0 ? "" : "; " + counted + " values that are not text";
   listStatus_ = status;
-  listStatusShown_ = status + readOnly + notText + UnexpandedReferencesNotice(entriesWithUnexpandedReferences_) +
+  listStatusShown_ = status + readOnly + CountedNotice(entriesWithValuesNotText_, "values that are not text") +
+                     CountedNotice(entriesWithTextTooLong_, "text too long for a path") +
+                     UnexpandedReferencesNotice(entriesWithUnexpandedReferences_) +
                      MissingFilesNotice(entriesWithMissingFiles_);
   return listStatusShown_;
 }

@@ -12,6 +12,7 @@
 #include "store/app_path_commands.h"
 #include "store/app_path_list.h"
 #include "store/app_paths_view.h"
+#include "store/undo_history.h"
 #include "ui/win32/drop_down_button.h"
 #include "ui/win32/edit.h"
 #include "ui/win32/form.h"
@@ -50,9 +51,10 @@ class TForm1 : public Form {
   void image5Click(Control& sender);  // Refresh List
   void image6Click(Control& sender);  // Exit
   void image7Click(Control& sender);  // About
-  // Ctrl+Z: writes back the entry the last Delete of this run removed, whole, into the view it
-  // came from, and reloads when that view is shown.
-  void UndoLastDelete();
+  // Ctrl+Z: undoes the newest change of this run not undone yet (a Create, an overwrite or a
+  // Delete), in the view it was made in, and reloads when that view is shown. Refused without
+  // writing when another program changed the entry since.
+  void UndoLastChange();
   // Makes the view the one the list and every command act on: reloads the list and clears the
   // fields. The program starts on the machine's and remembers no choice between runs.
   void ShowView(AppPathsView view);
@@ -83,9 +85,9 @@ class TForm1 : public Form {
   void RegisterCommandHandlers();
   // The keys of the commands; each also named in its picture's hint.
   void AddKeyCommands();
-  // Keeps the entry a Delete removed for UndoLastDelete; what the Delete's status adds when it
-  // could not be kept.
-  std::string KeepForUndo(RemovedEntry& removed);
+  // Keeps a command's change for UndoLastChange; what the command's status adds when it could
+  // not be held whole.
+  std::string KeepForUndo(std::optional<EntryChange> change);
   void ClearFields();
   // After a command found that the selected row's entry is gone: the list shows the registry again.
   void ReloadAfterStaleRow();
@@ -108,8 +110,9 @@ class TForm1 : public Form {
   void ShowMissingFiles(std::uint64_t number);
   // The status after a load, followed by the notices that still hold for the list: that
   // this user may only read it, how many entries hold values that are not text (those
-  // show placeholders and load as empty fields), how many hold %NAME% references the shell
-  // will not expand and how many point to missing files.
+  // show placeholders and load as empty fields), how many hold text too long for a path (the
+  // same), how many hold %NAME% references the shell will not expand and how many point to
+  // missing files.
   std::string WithListNotices(const std::string& status);
 
   // Posted by the missing-file check when it is done.
@@ -121,6 +124,7 @@ class TForm1 : public Form {
   // As of the last load.
   bool appPathsReadOnly_ = false;
   std::size_t entriesWithValuesNotText_ = 0;
+  std::size_t entriesWithTextTooLong_ = 0;
   std::size_t entriesWithMissingFiles_ = 0;  // 0 too while the check runs
   std::size_t entriesWithUnexpandedReferences_ = 0;
   std::vector<std::string> unexpandedNotes_;  // one per entry, in the order the load gave them
@@ -130,12 +134,7 @@ class TForm1 : public Form {
   std::optional<MissingFileChecker> missingFiles_;  // none: nothing is checked
   AppPathsView view_ = AppPathsView::Machine;
   DropDownButton* viewSelector_ = nullptr;
-  // The entry the last Delete removed, and where from, while Ctrl+Z may still bring it back.
-  struct DeletedEntry {
-    KeySnapshot snapshot;
-    AppPathsView view;
-  };
-  std::optional<DeletedEntry> lastDeleted_;
+  UndoHistory undo_;
 };
 
 }  // namespace vantrell

@@ -35,8 +35,24 @@ constexpr char kAdded[] = "New Application Path Successfully Added";
 constexpr char kNothingAdded[] = "Could not open the App Paths Registry Key: nothing was added";
 constexpr char kDeleted[] = "Application Path was Deleted";
 constexpr char kNotDeleted[] = "Application Path could not be Deleted";
+constexpr char kAsItWas[] = ": the registry refused a change, and the entry is as it was";
+constexpr char kPartlyDeleted[] =
+    "Application Path could not be Deleted whole: the registry refused a change, and part of it could not be put back";
 constexpr char kCleared[] = "Fields are ready for to enter a new Application Path";
 constexpr char kReloaded[] = "List was reloaded and refreshed";
+
+// What the Delete question adds for an entry that Ctrl+Z could not bring back.
+std::string UndoWarning(SnapshotResult measured) {
+  switch (measured) {
+    case SnapshotResult::TooLarge:
+      return "\n\nIt is too large to be kept for Ctrl+Z: the deletion cannot be undone.";
+    case SnapshotResult::Unreadable:
+      return "\n\nIt cannot be read whole: the deletion cannot be undone.";
+    case SnapshotResult::Taken:
+      break;
+  }
+  return "";
+}
 
 // The message for a name Create refused; null when the name was not refused.
 const char* NameRefusal(CreateOutcome outcome) {
@@ -79,7 +95,7 @@ void TForm1::AddKeyCommands() {
   keyCommands_.Add(FCONTROL, 'N', click("image3"));
   keyCommands_.Add(0, VK_F5, click("image5"));
   keyCommands_.Add(0, VK_F1, click("image7"));
-  keyCommands_.Add(FCONTROL, 'Z', [this] { UndoLastDelete(); });
+  keyCommands_.Add(FCONTROL, 'Z', [this] { UndoLastChange(); });
   AddViewKeys();
 }
 
@@ -104,8 +120,9 @@ void TForm1::image2Click(Control&) {
     return;
   }
   // The normalised name is shown before anything is written, so it stays whatever fails later.
-  const CreateOutcome outcome = CreateAppPathEntry(registry_, edt1().Text(), edt2().Text(), edt3().Text(),
-                                                   [this](const std::string& name) { edt1().SetText(name); }, view_);
+  CreateResult result = CreateAppPathEntry(registry_, edt1().Text(), edt2().Text(), edt3().Text(),
+                                           [this](const std::string& name) { edt1().SetText(name); }, view_);
+  const CreateOutcome outcome = result.outcome;
   // Like the other refusals, it leaves the fields, the list and the status as they are:
   // nothing was done, and nothing typed is lost.
   if (outcome == CreateOutcome::ReadOnly) {
@@ -116,10 +133,12 @@ void TForm1::image2Click(Control&) {
     MessageDlg(refusal, MessageDialogType::Information, kOk);
     return;
   }
+  // Kept before the reload, which may fail: the change is made all the same.
+  const std::string undoNote = KeepForUndo(std::move(result.change));
   // Cleared only once the reload has worked: a failed reload leaves the fields to try again.
   LoadValuesAndKeys();
   ClearFields();
-  SetStatusText((outcome == CreateOutcome::Written ? kAdded : kNothingAdded) + InView(view_));
+  SetStatusText(outcome == CreateOutcome::Written ? kAdded + InView(view_) + undoNote : kNothingAdded + InView(view_));
 }
 
 void TForm1::image4Click(Control&) {
@@ -139,12 +158,14 @@ void TForm1::image4Click(Control&) {
     MessageDlg(kReadOnlyDelete, MessageDialogType::Information, kOk);
     return;
   }
-  if (MessageDlg("Delete Application Path " + caption + " ?", MessageDialogType::Confirmation, kOkCancel) ==
-      mrCancel) {
+  // An entry that cannot be kept for Ctrl+Z is said so before it is gone.
+  const std::string warning = UndoWarning(MeasureAppPathEntry(registry_, caption, view_));
+  if (MessageDlg("Delete Application Path " + caption + " ?" + warning, MessageDialogType::Confirmation,
+                 kOkCancel) == mrCancel) {
     return;
   }
-  RemovedEntry removed;
-  DeleteOutcome outcome = DeleteAppPathEntry(registry_, caption, &removed, view_);
+  DeleteResult result = DeleteAppPathEntry(registry_, caption, view_);
+  const DeleteOutcome outcome = result.outcome;
   if (outcome == DeleteOutcome::ReadOnly) {
     MessageDlg(kReadOnlyDelete, MessageDialogType::Information, kOk);
     return;
@@ -154,10 +175,21 @@ void TForm1::image4Click(Control&) {
     ReloadAfterStaleRow();
     return;
   }
+  const std::string undoNote = KeepForUndo(std::move(result.change));
   ClearFields();
   LoadValuesAndKeys();
   const std::string where = InView(view_);
-  SetStatusText(outcome == DeleteOutcome::Deleted ? kDeleted + where + KeepForUndo(removed) : kNotDeleted + where);
+  switch (outcome) {
+    case DeleteOutcome::Deleted:
+      SetStatusText(kDeleted + where + undoNote);
+      break;
+    case DeleteOutcome::PartlyDeleted:
+      SetStatusText(kPartlyDeleted + where);
+      break;
+    default:
+      SetStatusText(kNotDeleted + where + kAsItWas);
+      break;
+  }
 }
 
 void TForm1::ReloadAfterStaleRow() {

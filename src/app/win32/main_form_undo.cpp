@@ -1,63 +1,84 @@
-// Undo of the last Delete: the entry it removed is kept in memory, one deep, and Ctrl+Z
-// writes it back whole.
+// Undo of this run's changes: each Create, overwrite and Delete is kept whole, newest last, and
+// Ctrl+Z makes the entry what it was before the newest one, then before the one before.
 #include <string>
 
 #include "app/win32/main_form.h"
-#include "store/entry_restore.h"
-#include "store/key_snapshot.h"
+#include "platform/utf16_text.h"
+#include "store/entry_change.h"
 
 namespace vantrell {
 
 namespace {
 
-constexpr char kRestored[] = "Application Path was restored";
-constexpr char kNothingToRestore[] = "No deleted Application Path to restore";
-constexpr char kTooLargeToKeep[] = " (too large to be restored with Ctrl+Z)";
-constexpr char kUnreadableToKeep[] = " (could not be read whole, so Ctrl+Z cannot restore it)";
+constexpr char kNothingToUndo[] = "No change to undo";
 
-std::string RestoreFailure(RestoreOutcome outcome, const std::string& name) {
-  switch (outcome) {
-    case RestoreOutcome::AlreadyExists:
-      return "Could not restore " + name + ": an Application Path of that name exists again";
-    case RestoreOutcome::ReadOnly:
-      return "Could not restore " + name + ": the App Paths Registry Key is read-only for this user";
-    case RestoreOutcome::AppPathsUnavailable:
-      return "Could not restore " + name + ": the App Paths Registry Key could not be opened";
-    case RestoreOutcome::WriteFailed:
-    case RestoreOutcome::Restored:
+const char* Noun(ChangeKind kind) {
+  switch (kind) {
+    case ChangeKind::Created:
+      return "the creation of ";
+    case ChangeKind::Overwritten:
+      return "the overwrite of ";
+    case ChangeKind::Deleted:
       break;
   }
-  return "Could not restore " + name + ": the registry refused a change, nothing was restored";
+  return "the deletion of ";
+}
+
+std::string Why(UndoOutcome outcome) {
+  switch (outcome) {
+    case UndoOutcome::ChangedSince:
+      return "it was changed by another program since";
+    case UndoOutcome::ReadOnly:
+      return "the App Paths Registry Key is read-only for this user";
+    case UndoOutcome::AppPathsUnavailable:
+      return "the App Paths Registry Key could not be opened";
+    case UndoOutcome::Partial:
+      return "the registry refused a change, and part of what was undone could not be put back";
+    case UndoOutcome::Refused:
+    case UndoOutcome::Undone:
+      break;
+  }
+  return "the registry refused a change, nothing was undone";
+}
+
+std::string NotHeld(SnapshotResult held) {
+  return held == SnapshotResult::TooLarge ? "it was too large to be kept" : "it could not be read whole";
 }
 
 }  // namespace
 
-std::string TForm1::KeepForUndo(RemovedEntry& removed) {
-  if (removed.result == SnapshotResult::Taken) {
-    lastDeleted_ = DeletedEntry{std::move(removed.snapshot), view_};
-    return "";
-  }
-  // The entry deleted last cannot come back; an older one coming back instead would surprise.
-  lastDeleted_.reset();
-  return removed.result == SnapshotResult::TooLarge ? kTooLargeToKeep : kUnreadableToKeep;
+std::string TForm1::KeepForUndo(std::optional<EntryChange> change) {
+  if (!change) return "";
+  const SnapshotResult held = change->held;
+  // Kept also when it cannot be undone, so that Ctrl+Z says so instead of undoing an older change.
+  undo_.Push(std::move(*change));
+  if (held == SnapshotResult::Taken) return "";
+  return held == SnapshotResult::TooLarge ? " (too large to be undone with Ctrl+Z)"
+                                          : " (could not be read whole, so Ctrl+Z cannot undo it)";
 }
 
-void TForm1::UndoLastDelete() {
-  if (!lastDeleted_) {
-    SetStatusText(kNothingToRestore);
+void TForm1::UndoLastChange() {
+  const EntryChange* change = undo_.Newest();
+  if (!change) {
+    SetStatusText(kNothingToUndo);
     return;
   }
-  const AppPathsView from = lastDeleted_->view;
-  const RestoreOutcome outcome = RestoreAppPathEntry(registry_, lastDeleted_->snapshot, from);
-  if (outcome != RestoreOutcome::Restored) {
-    // Kept, so that Ctrl+Z can try again once the cause is gone.
-    SetStatusText(RestoreFailure(outcome, lastDeleted_->snapshot.name + InView(from)));
+  const AppPathsView where = change->view;
+  const std::string what = Noun(change->kind) + Utf8FromUtf16(change->name) + InView(where);
+  if (change->held != SnapshotResult::Taken) {
+    const std::string why = NotHeld(change->held);
+    undo_.DropNewest();
+    SetStatusText("Could not undo " + what + ": " + why);
     return;
   }
-  lastDeleted_.reset();
-  // Restored into another view than the one shown: the list stays as it is, the status says where.
-  if (from == view_) LoadValuesAndKeys();
-  SetStatusText(kRestored + InView(from));
+  const UndoOutcome outcome = UndoEntryChange(registry_, *change);
+  // A change that is no longer there to undo is dropped; one the registry refused stays, so
+  // that Ctrl+Z can try again once the cause is gone.
+  if (outcome == UndoOutcome::Undone || outcome == UndoOutcome::ChangedSince || outcome == UndoOutcome::Partial) {
+    undo_.DropNewest();
+  }
+  if (where == view_) LoadValuesAndKeys();
+  SetStatusText(outcome == UndoOutcome::Undone ? "Undone: " + what : "Could not undo " + what + ": " + Why(outcome));
 }
 
 }  // namespace vantrell

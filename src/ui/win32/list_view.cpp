@@ -54,7 +54,19 @@ LRESULT ListView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_MOUSEMOVE) ShowNoteTipAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     noteTip_.Relay(message, wParam, lParam);
   }
+  // The list selects on a press only: a second click that lands on another row than the first
+  // (the rows moved between them, as after a reload) would leave that row unselected.
+  if (message == WM_LBUTTONDBLCLK && !IsRowSelectedAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) {
+    message = WM_LBUTTONDOWN;
+  }
   return WinControl::HandleMessage(message, wParam, lParam);
+}
+
+bool ListView::IsRowSelectedAt(int x, int y) {
+  LVHITTESTINFO hit{};
+  hit.pt = {x, y};
+  const int row = static_cast<int>(SendMessageA(handle_, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+  return row < 0 || (SendMessageA(handle_, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED) & LVIS_SELECTED);
 }
 
 void ListView::ShowNoteTipAt(int x, int y) {

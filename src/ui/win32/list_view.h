@@ -67,6 +67,8 @@ class ListView : public WinControl {
   LRESULT CustomDraw(NMLVCUSTOMDRAW& draw);
   // Null when the row has no note.
   const std::string* NoteOf(int row) const;
+  // True also where there is no row: only an unselected row needs a click of its own.
+  bool IsRowSelectedAt(int x, int y);
   // The note of the row under the pointer as the tip; no tip over other rows.
   void ShowNoteTipAt(int x, int y);
 

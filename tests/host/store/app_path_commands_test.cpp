@@ -45,7 +45,7 @@ class AppPathCommandsTest : public ::testing::Test {
 CreateOutcome Create(RegistryApi& api, const std::string& typed, const std::string& executable,
                      const std::string& folder, std::string& shown) {
   shown = "(not shown)";
-  return CreateAppPathEntry(api, typed, executable, folder, [&](const std::string& name) { shown = name; });
+  return CreateAppPathEntry(api, typed, executable, folder, [&](const std::string& name) { shown = name; }).outcome;
 }
 
 TEST_F(AppPathCommandsTest, CreateWritesANewEntryUnderItsNormalisedName) {
@@ -106,7 +106,7 @@ TEST_F(AppPathCommandsTest, WhenAppPathsMayOnlyBeReadCreateAndDeleteStopBeforeAn
       EXPECT_EQ(Create(api, typed, "C:\\new.exe", "C:\\New", shown), CreateOutcome::ReadOnly) << typed;
       EXPECT_EQ(shown, "(not shown)") << typed;
     }
-    EXPECT_EQ(DeleteAppPathEntry(api, "tool.exe"), DeleteOutcome::ReadOnly);
+    EXPECT_EQ(DeleteAppPathEntry(api, "tool.exe").outcome, DeleteOutcome::ReadOnly);
     EXPECT_EQ(test::WriteCount(api), 0u);
     EXPECT_EQ(api.SubKeyNames(kHKeyLocalMachine, kAppPaths), std::vector<std::string>{"tool.exe"});
     EXPECT_TRUE(Same(api.FindValue(kHKeyLocalMachine, EntryPath("tool.exe"), ""), Sz("C:\\old.exe")));
@@ -228,39 +228,59 @@ TEST_F(AppPathCommandsTest, OverwriteKeepsEachTextValuesTypeAndNewValuesArePlain
   }
 }
 
-TEST_F(AppPathCommandsTest, CreateFailuresRaiseTheRegistryMessage) {
+TEST_F(AppPathCommandsTest, ACreateThatFailsRaisesTheRegistryMessageAndLeavesTheEntryAsItWas) {
   struct Case {
     Kind kind;
     int nth;
     const char* message;
-    bool defaultWritten;
   };
   const Case cases[] = {
-      {Kind::CreateKey, 0, "Failed to create key notepad2.exe", false},
+      {Kind::CreateKey, 0, "Failed to create key notepad2.exe"},
       // The new key then cannot be opened: App Paths is still the current key, so no write.
-      {Kind::CreateKey, 1, "Failed to create key notepad2.exe", false},
-      {Kind::SetValue, 0, "Failed to set data for ''", false},
-      {Kind::SetValue, 1, "Failed to set data for 'Path'", true},
+      {Kind::CreateKey, 1, "Failed to create key notepad2.exe"},
+      {Kind::SetValue, 0, "Failed to set data for ''"},
+      // The default value written before it is taken back.
+      {Kind::SetValue, 1, "Failed to set data for 'Path'"},
   };
-  std::string shown;
-  Create(api_, "notepad2", "C:\\n2.exe", "C:\\N2", shown);
-  const auto cleanRun = api_.Calls();
-  for (const auto& c : cases) {
-    MemoryRegistryApi api;
-    api.SeedKey(kHKeyLocalMachine, kAppPaths);
-    api.FailCallAt(IndexOfCall(cleanRun, c.kind, c.nth), reg::kAccessDenied);
-    try {
-      Create(api, "notepad2.exe", "C:\\n2.exe", "C:\\N2", shown);
-      ADD_FAILURE() << "nothing raised for " << c.message;
-    } catch (const ERegistryException& e) {
-      EXPECT_EQ(e.Message(), c.message);
+  const std::pair<const char*, std::function<void(MemoryRegistryApi&)>> seeds[] = {
+      {"new entry", [](MemoryRegistryApi& api) { api.SeedKey(kHKeyLocalMachine, kAppPaths); }},
+      {"overwrite", [](MemoryRegistryApi& api) {
+         api.SeedValue(kHKeyLocalMachine, EntryPath("notepad2.exe"), "", reg::kTypeExpandSz, Sz("%OLD%").data);
+         api.SeedString(kHKeyLocalMachine, EntryPath("notepad2.exe"), "Other", "kept");
+       }},
+  };
+  for (const auto& [seedName, seed] : seeds) {
+    MemoryRegistryApi dryRun;
+    seed(dryRun);
+    std::string shown;
+    Create(dryRun, "notepad2", "C:\\n2.exe", "C:\\N2", shown);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(seedName) + ": " + c.message);
+      MemoryRegistryApi api;
+      seed(api);
+      MemoryRegistryApi untouched;
+      seed(untouched);
+      api.FailCallAt(IndexOfCall(dryRun.Calls(), c.kind, c.nth), reg::kAccessDenied);
+      try {
+        Create(api, "notepad2", "C:\\n2.exe", "C:\\N2", shown);
+        ADD_FAILURE() << "nothing raised";
+      } catch (const ERegistryException& e) {
+        EXPECT_EQ(e.Message(), c.message);
+      }
+      // Shown before the first write, so also when that write fails.
+      EXPECT_EQ(shown, "notepad2");
+      EXPECT_EQ(api.SubKeyNames(kHKeyLocalMachine, kAppPaths), untouched.SubKeyNames(kHKeyLocalMachine, kAppPaths));
+      for (const char* value : {"", "Path", "Other"}) {
+        const auto now = api.FindValue(kHKeyLocalMachine, EntryPath("notepad2.exe"), value);
+        const auto before = untouched.FindValue(kHKeyLocalMachine, EntryPath("notepad2.exe"), value);
+        EXPECT_EQ(now.has_value(), before.has_value()) << value;
+        if (now && before) {
+          EXPECT_TRUE(Same(now, *before)) << value;
+        }
+      }
+      EXPECT_FALSE(api.FindValue(kHKeyLocalMachine, kAppPaths, "").has_value());
+      EXPECT_EQ(api.OpenHandleCount(), 0u);
     }
-    // Shown before the first write, so also when that write fails.
-    EXPECT_EQ(shown, "notepad2");
-    EXPECT_EQ(api.FindValue(kHKeyLocalMachine, EntryPath("notepad2.exe"), "").has_value(), c.defaultWritten)
-        << c.message;
-    EXPECT_FALSE(api.FindValue(kHKeyLocalMachine, kAppPaths, "").has_value());
-    EXPECT_EQ(api.OpenHandleCount(), 0u);
   }
 }
 
@@ -268,22 +288,22 @@ TEST_F(AppPathCommandsTest, DeleteRemovesTheWholeEntryAndNothingElse) {
   api_.SeedString(kHKeyLocalMachine, EntryPath("nested.exe\\a\\b"), "v", "x");
   api_.SeedString(kHKeyLocalMachine, EntryPath("nested.exe"), "", "C:\\n.exe");
   api_.SeedKey(kHKeyLocalMachine, EntryPath("nested.exe.bak"));
-  EXPECT_EQ(DeleteAppPathEntry(api_, "nested.exe"), DeleteOutcome::Deleted);
+  EXPECT_EQ(DeleteAppPathEntry(api_, "nested.exe").outcome, DeleteOutcome::Deleted);
   EXPECT_EQ(api_.SubKeyNames(kHKeyLocalMachine, kAppPaths), std::vector<std::string>{"nested.exe.bak"});
   EXPECT_EQ(api_.OpenHandleCount(), 0u);
 }
 
 TEST_F(AppPathCommandsTest, DeleteFindsNothingOutsideAppPaths) {
   api_.SeedKey(kHKeyLocalMachine, "notepad.exe");  // directly below the root: not an entry
-  EXPECT_EQ(DeleteAppPathEntry(api_, "notepad.exe"), DeleteOutcome::NotFound);
+  EXPECT_EQ(DeleteAppPathEntry(api_, "notepad.exe").outcome, DeleteOutcome::NotFound);
 
   // App Paths cannot be opened: a relative name must not be looked up below the root.
   api_.SeedKey(kHKeyLocalMachine, EntryPath("notepad.exe"));
   api_.DenyAccess(kHKeyLocalMachine, kAppPaths, reg::kStandardRightsRead | reg::kKeyQueryValue);
-  EXPECT_EQ(DeleteAppPathEntry(api_, "notepad.exe"), DeleteOutcome::NotFound);
+  EXPECT_EQ(DeleteAppPathEntry(api_, "notepad.exe").outcome, DeleteOutcome::NotFound);
 
   for (const char* caption : {"", "\\notepad.exe", "..\\..\\..\\..\\..\\notepad.exe"}) {
-    EXPECT_EQ(DeleteAppPathEntry(api_, caption), DeleteOutcome::NotFound) << caption;
+    EXPECT_EQ(DeleteAppPathEntry(api_, caption).outcome, DeleteOutcome::NotFound) << caption;
   }
   EXPECT_EQ(test::WriteCount(api_), 0u);
   EXPECT_TRUE(api_.HasKey(kHKeyLocalMachine, "notepad.exe"));
@@ -293,7 +313,7 @@ TEST_F(AppPathCommandsTest, DeleteFindsNothingOutsideAppPaths) {
 TEST_F(AppPathCommandsTest, DeleteReportsAnEntryThatCouldNotBeRemoved) {
   api_.SeedKey(kHKeyLocalMachine, EntryPath("guarded.exe\\child"));
   api_.DenyAccess(kHKeyLocalMachine, EntryPath("guarded.exe"), reg::kKeyAllAccess & ~reg::kDelete);
-  EXPECT_EQ(DeleteAppPathEntry(api_, "guarded.exe"), DeleteOutcome::DeleteFailed);
+  EXPECT_EQ(DeleteAppPathEntry(api_, "guarded.exe").outcome, DeleteOutcome::DeleteFailed);
   EXPECT_TRUE(api_.HasKey(kHKeyLocalMachine, EntryPath("guarded.exe")));
   EXPECT_EQ(api_.OpenHandleCount(), 0u);
 }

@@ -78,7 +78,7 @@ std::size_t IndexOfQuery(const std::function<void(MemoryRegistryApi&)>& seed,
   read(dryRun);
   const auto& calls = dryRun.Calls();
   for (std::size_t i = 0; i < calls.size(); ++i) {
-    if (calls[i].kind == MemoryRegistryApi::CallKind::QueryValue && calls[i].keyPath == LoggedPath(EntryPath(entry)) &&
+    if (calls[i].kind == MemoryRegistryApi::CallKind::QueryValueW && calls[i].keyPath == LoggedPath(EntryPath(entry)) &&
         --nth == 0) {
       return i;
     }
@@ -188,8 +188,8 @@ TEST_F(AppPathListTest, AValueThatCannotBeFetchedStopsTheLoadKeepingWhatWasRead)
   };
   MemoryRegistryApi api;
   seed(api);
-  // The data query of b.exe's "Path": the value grew after its size was asked.
-  api.FailCallAt(IndexOfQuery(seed, load, "b.exe", 4), reg::kMoreData);
+  // The data query of b.exe's "Path" fails.
+  api.FailCallAt(IndexOfQuery(seed, load, "b.exe", 4), reg::kAccessDenied);
   std::vector<AppPathRow> rows;
   try {
     LoadAppPathRows(api, rows);
@@ -331,7 +331,7 @@ TEST_F(ShowAppPathEntryTest, AFailingReadLeavesTheLaterFieldsUnset) {
   for (const auto& c : cases) {
     MemoryRegistryApi api;
     seed(api);
-    api.FailCallAt(IndexOfQuery(seed, show, "a.exe", c.failingQuery), reg::kMoreData);
+    api.FailCallAt(IndexOfQuery(seed, show, "a.exe", c.failingQuery), reg::kAccessDenied);
     sets_.clear();
     EXPECT_THROW(ShowAppPathEntry(api, "a.exe", Recorder()), ERegistryException);
     EXPECT_EQ(sets_, c.sets);

@@ -12,7 +12,7 @@
 #include "store/app_path_commands.h"
 #include "store/app_path_list.h"
 #include "store/app_paths.h"
-#include "store/entry_restore.h"
+#include "store/entry_change.h"
 #include "store/registry.h"
 
 namespace vantrell {
@@ -81,8 +81,9 @@ TEST(AppPathsView, CreateDeleteAndRestoreChangeOnlyTheirView) {
     const std::string& context = place.logged;
     MemoryRegistryApi api;
     SeedEveryView(api);
-    EXPECT_EQ(CreateAppPathEntry(api, "tool", "C:\\tool.exe", "C:\\T", [](const std::string&) {}, place.view),
-              CreateOutcome::Written);
+    EXPECT_EQ(
+        CreateAppPathEntry(api, "tool", "C:\\tool.exe", "C:\\T", [](const std::string&) {}, place.view).outcome,
+        CreateOutcome::Written);
     ExpectOnlyTheView(api, place, "tool.exe", context + ", create");
     for (const ViewPlace& other : kPlaces) {
       EXPECT_EQ(api.HasKey(other.root, Below(other.appPaths, "tool.exe")), other.view == place.view) << context;
@@ -90,10 +91,12 @@ TEST(AppPathsView, CreateDeleteAndRestoreChangeOnlyTheirView) {
 
     MemoryRegistryApi deleting;
     SeedEveryView(deleting);
-    RemovedEntry removed;
-    EXPECT_EQ(DeleteAppPathEntry(deleting, "shared.exe", &removed, place.view), DeleteOutcome::Deleted);
+    const DeleteResult removed = DeleteAppPathEntry(deleting, "shared.exe", place.view);
+    EXPECT_EQ(removed.outcome, DeleteOutcome::Deleted);
     ExpectOnlyTheView(deleting, place, "shared.exe", context + ", delete");
-    ASSERT_EQ(removed.result, SnapshotResult::Taken);
+    ASSERT_TRUE(removed.change.has_value());
+    ASSERT_EQ(removed.change->held, SnapshotResult::Taken);
+    EXPECT_EQ(removed.change->view, place.view);
     for (const ViewPlace& other : kPlaces) {
       EXPECT_EQ(deleting.HasKey(other.root, Below(other.appPaths, "shared.exe")), other.view != place.view)
           << context;
@@ -102,9 +105,9 @@ TEST(AppPathsView, CreateDeleteAndRestoreChangeOnlyTheirView) {
     MemoryRegistryApi restoring;
     SeedEveryView(restoring);
     restoring.SeedKey(place.root, place.appPaths);
-    DeleteAppPathEntry(restoring, "shared.exe", nullptr, place.view);
+    DeleteAppPathEntry(restoring, "shared.exe", place.view);
     const std::size_t before = restoring.Calls().size();
-    EXPECT_EQ(RestoreAppPathEntry(restoring, removed.snapshot, place.view), RestoreOutcome::Restored);
+    EXPECT_EQ(UndoEntryChange(restoring, *removed.change), UndoOutcome::Undone);
     EXPECT_EQ(ExecutableIn(restoring, place.root, Below(place.appPaths, "shared.exe")),
               "C:\\" + std::to_string(static_cast<int>(place.view)) + ".exe");
     test::ExpectWritesWithin(restoring, place.logged + "\\shared.exe", context + ", restore", before);
@@ -117,16 +120,17 @@ TEST(AppPathsView, TheCurrentUsersKeyIsMadeByTheFirstCreate) {
   std::vector<AppPathRow> rows;
   EXPECT_EQ(LoadAppPathRows(api, rows, AppPathsView::CurrentUser), AppPathsAccess::Unavailable);
   EXPECT_TRUE(rows.empty());
-  EXPECT_EQ(DeleteAppPathEntry(api, "tool.exe", nullptr, AppPathsView::CurrentUser), DeleteOutcome::NotFound);
+  EXPECT_EQ(DeleteAppPathEntry(api, "tool.exe", AppPathsView::CurrentUser).outcome, DeleteOutcome::NotFound);
 
-  EXPECT_EQ(CreateAppPathEntry(api, "tool", "C:\\tool.exe", "", [](const std::string&) {}, AppPathsView::CurrentUser),
-            CreateOutcome::Written);
+  EXPECT_EQ(
+      CreateAppPathEntry(api, "tool", "C:\\tool.exe", "", [](const std::string&) {}, AppPathsView::CurrentUser).outcome,
+      CreateOutcome::Written);
   EXPECT_EQ(ExecutableIn(api, kHKeyCurrentUser, Below(kAppPathsSubKey, "tool.exe")), "C:\\tool.exe");
   EXPECT_EQ(LoadAppPathRows(api, rows, AppPathsView::CurrentUser), AppPathsAccess::Full);
   EXPECT_EQ(rows.size(), 1u);
   EXPECT_EQ(api.OpenHandleCount(), 0u);
   // The machine's keys are the system's: a missing one is not made.
-  EXPECT_EQ(CreateAppPathEntry(api, "tool", "C:\\tool.exe", "", [](const std::string&) {}, AppPathsView::Machine),
+  EXPECT_EQ(CreateAppPathEntry(api, "tool", "C:\\tool.exe", "", [](const std::string&) {}, AppPathsView::Machine).outcome,
             CreateOutcome::AppPathsUnavailable);
   EXPECT_FALSE(api.HasKey(kHKeyLocalMachine, kAppPathsSubKey));
 }
@@ -136,8 +140,9 @@ TEST(AppPathsView, AReadOnlyViewRefusesWritesWhileAnotherViewStaysWritable) {
   SeedEveryView(api);
   test::GrantOnlyReading(api, kAppPathsSubKey);
   const auto ignore = [](const std::string&) {};
-  EXPECT_EQ(CreateAppPathEntry(api, "tool", "C:\\tool.exe", "", ignore, AppPathsView::Machine), CreateOutcome::ReadOnly);
-  EXPECT_EQ(CreateAppPathEntry(api, "tool", "C:\\tool.exe", "", ignore, AppPathsView::CurrentUser),
+  EXPECT_EQ(CreateAppPathEntry(api, "tool", "C:\\tool.exe", "", ignore, AppPathsView::Machine).outcome,
+            CreateOutcome::ReadOnly);
+  EXPECT_EQ(CreateAppPathEntry(api, "tool", "C:\\tool.exe", "", ignore, AppPathsView::CurrentUser).outcome,
             CreateOutcome::Written);
   EXPECT_EQ(ProbeAppPathsAccess(api, AppPathsView::Machine), AppPathsAccess::ReadOnly);
   EXPECT_EQ(ProbeAppPathsAccess(api, AppPathsView::Machine32Bit), AppPathsAccess::Full);
@@ -150,7 +155,15 @@ struct ViewCommand {
   std::function<void(RegistryApi&, AppPathsView)> run;
 };
 
-KeySnapshot SharedSnapshot() { return {"shared.exe", {{"", reg::kTypeSz, test::Sz("C:\\x.exe").data}}, {{"sub", {}, {}}}}; }
+// The deletion of shared.exe as the view's Delete hands it to Ctrl+Z.
+EntryChange SharedDeletion(AppPathsView view) {
+  const std::string text = "C:\\x.exe";
+  std::vector<std::uint8_t> data;
+  for (char c : text) data.insert(data.end(), {static_cast<std::uint8_t>(c), 0});
+  data.insert(data.end(), {0, 0});
+  KeySnapshot shared{u"shared.exe", {{u"", reg::kTypeSz, data}}, {{u"sub", {}, {}}}};
+  return {ChangeKind::Deleted, view, u"shared.exe", SnapshotResult::Taken, shared, std::nullopt};
+}
 
 const ViewCommand kCommands[] = {
     {"create", "tool.exe",
@@ -158,14 +171,11 @@ const ViewCommand kCommands[] = {
        CreateAppPathEntry(api, "tool", "C:\\tool.exe", "C:\\T", [](const std::string&) {}, view);
      }},
     {"delete kept for undo", "shared.exe",
+     [](RegistryApi& api, AppPathsView view) { DeleteAppPathEntry(api, "shared.exe", view); }},
+    {"undo of a delete", "shared.exe",
      [](RegistryApi& api, AppPathsView view) {
-       RemovedEntry removed;
-       DeleteAppPathEntry(api, "shared.exe", &removed, view);
-     }},
-    {"restore", "shared.exe",
-     [](RegistryApi& api, AppPathsView view) {
-       DeleteAppPathEntry(api, "shared.exe", nullptr, view);
-       RestoreAppPathEntry(api, SharedSnapshot(), view);
+       DeleteAppPathEntry(api, "shared.exe", view);
+       UndoEntryChange(api, SharedDeletion(view));
      }},
 };
 

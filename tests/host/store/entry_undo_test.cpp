@@ -7,8 +7,9 @@
 #include "app_paths_seed.h"
 #include "registry_log_checks.h"
 #include "store/app_path_commands.h"
-#include "store/entry_restore.h"
+#include "store/entry_change.h"
 #include "store/key_snapshot.h"
+#include "store/undo_history.h"
 
 namespace vantrell {
 namespace {
@@ -61,11 +62,11 @@ class EntryUndoTest : public ::testing::Test {
     EXPECT_EQ(api_.OpenHandleCount(), 0u);
   }
 
-  RemovedEntry DeleteTool() {
-    RemovedEntry removed;
-    EXPECT_EQ(DeleteAppPathEntry(api_, "tool.exe", &removed), DeleteOutcome::Deleted);
+  EntryChange DeleteTool() {
+    DeleteResult deleted = DeleteAppPathEntry(api_, "tool.exe");
+    EXPECT_EQ(deleted.outcome, DeleteOutcome::Deleted);
     EXPECT_FALSE(api_.HasKey(kHKeyLocalMachine, EntryPath("tool.exe")));
-    return removed;
+    return deleted.change.value_or(EntryChange{});
   }
 
   MemoryRegistryApi api_;
@@ -73,19 +74,20 @@ class EntryUndoTest : public ::testing::Test {
 
 TEST_F(EntryUndoTest, ADeletedEntryIsRestoredWithEveryValueAndSubkey) {
   SeedTool();
-  const RemovedEntry removed = DeleteTool();
-  ASSERT_EQ(removed.result, SnapshotResult::Taken);
-  EXPECT_EQ(RestoreAppPathEntry(api_, removed.snapshot), RestoreOutcome::Restored);
+  const EntryChange removed = DeleteTool();
+  ASSERT_EQ(removed.held, SnapshotResult::Taken);
+  EXPECT_EQ(removed.kind, ChangeKind::Deleted);
+  EXPECT_EQ(UndoEntryChange(api_, removed), UndoOutcome::Undone);
   ExpectToolWhole();
   EXPECT_EQ(api_.SubKeyNames(kHKeyLocalMachine, kAppPaths), (std::vector<std::string>{"other.exe", "tool.exe"}));
 }
 
-TEST_F(EntryUndoTest, ARestoreWritesNothingWhereItCannotOrMayNot) {
+TEST_F(EntryUndoTest, AnUndoWritesNothingWhereItCannotOrMayNot) {
   SeedTool();
-  const RemovedEntry removed = DeleteTool();
+  const EntryChange removed = DeleteTool();
   api_.SeedString(kHKeyLocalMachine, EntryPath("TOOL.EXE"), "", "C:\\new.exe");
   const std::size_t writesBefore = test::WriteCount(api_);
-  EXPECT_EQ(RestoreAppPathEntry(api_, removed.snapshot), RestoreOutcome::AlreadyExists);
+  EXPECT_EQ(UndoEntryChange(api_, removed), UndoOutcome::ChangedSince);
   EXPECT_EQ(api_.SubKeyNames(kHKeyLocalMachine, EntryPath("TOOL.EXE")), std::vector<std::string>{});
   const auto kept = api_.FindValue(kHKeyLocalMachine, EntryPath("TOOL.EXE"), "");
   ASSERT_TRUE(kept.has_value());
@@ -94,9 +96,9 @@ TEST_F(EntryUndoTest, ARestoreWritesNothingWhereItCannotOrMayNot) {
   MemoryRegistryApi readOnly;
   readOnly.SeedKey(kHKeyLocalMachine, kAppPaths);
   test::GrantOnlyReading(readOnly, kAppPaths);
-  EXPECT_EQ(RestoreAppPathEntry(readOnly, removed.snapshot), RestoreOutcome::ReadOnly);
+  EXPECT_EQ(UndoEntryChange(readOnly, removed), UndoOutcome::ReadOnly);
   MemoryRegistryApi noAppPaths;
-  EXPECT_EQ(RestoreAppPathEntry(noAppPaths, removed.snapshot), RestoreOutcome::AppPathsUnavailable);
+  EXPECT_EQ(UndoEntryChange(noAppPaths, removed), UndoOutcome::AppPathsUnavailable);
 
   EXPECT_EQ(test::WriteCount(api_), writesBefore);
   for (const MemoryRegistryApi* api : {&readOnly, &noAppPaths}) {
@@ -107,10 +109,10 @@ TEST_F(EntryUndoTest, ARestoreWritesNothingWhereItCannotOrMayNot) {
 
 TEST_F(EntryUndoTest, AFailedWriteRemovesTheRestoredKeyAgain) {
   SeedTool();
-  const RemovedEntry removed = DeleteTool();
-  api_.FailNextCall(MemoryRegistryApi::CallKind::SetValue, test::LoggedPath(EntryPath("tool.exe\\Shell\\open")),
+  const EntryChange removed = DeleteTool();
+  api_.FailNextCall(MemoryRegistryApi::CallKind::SetValueW, test::LoggedPath(EntryPath("tool.exe\\Shell\\open")),
                     reg::kAccessDenied);
-  EXPECT_EQ(RestoreAppPathEntry(api_, removed.snapshot), RestoreOutcome::WriteFailed);
+  EXPECT_EQ(UndoEntryChange(api_, removed), UndoOutcome::Refused);
   EXPECT_EQ(api_.SubKeyNames(kHKeyLocalMachine, kAppPaths), std::vector<std::string>{"other.exe"});
   EXPECT_EQ(api_.OpenHandleCount(), 0u);
 }
@@ -123,21 +125,27 @@ TEST_F(EntryUndoTest, AnEntryPastTheBoundsIsDeletedWithoutASnapshot) {
     std::size_t dataBytes;  // of one value named "v"
     SnapshotResult expected;
   };
+  // The name "v" counts two bytes.
   const Case cases[] = {
       {"keys at the bound", kSnapshotMaxKeys - 1, 0, SnapshotResult::Taken},
       {"one key too many", kSnapshotMaxKeys, 0, SnapshotResult::TooLarge},
-      {"bytes at the bound", 0, kSnapshotMaxBytes - 1, SnapshotResult::Taken},
-      {"one byte too many", 0, kSnapshotMaxBytes, SnapshotResult::TooLarge},
+      {"bytes at the bound", 0, kSnapshotMaxBytes - 2, SnapshotResult::Taken},
+      {"one byte too many", 0, kSnapshotMaxBytes - 1, SnapshotResult::TooLarge},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     MemoryRegistryApi api;
     api.SeedValue(kHKeyLocalMachine, EntryPath("big.exe"), "v", reg::kTypeBinary, Bytes(c.dataBytes, 1));
     for (std::size_t i = 0; i < c.subKeys; ++i) api.SeedKey(kHKeyLocalMachine, EntryPath("big.exe\\k" + std::to_string(i)));
-    RemovedEntry removed;
-    EXPECT_EQ(DeleteAppPathEntry(api, "big.exe", &removed), DeleteOutcome::Deleted);
-    EXPECT_EQ(removed.result, c.expected);
-    EXPECT_EQ(removed.snapshot.subKeys.size(), c.expected == SnapshotResult::Taken ? c.subKeys : 0u);
+    EXPECT_EQ(MeasureAppPathEntry(api, "big.exe"), c.expected);
+    const DeleteResult deleted = DeleteAppPathEntry(api, "big.exe");
+    EXPECT_EQ(deleted.outcome, DeleteOutcome::Deleted);
+    ASSERT_TRUE(deleted.change.has_value());
+    EXPECT_EQ(deleted.change->held, c.expected);
+    EXPECT_EQ(deleted.change->before.has_value(), c.expected == SnapshotResult::Taken);
+    if (deleted.change->before) {
+      EXPECT_EQ(deleted.change->before->subKeys.size(), c.subKeys);
+    }
     EXPECT_FALSE(api.HasKey(kHKeyLocalMachine, EntryPath("big.exe")));
     EXPECT_EQ(api.OpenHandleCount(), 0u);
   }
@@ -147,13 +155,87 @@ TEST_F(EntryUndoTest, AKeyThatCannotBeReadLeavesNoSnapshot) {
   SeedTool();
   api_.DenyAccess(kHKeyLocalMachine, EntryPath("tool.exe\\Shell\\open"), 0);
   KeySnapshot snapshot;
-  snapshot.name = "left over";
+  snapshot.name = u"left over";
   RegKey appPaths = 0;
   ASSERT_EQ(api_.OpenKeyEx(kHKeyLocalMachine, kAppPaths.c_str(), reg::kKeyRead, &appPaths), reg::kSuccess);
-  EXPECT_EQ(TakeKeySnapshot(api_, appPaths, "tool.exe", snapshot), SnapshotResult::Unreadable);
+  EXPECT_EQ(TakeKeySnapshot(api_, appPaths, u"tool.exe", snapshot), SnapshotResult::Unreadable);
   api_.CloseKey(appPaths);
   EXPECT_EQ(snapshot, KeySnapshot{});
   EXPECT_EQ(api_.OpenHandleCount(), 0u);
+}
+
+}  // namespace
+}  // namespace vantrell
+
+namespace vantrell {
+namespace {
+
+using test::EntryPath;
+using test::kAppPaths;
+
+// Create and overwrite hand back what Ctrl+Z needs: the entry before and after, by its own name.
+TEST(CreateUndo, CreationsAndOverwritesAreUndoneAndRefusedOnceChangedSince) {
+  MemoryRegistryApi api;
+  api.SeedValue(kHKeyLocalMachine, EntryPath("WordPad.exe"), "", reg::kTypeExpandSz, test::Sz("%P%\\w.exe").data);
+  api.SeedString(kHKeyLocalMachine, EntryPath("WordPad.exe"), "Other", "kept");
+  const auto ignore = [](const std::string&) {};
+
+  const CreateResult created = CreateAppPathEntry(api, "new", "C:\\new.exe", "C:\\New", ignore);
+  ASSERT_TRUE(created.change && created.change->held == SnapshotResult::Taken);
+  EXPECT_EQ(created.change->kind, ChangeKind::Created);
+  const CreateResult overwritten = CreateAppPathEntry(api, "wordpad", "C:\\other.exe", "C:\\Other", ignore);
+  ASSERT_TRUE(overwritten.change && overwritten.change->held == SnapshotResult::Taken);
+  EXPECT_EQ(overwritten.change->kind, ChangeKind::Overwritten);
+  EXPECT_EQ(overwritten.change->name, u"WordPad.exe");  // as stored, not as typed
+
+  EXPECT_EQ(UndoEntryChange(api, *overwritten.change), UndoOutcome::Undone);
+  const auto executable = api.FindValue(kHKeyLocalMachine, EntryPath("WordPad.exe"), "");
+  ASSERT_TRUE(executable);
+  EXPECT_EQ(executable->type, reg::kTypeExpandSz);
+  EXPECT_EQ(executable->data, test::Sz("%P%\\w.exe").data);
+  EXPECT_FALSE(api.FindValue(kHKeyLocalMachine, EntryPath("WordPad.exe"), "Path").has_value());
+  EXPECT_TRUE(api.FindValue(kHKeyLocalMachine, EntryPath("WordPad.exe"), "Other").has_value());
+  // Done already: the entry is no longer as the overwrite left it.
+  EXPECT_EQ(UndoEntryChange(api, *overwritten.change), UndoOutcome::ChangedSince);
+
+  api.SeedString(kHKeyLocalMachine, EntryPath("new.exe"), "Theirs", "x");
+  const std::size_t writes = test::WriteCount(api);
+  EXPECT_EQ(UndoEntryChange(api, *created.change), UndoOutcome::ChangedSince);
+  EXPECT_EQ(test::WriteCount(api), writes);
+  EXPECT_TRUE(api.HasKey(kHKeyLocalMachine, EntryPath("new.exe")));
+
+  MemoryRegistryApi fresh;
+  const CreateResult made = CreateAppPathEntry(fresh, "made", "C:\\made.exe", "", ignore, AppPathsView::CurrentUser);
+  ASSERT_TRUE(made.change);
+  EXPECT_EQ(UndoEntryChange(fresh, *made.change), UndoOutcome::Undone);
+  EXPECT_EQ(fresh.SubKeyNames(kHKeyCurrentUser, kAppPaths), std::vector<std::string>{});
+  EXPECT_EQ(fresh.OpenHandleCount(), 0u);
+}
+
+TEST(UndoHistoryTest, KeepsTheNewestChangesWithinItsLevelsAndBudget) {
+  const auto change = [](std::size_t bytes) {
+    EntryChange c{ChangeKind::Deleted, AppPathsView::Machine, u"e", SnapshotResult::Taken};
+    c.before = KeySnapshot{u"e", {{u"", reg::kTypeBinary, std::vector<std::uint8_t>(bytes)}}, {}};
+    return c;
+  };
+  UndoHistory history;
+  for (std::size_t i = 0; i < kUndoLevels + 5; ++i) {
+    EntryChange c = change(1);
+    c.name = u"e" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26));
+    history.Push(std::move(c));
+  }
+  EXPECT_EQ(history.Size(), kUndoLevels);
+  EXPECT_GE(kUndoLevels, 20u);
+  // Large changes push the oldest out; one past the budget on its own is still kept.
+  history.Push(change(kUndoBudgetBytes / 2));
+  history.Push(change(kUndoBudgetBytes / 2));
+  EXPECT_LE(history.Size(), 2u);
+  history.Push(change(kUndoBudgetBytes + 1));
+  EXPECT_EQ(history.Size(), 1u);
+  history.DropNewest();
+  EXPECT_EQ(history.Newest(), nullptr);
+  history.DropNewest();
+  EXPECT_EQ(history.Size(), 0u);
 }
 
 }  // namespace

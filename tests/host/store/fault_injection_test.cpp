@@ -1,6 +1,7 @@
 // Every registry call of each command is made to fail in turn, with each of a few
 // statuses. Whatever fails, no key handle may stay open, no call may reach a key outside
-// App Paths, and no create, set or delete may land outside the entry the command works on.
+// App Paths, no create, set or delete may land outside the entry the command works on, and a
+// command that changes an entry leaves it whole: as it was, or as the command meant it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,7 +10,7 @@
 #include "registry_log_checks.h"
 #include "store/app_path_commands.h"
 #include "store/app_path_list.h"
-#include "store/entry_restore.h"
+#include "store/entry_change.h"
 #include "store/registry.h"
 
 namespace vantrell {
@@ -64,24 +65,24 @@ void ShowEntryA(RegistryApi& api) {
   ShowAppPathEntry(api, "a.exe", {ignore, ignore, ignore});
 }
 
-void DeleteNested(RegistryApi& api) { DeleteAppPathEntry(api, "SOFTWARE"); }
-
 // The nested entry SeedEntries makes, as a snapshot taken before its deletion holds it.
 KeySnapshot NestedEntrySnapshot() {
-  const ValueSnapshot one{"v", reg::kTypeSz, {'1', 0}};
-  return {"SOFTWARE", {}, {{"x", {}, {{"y", {one}, {}}}}, {"z", {}, {}}}};
+  const ValueSnapshot one{u"v", reg::kTypeSz, {'1', 0, 0, 0}};
+  return {u"SOFTWARE", {}, {{u"x", {}, {{u"y", {one}, {}}}}, {u"z", {}, {}}}};
 }
 
-void DeleteNestedKeepingIt(RegistryApi& api) {
-  RemovedEntry removed;
-  DeleteAppPathEntry(api, "SOFTWARE", &removed);
-  // A snapshot said to be taken is the entry whole, never part of it.
-  if (removed.result == SnapshotResult::Taken) {
-    EXPECT_EQ(removed.snapshot, NestedEntrySnapshot());
+void DeleteNested(RegistryApi& api) {
+  const DeleteResult deleted = DeleteAppPathEntry(api, "SOFTWARE");
+  // A change said to be held is the entry whole, never part of it.
+  if (deleted.change && deleted.change->held == SnapshotResult::Taken) {
+    EXPECT_EQ(deleted.change->before, NestedEntrySnapshot());
   }
 }
 
-void RestoreNested(RegistryApi& api) { RestoreAppPathEntry(api, NestedEntrySnapshot()); }
+void UndoNestedDeletion(RegistryApi& api) {
+  UndoEntryChange(api, {ChangeKind::Deleted, AppPathsView::Machine, u"SOFTWARE", SnapshotResult::Taken,
+                        NestedEntrySnapshot(), std::nullopt});
+}
 
 void ExpectNestedWhole(const MemoryRegistryApi& api) {
   EXPECT_EQ(api.SubKeyNames(kHKeyLocalMachine, EntryPath("SOFTWARE")), (std::vector<std::string>{"x", "z"}));
@@ -101,23 +102,40 @@ void CreateNotepad2(RegistryApi& api) {
   CreateAppPathEntry(api, "notepad2 .exe", "C:\\new.exe", "C:\\New", [](const std::string&) {});
 }
 
+// An overwrite or a new entry is written whole or not at all: notepad2.exe is as seeded
+// (or missing, when it was new) or holds both values Create writes.
+void ExpectNotepad2AsItWasOrWritten(const MemoryRegistryApi& api, const char* executableBefore,
+                                    const char* folderBefore) {
+  const auto executable = api.FindValue(kHKeyLocalMachine, EntryPath("notepad2.exe"), "");
+  const auto folder = api.FindValue(kHKeyLocalMachine, EntryPath("notepad2.exe"), "Path");
+  const bool written = executable && executable->data == test::Sz("C:\\new.exe").data && folder &&
+                       folder->data == test::Sz("C:\\New").data;
+  if (written) return;
+  if (!executableBefore) {
+    EXPECT_FALSE(api.HasKey(kHKeyLocalMachine, EntryPath("notepad2.exe")));
+    return;
+  }
+  EXPECT_TRUE(executable && executable->data == test::Sz(executableBefore).data);
+  EXPECT_TRUE(folder && folder->data == test::Sz(folderBefore).data);
+}
+
 const Scenario kScenarios[] = {
     {"load", SeedEntries, LoadRows, nullptr},
     {"show entry", SeedEntries, ShowEntryA, nullptr},
-    {"create over an entry", SeedEntries, CreateNotepad2, "notepad2.exe"},
+    {"create over an entry", SeedEntries, CreateNotepad2, "notepad2.exe",
+     [](const MemoryRegistryApi& api) { ExpectNotepad2AsItWasOrWritten(api, "C:\\old.exe", "C:\\Old"); }},
     {"create a new entry", [](MemoryRegistryApi& api) { api.SeedKey(kHKeyLocalMachine, kAppPaths); }, CreateNotepad2,
-     "notepad2.exe"},
-    {"delete a nested entry", SeedEntries, DeleteNested, "SOFTWARE"},
-    {"delete a nested entry, kept for undo", SeedEntries, DeleteNestedKeepingIt, "SOFTWARE"},
-    {"restore a nested entry", SeedFlatEntries, RestoreNested, "SOFTWARE", ExpectNestedWholeOrAbsent},
+     "notepad2.exe", [](const MemoryRegistryApi& api) { ExpectNotepad2AsItWasOrWritten(api, nullptr, nullptr); }},
+    {"delete a nested entry", SeedEntries, DeleteNested, "SOFTWARE", ExpectNestedWholeOrAbsent},
+    {"undo of a nested entry's deletion", SeedFlatEntries, UndoNestedDeletion, "SOFTWARE", ExpectNestedWholeOrAbsent},
     // Its key may be reached (found there already by the create) but stays as it was.
-    {"restore over an entry made again", SeedEntries, RestoreNested, "SOFTWARE", ExpectNestedWhole},
+    {"undo over an entry made again", SeedEntries, UndoNestedDeletion, "SOFTWARE", ExpectNestedWhole},
     // Read only: no write may land anywhere.
     {"load, read only", SeedEntriesOnlyReadable, LoadRows, nullptr},
     {"show entry, read only", SeedEntriesOnlyReadable, ShowEntryA, nullptr},
     {"create over an entry, read only", SeedEntriesOnlyReadable, CreateNotepad2, nullptr},
     {"delete a nested entry, read only", SeedEntriesOnlyReadable, DeleteNested, nullptr},
-    {"restore a nested entry, read only", SeedFlatEntriesOnlyReadable, RestoreNested, nullptr},
+    {"undo of a nested entry's deletion, read only", SeedFlatEntriesOnlyReadable, UndoNestedDeletion, nullptr},
 };
 
 void RunCatchingRegistryErrors(const Scenario& scenario, MemoryRegistryApi& api, const std::string& context) {

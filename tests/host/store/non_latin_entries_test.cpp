@@ -29,7 +29,7 @@ class NonLatinEntriesTest : public ::testing::Test {
   NonLatinEntriesTest() { api_.SeedKey(kHKeyLocalMachine, kAppPaths); }
 
   CreateOutcome Create(const std::string& typed, const std::string& executable, const std::string& folder) {
-    return CreateAppPathEntry(api_, typed, executable, folder, [](const std::string&) {});
+    return CreateAppPathEntry(api_, typed, executable, folder, [](const std::string&) {}).outcome;
   }
 
   MemoryRegistryApi api_;

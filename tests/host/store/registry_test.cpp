@@ -213,10 +213,70 @@ TEST_F(TRegistryTest, ReadStringRefusesValuesThatAreNotText) {
   }
 }
 
-TEST_F(TRegistryTest, ReadStringReportsASecondQueryThatFails) {
+// Another program writing the value: it grows by `growth` characters before each of the first
+// `times` reads of its data, after the size was asked for.
+class GrowingValueRegistry : public MemoryRegistryApi {
+ public:
+  GrowingValueRegistry(std::string valueName, int times, std::size_t growth)
+      : valueName_(std::move(valueName)), times_(times), growth_(growth) {}
+
+  RegStatus QueryValueExW(RegKey key, const char16_t* valueName, std::uint32_t* type, std::uint8_t* data,
+                          std::uint32_t* size) override {
+    if (data != nullptr && times_ > 0) {
+      --times_;
+      text_ += std::string(growth_, 'g');
+      SeedString(kHKeyLocalMachine, EntryPath("e.exe"), valueName_, text_);
+    }
+    return MemoryRegistryApi::QueryValueExW(key, valueName, type, data, size);
+  }
+
+  void Seed(const std::string& text) {
+    text_ = text;
+    SeedString(kHKeyLocalMachine, EntryPath("e.exe"), valueName_, text_);
+  }
+
+ private:
+  std::string valueName_;
+  int times_;
+  std::size_t growth_;
+  std::string text_;
+};
+
+TEST_F(TRegistryTest, AValueThatGrowsWhileItIsReadIsReadAgain) {
+  struct Case {
+    const char* name;
+    int growths;
+    std::size_t growth;
+    const char* outcome;  // the text read, or the message raised
+  };
+  const Case cases[] = {
+      {"once", 1, 40, "C:\\Tools"},
+      {"seven times", 7, 40, "C:\\Tools"},
+      {"without end", 1000, 40, "Failed to get data for 'Path'"},
+      {"past the longest path", 1, 40000, "(text too long)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GrowingValueRegistry api("Path", c.growths, c.growth);
+    api.Seed("C:\\Tools");
+    TRegistry registry(api);
+    registry.SetRootKey(kHKeyLocalMachine);
+    ASSERT_TRUE(registry.OpenKey(AbsoluteEntryPath("e.exe"), false));
+    std::string outcome;
+    try {
+      const RegistryValue value = registry.ReadValue("Path");
+      outcome = value.textTooLong ? "(text too long)" : value.text.substr(0, 8);
+    } catch (const ERegistryException& e) {
+      outcome = e.Message();
+    }
+    EXPECT_EQ(outcome, c.outcome);
+  }
+}
+
+TEST_F(TRegistryTest, ReadStringReportsADataQueryThatFails) {
   api_.SeedString(kHKeyLocalMachine, EntryPath("e.exe"), "Path", "C:\\Tools");
   auto registry = OpenEntry("e.exe");
-  api_.FailCallAt(api_.Calls().size() + 1, reg::kMoreData);  // the value grew between the two queries
+  api_.FailCallAt(api_.Calls().size() + 1, reg::kAccessDenied);
   EXPECT_EQ(RaisedMessage([&] { registry->ReadString("Path"); }), "Failed to get data for 'Path'");
 }
 
@@ -224,18 +284,19 @@ TEST_F(TRegistryTest, ReadValueGivesTheTypeOfEveryValueAndTheTextOfTextOnly) {
   struct Case {
     const char* name;
     std::uint32_t type;
-    Bytes data;
+    Bytes data;  // as the ANSI calls see it
     const char* text;
+    std::uint32_t size;  // as stored: text in UTF-16
   };
   const Case cases[] = {
-      {"sz", reg::kTypeSz, BytesOf(std::string("a\0b", 4)), "a"},
-      {"expand", reg::kTypeExpandSz, BytesOf(std::string("%X%", 4)), "%X%"},
-      {"zero bytes", reg::kTypeSz, {}, ""},
-      {"dword", reg::kTypeDword, {'a', 'b', 'c', 0}, ""},
-      {"binary", reg::kTypeBinary, BytesOf("C:\\"), ""},
-      {"multi", reg::kTypeMultiSz, BytesOf(std::string("a\0b\0", 5)), ""},
-      {"empty dword", reg::kTypeDword, {}, ""},
-      {"unnamed type", 42, {1}, ""},
+      {"sz", reg::kTypeSz, BytesOf(std::string("a\0b", 4)), "a", 8},
+      {"expand", reg::kTypeExpandSz, BytesOf(std::string("%X%", 4)), "%X%", 8},
+      {"zero bytes", reg::kTypeSz, {}, "", 0},
+      {"dword", reg::kTypeDword, {'a', 'b', 'c', 0}, "", 4},
+      {"binary", reg::kTypeBinary, BytesOf("C:\\"), "", 3},
+      {"multi", reg::kTypeMultiSz, BytesOf(std::string("a\0b\0", 5)), "", 10},
+      {"empty dword", reg::kTypeDword, {}, "", 0},
+      {"unnamed type", 42, {1}, "", 1},
   };
   for (const auto& c : cases) {
     api_.SeedValue(kHKeyLocalMachine, EntryPath("e.exe"), c.name, c.type, c.data);
@@ -243,18 +304,34 @@ TEST_F(TRegistryTest, ReadValueGivesTheTypeOfEveryValueAndTheTextOfTextOnly) {
   auto registry = OpenEntry("e.exe");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    const std::size_t calls = api_.Calls().size();
     const RegistryValue value = registry->ReadValue(c.name);
     EXPECT_TRUE(value.exists);
     EXPECT_EQ(value.type, c.type);
-    EXPECT_EQ(value.size, c.data.size());
+    EXPECT_EQ(value.size, c.size);
     EXPECT_EQ(value.text, c.text);
+    EXPECT_FALSE(value.textTooLong);
+    // Only text is read; of any other value, only its size is asked for.
+    const bool readsData = std::string(c.text) != "" || c.name == std::string("sz");
+    EXPECT_EQ(api_.Calls().size() - calls, readsData ? 2u : 1u);
   }
   EXPECT_FALSE(registry->ReadValue("missing").exists);
   TRegistry closed(api_);
   EXPECT_FALSE(closed.ReadValue("sz").exists);
+}
 
-  api_.FailCallAt(api_.Calls().size() + 1, reg::kMoreData);
-  EXPECT_EQ(RaisedMessage([&] { registry->ReadValue("dword"); }), "Failed to get data for 'dword'");
+TEST_F(TRegistryTest, TextTooLongForAPathIsNeverRead) {
+  const std::string longest(32767, 'p');
+  api_.SeedString(kHKeyLocalMachine, EntryPath("e.exe"), "longest", longest);
+  api_.SeedString(kHKeyLocalMachine, EntryPath("e.exe"), "longer", longest + "p");
+  auto registry = OpenEntry("e.exe");
+  EXPECT_EQ(registry->ReadValue("longest").text, longest);
+  const std::size_t calls = api_.Calls().size();
+  const RegistryValue longer = registry->ReadValue("longer");
+  EXPECT_TRUE(longer.exists && longer.textTooLong);
+  EXPECT_EQ(longer.text, "");
+  EXPECT_EQ(longer.size, (32768u + 1) * 2);
+  EXPECT_EQ(api_.Calls().size() - calls, 1u);
 }
 
 TEST_F(TRegistryTest, WriteStringStoresTheTextWithItsNul) {
@@ -313,39 +390,6 @@ TEST_F(TRegistryTest, GetKeyNamesRetriesANameThatGrewAndSkipsOneThatFails) {
     registry.GetKeyNames(names);
     EXPECT_EQ(names, c.expected) << c.status;
   }
-}
-
-TEST_F(TRegistryTest, DeleteKeyRemovesEveryLevelDeepestAndLastFirst) {
-  for (const char* path : {"tree.exe\\b\\c\\d", "tree.exe\\e"}) {
-    api_.SeedKey(kHKeyLocalMachine, EntryPath(path));
-  }
-  api_.SeedString(kHKeyLocalMachine, EntryPath("tree.exe\\b\\c"), "v", "x");
-  api_.SeedKey(kHKeyLocalMachine, EntryPath("tree.exe2"));
-  TRegistry registry(api_);
-  registry.SetRootKey(kHKeyLocalMachine);
-  ASSERT_TRUE(registry.OpenKey(kAppPathsKeyPath, false));
-  EXPECT_TRUE(registry.DeleteKey("tree.exe"));
-
-  std::vector<std::string> deleted;
-  for (const auto& call : api_.Calls()) {
-    if (call.kind == Kind::DeleteKey) {
-      deleted.push_back(call.keyPath.substr(LoggedPath(EntryPath("tree.exe")).size()));
-    }
-  }
-  EXPECT_EQ(deleted, (std::vector<std::string>{"\\e", "\\b\\c\\d", "\\b\\c", "\\b", ""}));
-  EXPECT_EQ(api_.SubKeyNames(kHKeyLocalMachine, kAppPaths), std::vector<std::string>{"tree.exe2"});
-  EXPECT_EQ(api_.OpenHandleCount(), 1u);
-  EXPECT_FALSE(registry.DeleteKey("tree.exe"));
-}
-
-TEST_F(TRegistryTest, DeleteKeyReportsFalseWhenAProtectedSubkeyStays) {
-  api_.SeedKey(kHKeyLocalMachine, EntryPath("tree.exe\\other"));
-  api_.DenyAccess(kHKeyLocalMachine, EntryPath("tree.exe\\protected"), reg::kKeyAllAccess & ~reg::kDelete);
-  TRegistry registry(api_);
-  registry.SetRootKey(kHKeyLocalMachine);
-  ASSERT_TRUE(registry.OpenKey(kAppPathsKeyPath, false));
-  EXPECT_FALSE(registry.DeleteKey("tree.exe"));
-  EXPECT_EQ(api_.SubKeyNames(kHKeyLocalMachine, EntryPath("tree.exe")), std::vector<std::string>{"protected"});
 }
 
 TEST_F(TRegistryTest, ReleasingTheObjectClosesItsKey) {

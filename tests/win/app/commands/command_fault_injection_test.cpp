@@ -30,6 +30,13 @@ void SeedEntriesOnlyReadable(MemoryRegistryApi& memory) {
   test::GrantOnlyReading(memory, test::kAppPaths);
 }
 
+void ExpectNestedWhole(const MemoryRegistryApi& memory) {
+  const std::string entry = test::EntryPath("nested.exe");
+  const auto value = memory.FindValue(kHKeyLocalMachine, entry + "\\sub\\deeper", "v");
+  EXPECT_TRUE(value && value->data == test::Sz("1").data);
+  EXPECT_TRUE(memory.HasKey(kHKeyLocalMachine, entry + "\\other"));
+}
+
 class CommandFaultInjectionTest : public test::MainWindowFixture {
  protected:
   // The registry each run starts from.
@@ -97,13 +104,19 @@ TEST_F(CommandFaultInjectionTest, Create) {
     int runs = FailEachCall(
         status, "notepad2.exe", [&] { FillNotepad2(); }, [&] { ClickAnsweringDialogs("image2"); },
         [&](const MemoryRegistryApi& memory) {
-          if (Status() != "New Application Path Successfully Added") return;
           const std::string entry = test::EntryPath("notepad2.exe");
           const auto executable = memory.FindValue(kHKeyLocalMachine, entry, "");
           const auto folder = memory.FindValue(kHKeyLocalMachine, entry, "Path");
           ASSERT_TRUE(executable && folder);
-          EXPECT_EQ(executable->data.size(), sizeof "C:\\new.exe");
-          EXPECT_EQ(folder->data.size(), sizeof "C:\\New");
+          const bool written = executable->data == test::Sz("C:\\new.exe").data;
+          // Both values new, or both as they were (a reload that failed after the writes says nothing).
+          EXPECT_EQ(folder->data, test::Sz(written ? "C:\\New" : "C:\\Old").data);
+          if (!written) {
+            EXPECT_EQ(executable->data, test::Sz("C:\\old.exe").data);
+          }
+          if (Status() == "New Application Path Successfully Added") {
+            EXPECT_TRUE(written);
+          }
         });
     EXPECT_GT(runs, 5);
   }
@@ -116,11 +129,13 @@ TEST_F(CommandFaultInjectionTest, DeleteOfANestedEntry) {
         status, "nested.exe", [&] { SelectNested(); }, [&] { ClickAnsweringDialogs("image4"); },
         [&](const MemoryRegistryApi& memory) {
           const bool exists = memory.HasKey(kHKeyLocalMachine, test::EntryPath("nested.exe"));
-          // Neither text may be said of the other outcome.
+          // Neither text may be said of the other outcome, and a failed Delete leaves the entry whole.
           if (Status() == "Application Path was Deleted") {
             EXPECT_FALSE(exists);
-          } else if (Status() == "Application Path could not be Deleted") {
-            EXPECT_TRUE(exists);
+          } else if (Status().starts_with("Application Path could not be Deleted")) {
+            EXPECT_EQ(Status(), "Application Path could not be Deleted: the registry refused a change, and the "
+                                "entry is as it was");
+            ExpectNestedWhole(memory);
           }
         });
     EXPECT_GT(runs, 10);
@@ -140,23 +155,20 @@ TEST_F(CommandFaultInjectionTest, UndoOfANestedEntry) {
         [&] {
           // Called as the window's Ctrl+Z calls it, whose errors reach the error box.
           try {
-            Form().UndoLastDelete();
+            Form().UndoLastChange();
           } catch (const ERegistryException&) {
           }
         },
         [&](const MemoryRegistryApi& memory) {
           // Whole or not at all, and said as it is; a reload that failed after the restore says nothing.
           const bool exists = memory.HasKey(kHKeyLocalMachine, entry);
-          if (Status() == "Application Path was restored") {
+          if (Status() == "Undone: the deletion of nested.exe") {
             EXPECT_TRUE(exists);
           }
-          if (Status().starts_with("Could not restore")) {
+          if (Status().starts_with("Could not undo")) {
             EXPECT_FALSE(exists) << Status();
           }
-          if (!exists) return;
-          const auto value = memory.FindValue(kHKeyLocalMachine, entry + "\\sub\\deeper", "v");
-          EXPECT_TRUE(value && value->data == test::Sz("1").data);
-          EXPECT_TRUE(memory.HasKey(kHKeyLocalMachine, entry + "\\other"));
+          if (exists) ExpectNestedWhole(memory);
         });
     EXPECT_GT(runs, 5);
   }

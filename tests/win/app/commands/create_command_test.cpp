@@ -202,7 +202,8 @@ TEST_F(CreateCommandTest, AFailedCreateOrWriteStopsWithTheNormalisedNameAndTheLi
       {"create key", Kind::CreateKey, 1, "Failed to create key notepad2.exe", false},
       {"open of the new key", Kind::CreateKey, 2, "Failed to create key notepad2.exe", false},
       {"default value", Kind::SetValue, 1, "Failed to set data for ''", false},
-      {"Path value", Kind::SetValue, 2, "Failed to set data for 'Path'", true},
+      // The default value written before it is taken back: nothing is left of the new entry.
+      {"Path value", Kind::SetValue, 2, "Failed to set data for 'Path'", false},
   };
   UseMemory(SeededMemory());
   Open();
@@ -245,7 +246,7 @@ TEST_F(CreateCommandTest, AFailedReloadAfterTheWritesLeavesTheNormalisedNameAndE
   }
   std::size_t reloadQuery = 0;
   for (std::size_t i = lastWrite, queries = 0; i < calls.size() && reloadQuery == 0; ++i) {
-    if (calls[i].kind == Kind::QueryValue && calls[i].keyPath == test::LoggedEntryPath("notepad2.exe") &&
+    if (calls[i].kind == Kind::QueryValueW && calls[i].keyPath == test::LoggedEntryPath("notepad2.exe") &&
         ++queries == 2) {
       reloadQuery = i;
     }

@@ -108,13 +108,13 @@ TEST_F(DeleteCommandTest, AFailedDeletionReloadsAndClearsButNeverReportsSuccess)
   MemoryRegistryApi& memory = UseMemory(std::move(seeded));
   Open();
   ClickRow("locked.exe");
-  memory.FailNextCall(MemoryRegistryApi::CallKind::DeleteKey, test::LoggedEntryPath("locked.exe"),
+  memory.FailNextCall(MemoryRegistryApi::CallKind::DeleteKeyW, test::LoggedEntryPath("locked.exe"),
                       reg::kAccessDenied);
   EXPECT_EQ(ClickPictureAnswering("image4", Reply::Enter),
             (std::vector<ShownDialog>{{"Confirm", "Delete Application Path locked.exe ?"}}));
   EXPECT_EQ(Captions(), (std::vector<std::string>{"locked.exe"}));
   EXPECT_EQ(Fields(), (std::vector<std::string>{"", "", ""}));
-  EXPECT_EQ(Status(), "Application Path could not be Deleted");
+  EXPECT_EQ(Status(), "Application Path could not be Deleted: the registry refused a change, and the entry is as it was");
   EXPECT_EQ(memory.OpenHandleCount(), 0u);
 }
 

@@ -137,13 +137,12 @@ TEST_F(ReadOnlyTest, AppPathsTurningReadOnlyWhileTheQuestionIsOpenStillStopsTheD
     test::DialogReplies replies(Reply::Enter);
     ClickPicture("image4");
   }
+  // The last open of App Paths before the first write.
   std::size_t deletionOpen = 0;
-  for (std::size_t i = start, opens = 0; i < dryRun.Calls().size(); ++i) {
+  for (std::size_t i = start; i < dryRun.Calls().size(); ++i) {
     const auto& call = dryRun.Calls()[i];
-    if (call.kind == Kind::OpenKey && call.keyPath == appPaths && ++opens == 2) {
-      deletionOpen = i - start;
-      break;
-    }
+    if (MemoryRegistryApi::IsWrite(call.kind)) break;
+    if (call.kind == Kind::OpenKey && call.keyPath == appPaths) deletionOpen = i - start;
   }
   ASSERT_NE(deletionOpen, 0u);
 

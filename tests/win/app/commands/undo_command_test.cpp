@@ -1,5 +1,5 @@
-// Undo of the last Delete through the window: the deleted entry comes back whole, one deep, and
-// a restore that cannot be made says why and leaves nothing behind.
+// Undo through the window: this run's changes are taken back newest first, each whole, and an
+// undo that cannot be made says why and leaves nothing behind.
 #include <windows.h>
 
 #include "host/store/app_paths_seed.h"
@@ -68,30 +68,52 @@ class UndoCommandTest : public test::MainWindowFixture {
   }
 };
 
-TEST_F(UndoCommandTest, UndoBringsTheDeletedEntryBackWholeOnce) {
+TEST_F(UndoCommandTest, UndoBringsTheDeletedEntryBackWhole) {
   MemoryRegistryApi& memory = OpenOnNested();
   DeleteRow("nested.exe");
   ASSERT_EQ(Status(), "Application Path was Deleted");
   ASSERT_FALSE(memory.HasKey(kHKeyLocalMachine, test::EntryPath("nested.exe")));
 
   PressCtrlZ();
-  EXPECT_EQ(Status(), "Application Path was restored");
+  EXPECT_EQ(Status(), "Undone: the deletion of nested.exe");
   EXPECT_EQ(Captions(), (std::vector<std::string>{"keep.exe", "nested.exe"}));
   EXPECT_TRUE(NestedIsWhole(memory));
   EXPECT_EQ(memory.OpenHandleCount(), 0u);
 
   PressCtrlZ();
-  EXPECT_EQ(Status(), "No deleted Application Path to restore");
+  EXPECT_EQ(Status(), "No change to undo");
   EXPECT_TRUE(test::TakeErrorBoxMessages().empty());
 }
 
-TEST_F(UndoCommandTest, OnlyTheEntryDeletedLastComesBack) {
+TEST_F(UndoCommandTest, ChangesAreUndoneNewestFirst) {
   MemoryRegistryApi& memory = OpenOnNested();
   DeleteRow("nested.exe");
   DeleteRow("keep.exe");
-  Form().UndoLastDelete();
-  EXPECT_EQ(Captions(), std::vector<std::string>{"keep.exe"});
-  EXPECT_FALSE(memory.HasKey(kHKeyLocalMachine, test::EntryPath("nested.exe")));
+  Fill("new", "C:\\new.exe", "");
+  ClickPicture("image2");
+  ClickRow("new.exe");
+  Fill("new.exe", "C:\\newer.exe", "C:\\Newer");
+  ClickPicture("image2");
+  ASSERT_EQ(memory.FindValue(kHKeyLocalMachine, test::EntryPath("new.exe"), "Path")->data, test::Sz("C:\\Newer").data);
+
+  const std::pair<const char*, std::vector<std::string>> steps[] = {
+      {"Undone: the overwrite of new.exe", {"new.exe"}},
+      {"Undone: the creation of new.exe", {}},
+      {"Undone: the deletion of keep.exe", {"keep.exe"}},
+      {"Undone: the deletion of nested.exe", {"keep.exe", "nested.exe"}},
+      {"No change to undo", {"keep.exe", "nested.exe"}},
+  };
+  for (const auto& [status, captions] : steps) {
+    Form().UndoLastChange();
+    EXPECT_EQ(Status(), status);
+    EXPECT_EQ(Captions(), captions) << status;
+    if (std::string(status) == "Undone: the overwrite of new.exe") {
+      EXPECT_EQ(memory.FindValue(kHKeyLocalMachine, test::EntryPath("new.exe"), "")->data, test::Sz("C:\\new.exe").data);
+      EXPECT_FALSE(memory.FindValue(kHKeyLocalMachine, test::EntryPath("new.exe"), "Path").has_value());
+    }
+  }
+  EXPECT_TRUE(NestedIsWhole(memory));
+  EXPECT_EQ(memory.OpenHandleCount(), 0u);
 }
 
 // Each cause is planted after the delete; the restore says why and the entry stays as it is.
@@ -105,22 +127,22 @@ TEST_F(UndoCommandTest, ARestoreThatCannotBeMadeSaysWhyAndLeavesNothing) {
   const Case cases[] = {
       {"made again",
        [](MemoryRegistryApi& m) { m.SeedString(kHKeyLocalMachine, test::EntryPath("NESTED.EXE"), "", "C:\\new.exe"); },
-       "Could not restore nested.exe: an Application Path of that name exists again", true},
+       "Could not undo the deletion of nested.exe: it was changed by another program since", true},
       {"read only", [](MemoryRegistryApi& m) { test::GrantOnlyReading(m, test::kAppPaths); },
-       "Could not restore nested.exe: the App Paths Registry Key is read-only for this user", false},
+       "Could not undo the deletion of nested.exe: the App Paths Registry Key is read-only for this user", false},
       {"a write refused",
        [](MemoryRegistryApi& m) {
-         m.FailNextCall(MemoryRegistryApi::CallKind::SetValue, test::LoggedEntryPath("nested.exe\\sub\\deeper"),
+         m.FailNextCall(MemoryRegistryApi::CallKind::SetValueW, test::LoggedEntryPath("nested.exe\\sub\\deeper"),
                         reg::kAccessDenied);
        },
-       "Could not restore nested.exe: the registry refused a change, nothing was restored", false},
+       "Could not undo the deletion of nested.exe: the registry refused a change, nothing was undone", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     MemoryRegistryApi& memory = OpenOnNested();
     DeleteRow("nested.exe");
     c.plant(memory);
-    Form().UndoLastDelete();
+    Form().UndoLastChange();
     EXPECT_EQ(Status(), c.status);
     EXPECT_EQ(memory.HasKey(kHKeyLocalMachine, test::EntryPath("nested.exe")), c.entryThere);
     if (c.entryThere) {
@@ -137,10 +159,12 @@ TEST_F(UndoCommandTest, AnEntryTooLargeToKeepIsDeletedAndSaysSo) {
   UseMemory(std::move(memory));
   Open();
   DeleteRow("big.exe");
-  EXPECT_EQ(Status(), "Application Path was Deleted (too large to be restored with Ctrl+Z)");
-  Form().UndoLastDelete();
-  EXPECT_EQ(Status(), "No deleted Application Path to restore");
+  EXPECT_EQ(Status(), "Application Path was Deleted (too large to be undone with Ctrl+Z)");
+  Form().UndoLastChange();
+  EXPECT_EQ(Status(), "Could not undo the deletion of big.exe: it was too large to be kept");
   EXPECT_EQ(Captions(), std::vector<std::string>{});
+  Form().UndoLastChange();
+  EXPECT_EQ(Status(), "No change to undo");
 }
 
 }  // namespace

@@ -136,18 +136,21 @@ TEST_F(MissingFilesTest, MarksEntriesWhoseExecutableIsMissingAndCountsThem) {
   SeedString("c expanded.exe", "", "%VANTRELL_TEST_FOLDER%\\expanded gone.exe", REG_EXPAND_SZ);
   SeedString("d quoted.exe", "", std::string(1, '"').append(Path("present.exe")).append(1, '"'));
   SeedString("e folder.exe", "", Path("a folder"));
-  SeedString("f not expanded.exe", "", "%VANTRELL_TEST_FOLDER%\\present.exe");  // REG_SZ: relative
+  // REG_SZ: the shell takes the reference literally, so the file is never looked for, but the row is marked.
+  SeedString("f not expanded.exe", "", "%VANTRELL_TEST_FOLDER%\\present.exe");
   SeedString("g empty.exe", "", "");
   DWORD number = 1;
   test::SeedValue("h number.exe", "", REG_DWORD, &number, sizeof number);
   OpenChecking();
 
-  EXPECT_TRUE(WaitForStatus(
-      "Ready 8 Application Paths Found; 1 entry holds values that are not text; 3 entries point to missing files"))
+  EXPECT_TRUE(WaitForStatus("Ready 8 Application Paths Found; 1 entry holds values that are not text; 1 entry "
+                            "has a %NAME% reference the shell will not expand; 3 entries point to missing files"))
       << Status();
+  const std::string notExpanded =
+      "The executable path holds %VANTRELL_TEST_FOLDER% but is stored as REG_SZ, so the shell will not expand it";
   EXPECT_EQ(Notes(), (std::vector<std::string>{"", "File not found: " + Path("gone.exe"),
                                                "File not found: " + Path("expanded gone.exe"), "",
-                                               "File not found: " + Path("a folder"), "", "", ""}));
+                                               "File not found: " + Path("a folder"), notExpanded, "", ""}));
   // The cell shows the value as stored.
   EXPECT_EQ(Form().lv1().Rows()[2].subItems[0], "%VANTRELL_TEST_FOLDER%\\expanded gone.exe");
   EXPECT_TRUE(test::TakeErrorBoxMessages().empty());

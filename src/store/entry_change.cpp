@@ -1,0 +1,133 @@
+#include "store/entry_change.h"
+
+#include "platform/registry_name_case.h"
+#include "store/app_paths_access.h"
+#include "store/key_handle.h"
+#include "store/key_tree_delete.h"
+#include "store/key_tree_write.h"
+#include "store/registry.h"
+#include "store/subkey_names.h"
+
+namespace vantrell {
+
+EntryState ReadEntryState(RegistryApi& api, RegKey appPaths, const std::u16string& name, std::uint32_t view) {
+  {
+    KeyHandle probe(api);
+    const RegStatus opened = api.OpenKeyExW(appPaths, name.c_str(), reg::kKeyRead | view, probe.Receive());
+    if (opened == reg::kFileNotFound) return {SnapshotResult::Taken, std::nullopt};
+    if (opened != reg::kSuccess) return {SnapshotResult::Unreadable, std::nullopt};
+  }
+  EntryState state;
+  KeySnapshot entry;
+  state.result = TakeKeySnapshot(api, appPaths, name, entry, view);
+  if (state.result == SnapshotResult::Taken) state.entry = std::move(entry);
+  return state;
+}
+
+std::u16string StoredEntryName(RegistryApi& api, RegKey appPaths, const std::u16string& name) {
+  std::u16string stored;
+  for (std::uint32_t index = 0; SubKeyNameAt(api, appPaths, index, stored) == reg::kSuccess; ++index) {
+    if (SameRegistryName(stored, name)) return stored;
+  }
+  return name;
+}
+
+std::size_t ChangeBytes(const EntryChange& change) {
+  return (change.before ? SnapshotBytes(*change.before) : 0) + (change.after ? SnapshotBytes(*change.after) : 0);
+}
+
+namespace {
+
+// Writes or removes each value of the key whose data in `from` is not that of `to`.
+bool ApplyValues(RegistryApi& api, RegKey key, const KeySnapshot& from, const KeySnapshot& to) {
+  for (const ValueSnapshot& value : to.values) {
+    const ValueSnapshot* old = FindValue(from, value.name);
+    if (old && old->type == value.type && old->data == value.data) continue;
+    if (api.SetValueExW(key, value.name.c_str(), value.type, value.data.data(),
+                        static_cast<std::uint32_t>(value.data.size())) != reg::kSuccess) {
+      return false;
+    }
+  }
+  for (const ValueSnapshot& value : from.values) {
+    if (!FindValue(to, value.name) && api.DeleteValueW(key, value.name.c_str()) != reg::kSuccess) return false;
+  }
+  return true;
+}
+
+// After ApplyValues from `now` to `wanted` failed part-way, with no telling which values it
+// wrote: every value only `wanted` has is removed, and every value of `now` written again.
+bool PutBackValues(RegistryApi& api, RegKey key, const KeySnapshot& now, const KeySnapshot& wanted) {
+  for (const ValueSnapshot& value : wanted.values) {
+    if (FindValue(now, value.name)) continue;
+    const RegStatus removed = api.DeleteValueW(key, value.name.c_str());
+    if (removed != reg::kSuccess && removed != reg::kFileNotFound) return false;
+  }
+  return ApplyValues(api, key, KeySnapshot{}, now);
+}
+
+UndoOutcome UndoDeletion(RegistryApi& api, RegKey appPaths, const KeySnapshot& before, std::uint32_t view) {
+  switch (WriteNewKey(api, appPaths, before, view)) {
+    case KeyWrite::Written:
+      return UndoOutcome::Undone;
+    case KeyWrite::WasThere:
+      return UndoOutcome::ChangedSince;  // made by someone else since it was looked at
+    case KeyWrite::NotCreated:
+      return UndoOutcome::Refused;
+    case KeyWrite::FailedAfterCreate:
+      break;
+  }
+  // The key was made by this undo, so all of it is ours to remove.
+  return DeleteKeyTree(api, appPaths, before.name, nullptr, view) == TreeDeletion::Deleted ? UndoOutcome::Refused
+                                                                                            : UndoOutcome::Partial;
+}
+
+UndoOutcome UndoCreation(RegistryApi& api, RegKey appPaths, const std::u16string& name, const KeySnapshot& now,
+                         std::uint32_t view) {
+  switch (DeleteKeyTree(api, appPaths, name, &now, view)) {
+    case TreeDeletion::Deleted:
+      return UndoOutcome::Undone;
+    case TreeDeletion::Refused:
+    case TreeDeletion::PutBack:
+      return UndoOutcome::Refused;
+    case TreeDeletion::Partial:
+      break;
+  }
+  return UndoOutcome::Partial;
+}
+
+}  // namespace
+
+bool WriteValuesOf(RegistryApi& api, RegKey appPaths, const std::u16string& name, const KeySnapshot& now,
+                   const KeySnapshot& wanted, std::uint32_t view, bool& putBack) {
+  putBack = true;
+  KeyHandle key(api);
+  if (api.OpenKeyExW(appPaths, name.c_str(), reg::kKeyAllAccess | view, key.Receive()) != reg::kSuccess) return false;
+  if (ApplyValues(api, key.Get(), now, wanted)) return true;
+  putBack = PutBackValues(api, key.Get(), now, wanted);
+  return false;
+}
+
+UndoOutcome UndoEntryChange(RegistryApi& api, const EntryChange& change) {
+  TRegistry registry(api);
+  const AppPathsAccess access = OpenAppPaths(registry, change.view);
+  if (access != AppPathsAccess::Full) {
+    return access == AppPathsAccess::ReadOnly ? UndoOutcome::ReadOnly : UndoOutcome::AppPathsUnavailable;
+  }
+  const RegKey appPaths = registry.CurrentKey();
+  const std::uint32_t view = ViewFlags(change.view);
+  const EntryState now = ReadEntryState(api, appPaths, change.name, view);
+  if (now.result != SnapshotResult::Taken || now.entry != change.after) return UndoOutcome::ChangedSince;
+  switch (change.kind) {
+    case ChangeKind::Deleted:
+      return UndoDeletion(api, appPaths, *change.before, view);
+    case ChangeKind::Created:
+      return UndoCreation(api, appPaths, change.name, *now.entry, view);
+    case ChangeKind::Overwritten:
+      break;
+  }
+  bool putBack = true;
+  if (WriteValuesOf(api, appPaths, change.name, *now.entry, *change.before, view, putBack)) return UndoOutcome::Undone;
+  return putBack ? UndoOutcome::Refused : UndoOutcome::Partial;
+}
+
+}  // namespace vantrell
