@@ -1,6 +1,7 @@
 #include "e2e/program_process.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "e2e/wait_for.h"
 #include "e2e/window_text.h"
@@ -47,7 +48,7 @@ ProgramProcess::ProgramProcess(const std::wstring& exe) {
   std::wstring commandLine = L"\"" + exe + L"\"";
   if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &process_)) {
-    throw std::runtime_error("cannot start the program");
+    throw std::runtime_error("cannot start the program (error " + std::to_string(GetLastError()) + ")");
   }
   WaitForInputIdle(process_.hProcess, test::ScaledMs(kStartMs));
   const testing::AssertionResult shown = WaitFor(
