@@ -8,7 +8,7 @@ WIN := build/win64
 
 run: configure-win64
 	cmake --build $(WIN) --target vantrell -j $(JOBS)
-	scripts/install-deps wine
+	scripts/install-deps wine fonts
 	scripts/run
 
 test: test-host test-win
@@ -30,16 +30,16 @@ test-host: host
 	ctest --test-dir $(HOST) --output-on-failure -j $(JOBS)
 
 test-win: win64
-	scripts/install-deps wine xvfb
+	scripts/install-deps wine fonts xvfb
 	scripts/wine-session ctest --test-dir $(WIN) --output-on-failure
 
 screenshot: configure-win64
 	cmake --build $(WIN) --target vantrell -j $(JOBS)
-	scripts/install-deps wine xvfb screenshot
+	scripts/install-deps wine fonts xvfb screenshot
 	scripts/screenshot
 
 bench:
-	scripts/install-deps host bench win wine xvfb
+	scripts/install-deps host bench win wine fonts xvfb
 	scripts/bench
 
 fuzz:

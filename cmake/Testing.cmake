@@ -12,9 +12,10 @@ else()
   target_link_libraries(vantrell_gtest_main INTERFACE GTest::gtest GTest::gtest_main)
 endif()
 
-# vantrell_add_test(NAME SOURCES a.cpp ... LIBS lib ...)
+# vantrell_add_test(NAME SOURCES a.cpp ... LIBS lib ... [TIMEOUT seconds])
 # One gtest executable, one ctest entry. In the cross build ctest runs it under Wine
-# through CMAKE_CROSSCOMPILING_EMULATOR.
+# through CMAKE_CROSSCOMPILING_EMULATOR (scripts/wine-exec), which holds its time limit, scaled
+# by VANTRELL_DEADLINE_SCALE when the test runs; ctest sets none of its own there.
 function(vantrell_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -24,11 +25,16 @@ function(vantrell_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  if(CMAKE_CROSSCOMPILING)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT VANTRELL_TEST_TIMEOUT=${T_TIMEOUT})
+  else()
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  endif()
 endfunction()
 
 # vantrell_add_test_at_dpis(NAME [ARGS ...])
-# Runs the Wine test NAME again at 144 and 192 dpi, as ctest entries NAME_at_144 and NAME_at_192.
+# Runs the Wine test NAME again at 144 and 192 dpi, as ctest entries NAME_at_144 and NAME_at_192
+# (scripts/wine-exec holds their time limit, as for every Wine test).
 # Wine reads the screen's scale when it starts, so each scale gets a Wine session of its own, on a
 # screen as much larger as a screen of that scale is.
 function(vantrell_add_test_at_dpis name)
@@ -42,6 +48,5 @@ function(vantrell_add_test_at_dpis name)
              COMMAND ${CMAKE_COMMAND} -E env VANTRELL_DPI=${dpi} VANTRELL_SCREEN=${screen_width}x${screen_height}
                      VANTRELL_TEST_TIMEOUT=300 ${PROJECT_SOURCE_DIR}/scripts/wine-session
                      ${PROJECT_SOURCE_DIR}/scripts/wine-exec $<TARGET_FILE:${name}> ${ARGN})
-    set_tests_properties(${name}_at_${dpi} PROPERTIES TIMEOUT 400)
   endforeach()
 endfunction()

@@ -27,6 +27,9 @@ std::vector<std::wstring> Lines(const std::wstring& text) {
   return lines;
 }
 
+// A wait's message, which is plain ASCII here, as wide text.
+std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
 HWND ThreadFocus(HWND window) {
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
@@ -41,20 +44,26 @@ HWND WaitForMessageDialog(const ProgramProcess& program, const std::wstring& cap
 
 std::wstring CopiedMessage(HWND dialog) {
   // The keys go where the focus is: wait until the dialog has taken it.
-  WaitFor([dialog] {
-    HWND focus = ThreadFocus(dialog);
-    return focus == dialog || IsChild(dialog, focus);
-  });
+  const testing::AssertionResult focused = WaitFor(
+      [dialog] {
+        HWND focus = ThreadFocus(dialog);
+        return focus == dialog || IsChild(dialog, focus);
+      },
+      "the keyboard focus in the dialog");
+  if (!focused) return L"(no focus in the dialog: " + Wide(focused.message()) + L")";
   const DWORD before = GetClipboardSequenceNumber();
   PressKeys({VK_CONTROL, 'C'});
   // The number changes while the program still holds the clipboard open: read once it let go.
   std::vector<std::wstring> lines;
-  const bool copied = WaitFor([&] {
-    if (GetClipboardSequenceNumber() == before) return false;
-    lines = Lines(test::ClipboardWideText().value_or(L""));
-    return lines.size() >= 7;
-  });
-  if (!copied || lines[2] != kCopySeparator) return L"(no copy of a dialog on the clipboard)";
+  const testing::AssertionResult copied = WaitFor(
+      [&] {
+        if (GetClipboardSequenceNumber() == before) return false;
+        lines = Lines(test::ClipboardWideText().value_or(L""));
+        return lines.size() >= 7;
+      },
+      "the dialog's copy on the clipboard");
+  if (!copied) return L"(no copy of a dialog on the clipboard: " + Wide(copied.message()) + L")";
+  if (lines[2] != kCopySeparator) return L"(no copy of a dialog on the clipboard, but: " + lines[0] + L"...)";
   // Separator, caption, separator, the message's lines, separator, buttons, separator.
   std::wstring message;
   for (size_t line = 3; line + 3 < lines.size(); ++line) {
@@ -101,26 +110,32 @@ POINT FramePoint(HWND window, LRESULT area) {
 
 void ChooseFileInOpenDialog(const ProgramProcess& program, const std::wstring& path) {
   HWND dialog = nullptr;
-  const bool open = WaitFor([&] {
-    for (HWND window : program.OtherWindows()) {
-      if (ClassOf(window) == kDialogClass && GetDlgItem(window, kFileNameBox)) dialog = window;
-    }
-    return dialog && ThreadFocus(dialog) && IsChild(GetDlgItem(dialog, kFileNameBox), ThreadFocus(dialog));
-  });
-  if (!open) throw std::runtime_error("the file dialog did not open with the focus in its name box");
+  Require(WaitFor(
+      [&] {
+        for (HWND window : program.OtherWindows()) {
+          if (ClassOf(window) == kDialogClass && GetDlgItem(window, kFileNameBox)) dialog = window;
+        }
+        return dialog && ThreadFocus(dialog) && IsChild(GetDlgItem(dialog, kFileNameBox), ThreadFocus(dialog));
+      },
+      "the file dialog to open with the focus in its name box"));
   TypeText(path);
   PressKey(VK_RETURN);
-  if (!program.WaitUntilClosed(dialog)) throw std::runtime_error("the file dialog did not take the name");
+  Require(program.WaitUntilClosed(dialog), "the file dialog did not take the name");
 }
 
 HWND WaitForFolderPicker(const ProgramProcess& program) {
   HWND picker = nullptr;
-  WaitFor([&] {
-    for (HWND window : program.OtherWindows()) {
-      if (ClassOf(window) == kDialogClass && GetDlgItem(window, kFolderTree) && IsWindowEnabled(window)) picker = window;
-    }
-    return picker != nullptr;
-  });
+  const testing::AssertionResult open = WaitFor(
+      [&] {
+        for (HWND window : program.OtherWindows()) {
+          if (ClassOf(window) == kDialogClass && GetDlgItem(window, kFolderTree) && IsWindowEnabled(window)) {
+            picker = window;
+          }
+        }
+        return picker != nullptr;
+      },
+      "the folder picker");
+  if (!open) ADD_FAILURE() << open.message();
   return picker;
 }
 

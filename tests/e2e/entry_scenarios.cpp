@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,7 +68,8 @@ void CancelDelete(Session& session, CancelWay way) {
     case CancelWay::TabEnter:
     case CancelWay::TabSpace:
       PressKey(VK_TAB);
-      ASSERT_TRUE(WaitFor([&] { return FocusedWindow(session.Program()) == DialogButton(question, L"Cancel"); }));
+      ASSERT_TRUE(WaitFor([&] { return FocusedWindow(session.Program()) == DialogButton(question, L"Cancel"); },
+                          "the keyboard focus on Cancel"));
       PressKey(way == CancelWay::TabEnter ? VK_RETURN : VK_SPACE);
       break;
   }
@@ -167,10 +169,10 @@ void HoldingDownFillsFromTheRowBeforeEachRepeat(Session& session) {
   SelectRow(main, 0);
   // Each key-down fills the fields before the list moves, so they trail the selection by one row.
   HoldKey(VK_DOWN);
-  ASSERT_TRUE(WaitFor([&] { return main.SelectedRow() == 1; }));
+  ASSERT_TRUE(WaitFor([&] { return main.SelectedRow() == 1; }, "the second row selected"));
   EXPECT_EQ(main.FieldText(Field::Name), L"a1.exe");
   HoldKey(VK_DOWN);
-  ASSERT_TRUE(WaitFor([&] { return main.SelectedRow() == 2; }));
+  ASSERT_TRUE(WaitFor([&] { return main.SelectedRow() == 2; }, "the third row selected"));
   EXPECT_EQ(main.FieldText(Field::Name), L"a2.exe");
   ReleaseKey(VK_DOWN);
   EXPECT_TRUE(main.WaitForFieldText(Field::Name, L"a3.exe"));
@@ -185,16 +187,14 @@ void ValuesThatAreNotTextHideNoEntry(Session& session) {
   SeedString(L"d.exe", L"", L"C:\\d.exe");
   SeedNumber(L"d.exe", L"Path", 9);
   MainWindowView& main = session.Start();
-  session.Program().Settle();
+  // The three text values name files that are missing; the check's count follows the load.
+  EXPECT_TRUE(main.WaitForStatus(
+      L"Ready 4 Application Paths Found; 2 entries hold values that are not text; 3 entries point to missing files"));
   EXPECT_EQ(ErrorBoxText(session.Program()), L"");
   EXPECT_EQ(main.Rows(), (Rows{L"a.exe", L"b.exe", L"c.exe", L"d.exe"}));
   EXPECT_EQ(main.Cell(1, 1), L"(REG_DWORD value)");
   EXPECT_EQ(main.Cell(1, 2), L"C:\\b");
   EXPECT_EQ(main.Cell(3, 2), L"(REG_DWORD value)");
-  // The three text values name files that are missing; the check's count follows the load.
-  EXPECT_TRUE(main.WaitForStatus(
-      L"Ready 4 Application Paths Found; 2 entries hold values that are not text; 3 entries point to missing files"))
-      << testing::PrintToString(main.Status());
 
   SelectRow(main, 1);
   EXPECT_EQ(main.FieldText(Field::Executable), L"");
@@ -287,9 +287,15 @@ void NamesRefusedOnlyForCharactersFileNamesCannotHold(Session& session) {
     TypeCommandName(main, name.typed);
     main.ClickPicture(Picture::Create);
     if (name.entry) {
-      // The status reads the same after every create: the registry shows this one.
-      EXPECT_TRUE(WaitFor([&] { return ReadString(name.entry, L"") == TargetExePath(); }));
-      session.Program().Settle();
+      // The status reads the same after every create: this one shows as its entry in the
+      // registry and in the list, with the fields cleared once the list was reloaded.
+      EXPECT_TRUE(WaitFor(
+          [&] {
+            const Rows rows = main.Rows();
+            return ReadString(name.entry, L"") == TargetExePath() &&
+                   std::find(rows.begin(), rows.end(), name.entry) != rows.end() && main.FieldText(Field::Name).empty();
+          },
+          "the entry created, listed and the fields cleared"));
       EXPECT_EQ(main.Status(), kAdded);
       continue;
     }

@@ -35,12 +35,15 @@ void PressEveryCommandKey() {
 
 HWND WaitForAboutBox(const ProgramProcess& program) {
   HWND found = nullptr;
-  WaitFor([&] {
-    for (HWND window : program.OtherWindows()) {
-      if (TextOf(window) == kAboutCaption) found = window;
-    }
-    return found != nullptr;
-  });
+  const testing::AssertionResult shown = WaitFor(
+      [&] {
+        for (HWND window : program.OtherWindows()) {
+          if (TextOf(window) == kAboutCaption) found = window;
+        }
+        return found != nullptr;
+      },
+      "the About box");
+  if (!shown) ADD_FAILURE() << shown.message();
   return found;
 }
 
@@ -90,7 +93,8 @@ void DeleteKeyDeletesFromTheListOnly(Session& session) {
   SelectRow(main, 0);
   // In the name field Delete edits the text.
   main.ClickField(Field::Name);
-  WaitFor([&] { return FocusedWindow(main.Program()) == main.FieldWindow(Field::Name); });
+  ASSERT_TRUE(WaitFor([&] { return FocusedWindow(main.Program()) == main.FieldWindow(Field::Name); },
+                      "the keyboard focus in the name field"));
   PressKey(VK_HOME);
   PressKey(VK_DELETE);
   EXPECT_TRUE(main.WaitForFieldText(Field::Name, L"lpha.exe"));

@@ -149,12 +149,21 @@ void MainWindowView::ClickPicture(Picture picture) const {
   ClickAt(*centre);
 }
 
-bool MainWindowView::WaitForStatus(const std::wstring& text) const {
-  return WaitFor([&] { return Status() == text; });
+testing::AssertionResult MainWindowView::WaitForStatus(const std::wstring& text) const {
+  testing::AssertionResult shown =
+      WaitFor([&] { return Status() == text; }, (testing::Message() << "the status bar to read \"" << text << "\"").GetString());
+  if (!shown) shown << "; it reads \"" << Status() << "\"";
+  return shown;
 }
 
-bool MainWindowView::WaitForFieldText(Field field, const std::wstring& text) const {
-  return WaitFor([&] { return FieldText(field) == text; });
+testing::AssertionResult MainWindowView::WaitForFieldText(Field field, const std::wstring& text) const {
+  constexpr const char* kFieldNames[] = {"name", "executable", "folder"};
+  testing::AssertionResult shown = WaitFor(
+      [&] { return FieldText(field) == text; },
+      (testing::Message() << "the " << kFieldNames[static_cast<int>(field)] << " field to read \"" << text << "\"")
+          .GetString());
+  if (!shown) shown << "; it reads \"" << FieldText(field) << "\"";
+  return shown;
 }
 
 }  // namespace vantrell::e2e

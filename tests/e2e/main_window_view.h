@@ -2,6 +2,7 @@
 // The running program's main window as a user meets it: where its controls are, found from
 // outside by class and position, and what they show.
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
@@ -49,9 +50,10 @@ class MainWindowView {
   // Clicks the picture (failing the scenario when it is not drawn).
   void ClickPicture(Picture picture) const;
 
-  // Waits until the status bar shows `text`; false when it does not in time.
-  bool WaitForStatus(const std::wstring& text) const;
-  bool WaitForFieldText(Field field, const std::wstring& text) const;
+  // Waits until the status bar (the field) shows `text`; on failure the result names the text
+  // waited for and the one shown.
+  testing::AssertionResult WaitForStatus(const std::wstring& text) const;
+  testing::AssertionResult WaitForFieldText(Field field, const std::wstring& text) const;
 
  private:
   const ProgramProcess& program_;

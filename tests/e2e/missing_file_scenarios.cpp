@@ -47,6 +47,13 @@ int PixelsOfColour(const RECT& cell, COLORREF colour) {
   return count;
 }
 
+// The row's caption is drawn in the system colour `colour` and none of it in `other`: grey
+// (COLOR_GRAYTEXT) for a missing file, the text colour (COLOR_WINDOWTEXT) for a present one.
+bool CaptionDrawnIn(const MainWindowView& main, int row, int colour, int other) {
+  const RECT cell = CaptionCell(main, row);
+  return PixelsOfColour(cell, GetSysColor(colour)) > 20 && PixelsOfColour(cell, GetSysColor(other)) == 0;
+}
+
 // The text of the program's tooltip now shown, if any.
 std::wstring ShownTip(const ProgramProcess& program) {
   for (HWND window : program.OtherWindows()) {
@@ -69,24 +76,23 @@ void MissingExecutablesAreGreyCountedAndNamedInTheirTooltip(Session& session) {
   SeedString(L"gone.exe", L"", kGonePath);
   SeedString(L"here.exe", L"", TargetExePath());
   MainWindowView& main = session.Start();
-  ASSERT_TRUE(main.WaitForStatus(L"Ready 2 Application Paths Found; 1 entry points to a missing file"))
-      << testing::PrintToString(main.Status());
+  ASSERT_TRUE(main.WaitForStatus(L"Ready 2 Application Paths Found; 1 entry points to a missing file"));
   EXPECT_EQ(main.Cell(0, 1), kGonePath);
-
-  const COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
-  const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
-  EXPECT_GT(PixelsOfColour(CaptionCell(main, 0), grey), 20);
-  EXPECT_EQ(PixelsOfColour(CaptionCell(main, 0), text), 0);
-  EXPECT_EQ(PixelsOfColour(CaptionCell(main, 1), grey), 0);
-  EXPECT_GT(PixelsOfColour(CaptionCell(main, 1), text), 20);
+  // The status counts the check's answer before the rows are painted again with it.
+  EXPECT_TRUE(WaitFor([&] { return CaptionDrawnIn(main, 0, COLOR_GRAYTEXT, COLOR_WINDOWTEXT); },
+                      "the missing file's row drawn grey"));
+  EXPECT_TRUE(WaitFor([&] { return CaptionDrawnIn(main, 1, COLOR_WINDOWTEXT, COLOR_GRAYTEXT); },
+                      "the present file's row drawn in the text colour"));
 
   const RECT gone = CaptionCell(main, 0);
   MovePointerTo({gone.left + 10, (gone.top + gone.bottom) / 2});
-  EXPECT_TRUE(WaitFor([&] { return ShownTip(main.Program()) == std::wstring(L"File not found: ") + kGonePath; }))
+  EXPECT_TRUE(WaitFor([&] { return ShownTip(main.Program()) == std::wstring(L"File not found: ") + kGonePath; },
+                      "the missing file's hint"))
       << testing::PrintToString(ShownTip(main.Program()));
   const RECT here = CaptionCell(main, 1);
   MovePointerTo({here.left + 10, (here.top + here.bottom) / 2});
-  EXPECT_TRUE(WaitFor([&] { return ShownTip(main.Program()).find(L"File not found") == std::wstring::npos; }));
+  EXPECT_TRUE(WaitFor([&] { return ShownTip(main.Program()).find(L"File not found") == std::wstring::npos; },
+                      "no missing-file hint over the present file"));
 }
 
 void ADeletedExecutableIsMarkedAfterRefresh(Session& session) {
@@ -97,9 +103,9 @@ void ADeletedExecutableIsMarkedAfterRefresh(Session& session) {
   ASSERT_TRUE(main.WaitForStatus(L"Ready 2 Application Paths Found; 1 entry points to a missing file"));
   ASSERT_TRUE(DeleteFileW(copy.c_str()));
   PressKey(VK_F5);
-  EXPECT_TRUE(main.WaitForStatus(std::wstring(kReloaded) + L"; 2 entries point to missing files"))
-      << testing::PrintToString(main.Status());
-  EXPECT_GT(PixelsOfColour(CaptionCell(main, 0), GetSysColor(COLOR_GRAYTEXT)), 20);
+  EXPECT_TRUE(main.WaitForStatus(std::wstring(kReloaded) + L"; 2 entries point to missing files"));
+  EXPECT_TRUE(WaitFor([&] { return CaptionDrawnIn(main, 0, COLOR_GRAYTEXT, COLOR_WINDOWTEXT); },
+                      "the deleted file's row drawn grey"));
 }
 
 }  // namespace vantrell::e2e

@@ -1,6 +1,7 @@
 #include "e2e/program_process.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "e2e/wait_for.h"
 #include "e2e/window_text.h"
@@ -11,7 +12,8 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"VantrellWindow";
 constexpr wchar_t kMainCaption[] = L"Vantrell 1.0";
-constexpr unsigned kStartMs = 15000;
+// The base of the deadline for a start: Wine loads the program's libraries first.
+constexpr unsigned kStartMs = 30000;
 
 struct Search {
   DWORD processId;
@@ -46,28 +48,28 @@ ProgramProcess::ProgramProcess(const std::wstring& exe) {
   std::wstring commandLine = L"\"" + exe + L"\"";
   if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &process_)) {
-    throw std::runtime_error("cannot start the program");
+    throw std::runtime_error("cannot start the program (error " + std::to_string(GetLastError()) + ")");
   }
-  WaitForInputIdle(process_.hProcess, kStartMs);
-  const bool shown = WaitFor(
+  WaitForInputIdle(process_.hProcess, test::ScaledMs(kStartMs));
+  const testing::AssertionResult shown = WaitFor(
       [this] {
         for (HWND window : VisibleWindowsOf(process_.dwProcessId)) {
           if (ClassOf(window) == kWindowClass && TextOf(window) == kMainCaption) mainWindow_ = window;
         }
         return mainWindow_ != nullptr;
       },
-      kStartMs);
+      "the main window to appear", kStartMs);
   if (!shown) {
     TerminateProcess(process_.hProcess, 1);
-    throw std::runtime_error("the main window did not appear");
+    throw std::runtime_error(shown.message());
   }
-  WaitForInputIdle(process_.hProcess, kStartMs);
+  WaitForInputIdle(process_.hProcess, test::ScaledMs(kStartMs));
 }
 
 ProgramProcess::~ProgramProcess() {
   if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
     TerminateProcess(process_.hProcess, 1);
-    WaitForSingleObject(process_.hProcess, kStartMs);
+    WaitForSingleObject(process_.hProcess, test::ScaledMs(kStartMs));
   }
   CloseHandle(process_.hThread);
   CloseHandle(process_.hProcess);
@@ -81,32 +83,43 @@ std::vector<HWND> ProgramProcess::OtherWindows() const {
 
 HWND ProgramProcess::WaitForWindow(const std::wstring& className, const std::wstring& caption) const {
   HWND found = nullptr;
-  WaitFor([&] {
-    for (HWND window : OtherWindows()) {
-      if (ClassOf(window) == className && (caption.empty() || TextOf(window) == caption) && IsWindowEnabled(window)) {
-        found = window;
-        return true;
-      }
-    }
-    return false;
-  });
+  const testing::AssertionResult shown = WaitFor(
+      [&] {
+        for (HWND window : OtherWindows()) {
+          if (ClassOf(window) == className && (caption.empty() || TextOf(window) == caption) &&
+              IsWindowEnabled(window)) {
+            found = window;
+            return true;
+          }
+        }
+        return false;
+      },
+      (testing::Message() << "a window of class " << className << " captioned \"" << caption << "\"").GetString());
+  if (!shown) ADD_FAILURE() << shown.message();
   return found;
 }
 
-bool ProgramProcess::WaitUntilClosed(HWND window) const {
-  const bool closed = WaitFor([window] { return !IsWindow(window) || !IsWindowVisible(window); });
+testing::AssertionResult ProgramProcess::WaitUntilClosed(HWND window) const {
+  const std::wstring caption = TextOf(window);
+  testing::AssertionResult closed = WaitFor([window] { return !IsWindow(window) || !IsWindowVisible(window); },
+                                            (testing::Message() << "the window \"" << caption << "\" to close").GetString());
   Settle();
   return closed;
 }
 
 void ProgramProcess::Settle() const {
-  // A sent message is handled only between two messages of the thread's loop.
-  DWORD_PTR result = 0;
-  SendMessageTimeoutW(mainWindow_, WM_NULL, 0, 0, SMTO_NORMAL, kDefaultWaitMs, &result);
+  // A thread paints only when it has no sent, posted or input message waiting: once a pixel
+  // made invalid here is painted again, everything sent before has been handled.
+  const RECT pixel{0, 0, 1, 1};
+  InvalidateRect(mainWindow_, &pixel, FALSE);
+  const testing::AssertionResult painted =
+      WaitFor([this] { return !IsWindow(mainWindow_) || !GetUpdateRect(mainWindow_, nullptr, FALSE); },
+              "the program's window thread to handle what was sent to it");
+  if (!painted) ADD_FAILURE() << painted.message();
 }
 
 bool ProgramProcess::WaitForExit(unsigned timeoutMs) {
-  return WaitForSingleObject(process_.hProcess, timeoutMs) == WAIT_OBJECT_0;
+  return WaitForSingleObject(process_.hProcess, test::ScaledMs(timeoutMs)) == WAIT_OBJECT_0;
 }
 
 DWORD ProgramProcess::ExitCode() const {

@@ -2,8 +2,11 @@
 // vantrell.exe started as a process of its own, as a user starts it, and its top-level windows.
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
+
 
 namespace vantrell::e2e {
 
@@ -29,11 +32,12 @@ class ProgramProcess {
   // waited for; null when none comes.
   HWND WaitForWindow(const std::wstring& className, const std::wstring& caption = L"") const;
   // Waits until `window` is gone and the program has finished what closing it started.
-  bool WaitUntilClosed(HWND window) const;
-  // Returns once the program's window thread is back in its message loop, so everything the
-  // input sent so far has been handled.
+  testing::AssertionResult WaitUntilClosed(HWND window) const;
+  // Returns once the program's window thread has handled everything sent to it so far, the
+  // input and the messages that posted, and is back in a message loop (its own or a dialog's).
   void Settle() const;
 
+  // `timeoutMs` is scaled as every deadline is.
   bool WaitForExit(unsigned timeoutMs);
   DWORD ExitCode() const;
 

@@ -29,12 +29,19 @@ LRESULT SelectionExpansion(HWND tree) {
 
 bool IsSelectionExpanded(HWND tree) { return SelectionExpansion(tree) & TVIS_EXPANDED; }
 
-// Presses `key` and waits until the tree's selection or expansion changed.
+// Presses `key` and waits until the tree's selection or expansion changed; throws when neither
+// does (the key found nothing more to step to).
 void PressInTree(HANDLE process, HWND tree, WORD key) {
   const std::vector<std::wstring> before = TreeSelectionPath(process, tree);
   const LRESULT expansion = SelectionExpansion(tree);
   PressKey(key);
-  WaitFor([&] { return TreeSelectionPath(process, tree) != before || SelectionExpansion(tree) != expansion; });
+  Require(WaitFor([&] { return TreeSelectionPath(process, tree) != before || SelectionExpansion(tree) != expansion; },
+                  "the folder picker's tree to move its selection or open it"));
+}
+
+// Waits until the keyboard focus is in `window`, before keys meant for it are pressed.
+void RequireFocusIn(const ProgramProcess& program, HWND window, const char* what) {
+  Require(WaitFor([&] { return FocusedWindow(program) == window; }, std::string("the keyboard focus in ") + what));
 }
 
 }  // namespace
@@ -42,7 +49,7 @@ void PressInTree(HANDLE process, HWND tree, WORD key) {
 void SelectRow(const MainWindowView& main, int row) {
   const std::wstring caption = main.Cell(row, 0);
   main.ClickRow(row);
-  if (!main.WaitForFieldText(Field::Name, caption)) throw std::runtime_error("the row's name did not reach the field");
+  Require(main.WaitForFieldText(Field::Name, caption), "the row's name did not reach the field");
 }
 
 void DeleteRowByKeys(const MainWindowView& main, int row) {
@@ -63,20 +70,20 @@ void FocusListAt(const MainWindowView& main, int row) {
 
 void TypeCommandName(const MainWindowView& main, const std::wstring& name) {
   main.ClickField(Field::Name);
-  WaitFor([&] { return FocusedWindow(main.Program()) == main.FieldWindow(Field::Name); });
+  RequireFocusIn(main.Program(), main.FieldWindow(Field::Name), "the name field");
   PressKey(VK_END);
   PressKeys({VK_SHIFT, VK_HOME});
   TypeText(name);
-  if (!main.WaitForFieldText(Field::Name, name)) throw std::runtime_error("the typed name did not reach the field");
+  Require(main.WaitForFieldText(Field::Name, name), "the typed name did not reach the field");
 }
 
 void ChooseExecutableByKeys(const MainWindowView& main, const std::wstring& path) {
   const ProgramProcess& program = main.Program();
   main.ClickField(Field::Executable);
-  WaitFor([&] { return FocusedWindow(program) == main.FieldWindow(Field::Executable); });
+  RequireFocusIn(program, main.FieldWindow(Field::Executable), "the executable field");
   PressKeys({VK_MENU, VK_DOWN});
   ChooseFileInOpenDialog(program, path);
-  if (!main.WaitForFieldText(Field::Executable, path)) throw std::runtime_error("the chosen file did not reach the field");
+  Require(main.WaitForFieldText(Field::Executable, path), "the chosen file did not reach the field");
 }
 
 void ChooseFolderByKeys(const MainWindowView& main, const std::vector<std::wstring>& folders) {
@@ -86,7 +93,8 @@ void ChooseFolderByKeys(const MainWindowView& main, const std::vector<std::wstri
   if (!picker) throw std::runtime_error("the folder picker did not open");
   HWND tree = FolderTree(picker);
   HANDLE process = program.Handle();
-  WaitFor([&] { return !TreeSelectionPath(process, tree).empty() && FocusedWindow(program) == tree; });
+  Require(WaitFor([&] { return !TreeSelectionPath(process, tree).empty() && FocusedWindow(program) == tree; },
+                  "the folder picker's tree to select a folder and take the focus"));
   if (TreeSelectionPath(process, tree).size() > 1) PressInTree(process, tree, VK_HOME);
   for (size_t level = 0; level < folders.size(); ++level) {
     // Into the level: expand the selected folder, then step onto its first child.
@@ -98,7 +106,7 @@ void ChooseFolderByKeys(const MainWindowView& main, const std::vector<std::wstri
     }
   }
   PressKey(VK_RETURN);
-  if (!program.WaitUntilClosed(picker)) throw std::runtime_error("the folder picker did not close");
+  Require(program.WaitUntilClosed(picker), "the folder picker did not close");
 }
 
 HWND AskToDelete(const MainWindowView& main) {
@@ -113,22 +121,24 @@ DWORD RunThroughShell(const std::wstring& name) {
   run.lpFile = name.c_str();
   run.nShow = SW_SHOWNORMAL;
   if (!ShellExecuteExW(&run) || !run.hProcess) return ~0u;
-  WaitForSingleObject(run.hProcess, kDefaultWaitMs);
+  WaitForSingleObject(run.hProcess, test::ScaledMs(kDefaultWaitMs));
   DWORD code = ~0u;
   GetExitCodeProcess(run.hProcess, &code);
   CloseHandle(run.hProcess);
   return code;
 }
 
-bool ToggleMaximised(HWND window) {
+testing::AssertionResult ToggleMaximised(HWND window) {
   const bool wasMaximised = IsZoomed(window);
   const RECT before = ScreenRectOf(window);
   DoubleClickAt(FramePoint(window, HTCAPTION));
   // The state flips before the window takes its new size.
-  return WaitFor([&] {
-    const RECT now = ScreenRectOf(window);
-    return static_cast<bool>(IsZoomed(window)) != wasMaximised && !EqualRect(&now, &before);
-  });
+  return WaitFor(
+      [&] {
+        const RECT now = ScreenRectOf(window);
+        return static_cast<bool>(IsZoomed(window)) != wasMaximised && !EqualRect(&now, &before);
+      },
+      wasMaximised ? "the window to be restored" : "the window to be maximised");
 }
 
 void DragToSmallest(const MainWindowView& main) {

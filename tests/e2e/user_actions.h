@@ -1,6 +1,7 @@
 #pragma once
 // The steps a user takes with several inputs, each waiting for the program to follow.
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ void FocusListAt(const MainWindowView& main, int row);
 DWORD RunThroughShell(const std::wstring& name);
 
 // Double-clicks the window's caption (maximise or restore) and waits until the state changed.
-bool ToggleMaximised(HWND window);
+testing::AssertionResult ToggleMaximised(HWND window);
 // Drags the window's bottom-right corner onto its top-left corner: the window stops at its
 // smallest size.
 void DragToSmallest(const MainWindowView& main);

@@ -78,10 +78,27 @@ bool ListOpen(const MainWindowView& main) {
   return false;
 }
 
-// The list is closed and stays closed: a second opening by the same click or key comes at once.
-bool ListStaysClosed(const MainWindowView& main) {
-  if (!WaitFor([&] { return !ListOpen(main); })) return false;
-  return !WaitFor([&] { return ListOpen(main); }, 500);
+// The list is closed and stays closed: a second opening by the same click or key would have come
+// by the time the program has handled that input.
+testing::AssertionResult ListStaysClosed(const MainWindowView& main) {
+  testing::AssertionResult closed = WaitFor([&] { return !ListOpen(main); }, "the view list to close");
+  if (!closed) return closed;
+  main.Program().Settle();
+  if (ListOpen(main)) return testing::AssertionFailure() << "the view list opened again";
+  return closed;
+}
+
+// An open list takes clicks once the program's thread tracks it as a menu; a click that comes
+// before is lost.
+testing::AssertionResult WaitUntilTheListTakesClicks(const MainWindowView& main) {
+  const DWORD thread = GetWindowThreadProcessId(main.Window(), nullptr);
+  return WaitFor(
+      [&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMENUMODE);
+      },
+      "the program to track the open view list");
 }
 
 // Another process cannot ask a menu for its items' places: the items share the client area
@@ -94,8 +111,6 @@ POINT ItemCentre(HWND menu, int item) {
   return centre;
 }
 
-constexpr DWORD kHandRestMs = 200;
-
 // Opens the selector with a click and clicks the item in its list.
 void ClickViewItem(const MainWindowView& main, int item) {
   const RECT selector = ScreenRectOf(Selector(main));
@@ -106,10 +121,7 @@ void ClickViewItem(const MainWindowView& main, int item) {
   const RECT list = ScreenRectOf(menu);
   EXPECT_EQ(list.left, selector.left);
   EXPECT_GE(list.top, selector.bottom);
-  // The hand rests on the item before it clicks: a click sent the instant the list appears can
-  // come before Wine's menu takes clicks, and is lost.
-  MovePointerTo(ItemCentre(menu, item));
-  Sleep(kHandRestMs);
+  ASSERT_TRUE(WaitUntilTheListTakesClicks(main));
   ClickAt(ItemCentre(menu, item));
   EXPECT_TRUE(ListStaysClosed(main));
 }
@@ -154,7 +166,8 @@ void ViewSelectorSwitchesByKeysAndMouse(Session& session) {
 
   // Alt+V gives the selector the focus; the arrow keys then step through the views.
   PressKeys({VK_MENU, 'V'});
-  ASSERT_TRUE(WaitFor([&] { return FocusedWindow(main.Program()) == Selector(main); }));
+  ASSERT_TRUE(WaitFor([&] { return FocusedWindow(main.Program()) == Selector(main); },
+                      "the keyboard focus on the view selector"));
   PressKey(VK_DOWN);
   ASSERT_TRUE(main.WaitForStatus(Ready(1, Machine32Bit())));
   PressKey(VK_DOWN);

@@ -2,16 +2,27 @@
 
 #include <windows.h>
 
+#include <stdexcept>
+#include <string>
+
 namespace vantrell::e2e {
 
-bool WaitFor(const std::function<bool()>& done, unsigned timeoutMs) {
-  const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+testing::AssertionResult WaitFor(const std::function<bool()>& done, std::string_view what, unsigned baseMs) {
+  const unsigned deadline = test::ScaledMs(baseMs);
+  const ULONGLONG end = GetTickCount64() + deadline;
   for (;;) {
-    if (done()) return true;
-    if (GetTickCount64() >= deadline) return false;
+    if (done()) return testing::AssertionSuccess();
+    if (GetTickCount64() >= end) {
+      return testing::AssertionFailure() << "waited " << test::DeadlineText(deadline) << " for " << what;
+    }
     // The other process needs the processor to reach the state; this is no guess at a delay.
     Sleep(5);
   }
+}
+
+void Require(const testing::AssertionResult& waited, std::string_view step) {
+  if (waited) return;
+  throw std::runtime_error(step.empty() ? waited.message() : std::string(step) + ": " + waited.message());
 }
 
 }  // namespace vantrell::e2e

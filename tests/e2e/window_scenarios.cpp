@@ -58,18 +58,18 @@ bool CaptionDrawnBelow(POINT picture) {
 // its caption under it.
 void ExpectEveryPictureDrawn(const MainWindowView& main) {
   for (Picture picture : kAllPictures) {
-    EXPECT_TRUE(WaitFor([&] { return main.PictureCentre(picture).has_value(); }))
-        << "picture " << static_cast<int>(picture) << " is not drawn";
+    EXPECT_TRUE(WaitFor([&] { return main.PictureCentre(picture).has_value(); },
+                        "picture " + std::to_string(static_cast<int>(picture)) + " drawn"));
   }
   const RECT strip = ScreenRectOf(main.CommandStrip());
   const auto createInTheMiddle = [&] {
     const std::vector<POINT> green = main.ShapesLike(Picture::Create);  // Clear Fields, then Create
     return green.size() == 2 && std::abs(green[1].x - (strip.left + strip.right) / 2) <= kPictureSize;
   };
-  EXPECT_TRUE(WaitFor(createInTheMiddle)) << main.ShapesLike(Picture::Create).size()
-                                          << " green shapes where Clear Fields and Create should be";
+  EXPECT_TRUE(WaitFor(createInTheMiddle, "Clear Fields and Create drawn, Create in the middle of its strip"))
+      << main.ShapesLike(Picture::Create).size() << " green shapes where Clear Fields and Create should be";
   const std::optional<POINT> create = main.PictureCentre(Picture::Create);
-  EXPECT_TRUE(create && WaitFor([&] { return CaptionDrawnBelow(*create); })) << "no caption under Create";
+  EXPECT_TRUE(create && WaitFor([&] { return CaptionDrawnBelow(*create); }, "the caption under Create"));
 }
 
 RECT ClientScreenRect(HWND window) {
@@ -84,7 +84,7 @@ void MakeSmallest(const MainWindowView& main) {
   ASSERT_TRUE(ToggleMaximised(main.Window()));
   const RECT before = ScreenRectOf(main.Window());
   DragToSmallest(main);
-  ASSERT_TRUE(WaitFor([&] { return !Same(before, ScreenRectOf(main.Window())); }));
+  ASSERT_TRUE(WaitFor([&] { return !Same(before, ScreenRectOf(main.Window())); }, "the window to change its size"));
   main.Program().Settle();
 }
 
@@ -108,7 +108,7 @@ void StatusBarCornerResizesNothing(Session& session) {
   const RECT designed = ScreenRectOf(main.Window());
   const auto handled = [&] { main.Program().Settle(); };
   DragFrom(FramePoint(main.Window(), HTBOTTOMRIGHT), {designed.right - 100, designed.bottom - 50}, handled);
-  ASSERT_TRUE(WaitFor([&] { return !Same(designed, ScreenRectOf(main.Window())); }));
+  ASSERT_TRUE(WaitFor([&] { return !Same(designed, ScreenRectOf(main.Window())); }, "the window to change its size"));
   main.Program().Settle();
   // ...while a drag at the status bar's corner changes nothing.
   const RECT window = ScreenRectOf(main.Window());
@@ -212,11 +212,11 @@ void BrowseButtonsShowTheirFieldsHints(Session& session) {
   for (const HintCase& hint : cases) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(hint.hint)) + (hint.overButton ? " over the button" : ""));
     MovePointerTo(CentreOf(ScreenRectOf(main.List())));
-    ASSERT_TRUE(WaitFor([&] { return shownTip().empty(); }));
+    ASSERT_TRUE(WaitFor([&] { return shownTip().empty(); }, "no hint over the list"));
     const RECT field = ScreenRectOf(main.FieldWindow(hint.field));
     MovePointerTo(hint.overButton ? CentreOf(ScreenRectOf(main.BrowseButton(hint.field)))
                                   : POINT{field.left + 8, (field.top + field.bottom) / 2});
-    EXPECT_TRUE(WaitFor([&] { return shownTip() == hint.hint; }));
+    EXPECT_TRUE(WaitFor([&] { return shownTip() == hint.hint; }, "the hint"));
   }
 }
 

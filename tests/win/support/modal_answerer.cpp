@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "win/support/deadline.h"
+
 namespace vantrell::test {
 
 namespace {
@@ -44,7 +46,10 @@ std::string MessageBoxText(HWND dialog) {
 }
 
 ModalAnswerer::ModalAnswerer(Answer answer, UINT watchdogMs)
-    : answer_(std::move(answer)), started_(GetTickCount()), watchdogMs_(watchdogMs), before_(VisibleThreadWindows()) {
+    : answer_(std::move(answer)),
+      started_(GetTickCount()),
+      watchdogMs_(ScaledMs(watchdogMs)),
+      before_(VisibleThreadWindows()) {
   g_active = this;
   timer_ = SetTimer(nullptr, 0, 50, &ModalAnswerer::OnTimer);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Answers modal windows (message boxes, dialogs) from inside their own message loop: a
 // thread timer runs in any nested loop of this thread. A watchdog closes every visible
-// top-level window of the thread after a few seconds, so a missed answer fails a test
-// instead of hanging it.
+// top-level window of the thread after a few seconds (scaled as every deadline is), so a
+// missed answer fails a test instead of hanging it.
 #include <windows.h>
 
 #include <functional>

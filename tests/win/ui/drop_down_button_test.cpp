@@ -129,16 +129,14 @@ class DropDownButtonTest : public ::testing::Test {
     PostMessageA(button_->Handle(), alt ? WM_SYSKEYUP : WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u) | altDown);
   }
 
-  // Runs `open` with the list answered by `reply`; waits until the list has come and gone,
-  // then long enough for a second opening by the same input to show.
+  // Runs `open` with the list answered by `reply`; waits until the list has come and gone with
+  // every message the input left handled (PumpUntil pumps the queue empty before it looks), so a
+  // second opening by the same input has been counted by then.
   OpenedList OpenWith(const std::function<void()>& open, std::vector<WORD> reply = {}) {
     ListWatcher watcher(std::move(reply));
     open();
-    EXPECT_TRUE(test::PumpUntil([&] { return watcher.Seen().openings > 0 && !watcher.Open(); }));
-    for (DWORD start = GetTickCount(); GetTickCount() - start < 300;) {
-      test::PumpMessages();
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
+    EXPECT_TRUE(test::PumpUntil([&] { return watcher.Seen().openings > 0 && !watcher.Open(); },
+                                "the list to open and close"));
     return watcher.Seen();
   }
 

@@ -200,20 +200,20 @@ TEST_F(AboutBoxTest, ThePointerOverALinkIsTheProgramsHandAndTheLabelTurnsBlue) {
 
   POINT over = ScreenPoint(comments, comments.Width() / 2, 6);
   SetCursorPos(over.x, over.y);
-  EXPECT_TRUE(test::PumpUntil([&] { return comments.GetFont().Color() == clBlue; }));
+  EXPECT_TRUE(test::PumpUntil([&] { return comments.GetFont().Color() == clBlue; }, "the link drawn blue"));
   EXPECT_EQ(comments.Cursor(), crHandPoint);
   EXPECT_EQ(GetCursor(), hand);
   SetCursorPos(empty.x, empty.y);
-  EXPECT_TRUE(test::PumpUntil([&] { return comments.GetFont().Color() == clBlack; }));
+  EXPECT_TRUE(test::PumpUntil([&] { return comments.GetFont().Color() == clBlack; }, "the link drawn black again"));
   EXPECT_EQ(comments.Cursor(), crDefault);
   EXPECT_EQ(GetCursor(), arrow);
 
   over = ScreenPoint(image, 20, 20);
   SetCursorPos(over.x, over.y);
-  EXPECT_TRUE(test::PumpUntil([&] { return image.Cursor() == crHandPoint; }));
+  EXPECT_TRUE(test::PumpUntil([&] { return image.Cursor() == crHandPoint; }, "the hand cursor over the picture"));
   EXPECT_EQ(GetCursor(), hand);
   SetCursorPos(empty.x, empty.y);
-  EXPECT_TRUE(test::PumpUntil([&] { return image.Cursor() == crDefault; }));
+  EXPECT_TRUE(test::PumpUntil([&] { return image.Cursor() == crDefault; }, "the default cursor again"));
   EXPECT_EQ(GetCursor(), arrow);
   about_->Hide();
 }

@@ -62,11 +62,11 @@ TEST_F(SmallCommandsTest, EachPictureMovesUnderThePointerAndBackWhenItLeaves) {
     test::PumpMessages();
     SetCursorPos(centre.x, centre.y);
     const Bounds nudged{designed.left + 2, designed.top + 2, designed.width, designed.height};
-    EXPECT_TRUE(test::PumpUntil([&] { return picture.GetBounds() == nudged; }));
+    EXPECT_TRUE(test::PumpUntil([&] { return picture.GetBounds() == nudged; }, "the pressed picture nudged"));
     EXPECT_EQ(Form().Get<Control>(labelName).GetBounds(), label);
 
     SetCursorPos(away.x, away.y);
-    EXPECT_TRUE(test::PumpUntil([&] { return picture.GetBounds() == designed; }));
+    EXPECT_TRUE(test::PumpUntil([&] { return picture.GetBounds() == designed; }, "the picture back in its place"));
     EXPECT_EQ(Form().Get<Control>(labelName).GetBounds(), label);
   }
 }

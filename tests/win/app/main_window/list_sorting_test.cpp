@@ -118,7 +118,9 @@ TEST_F(ListSortingTest, TypeAheadFindsTheNextNameInTheOrderShown) {
     SendMessageA(List(), WM_CHAR, 'a', 1);
     SendMessageA(List(), WM_KEYUP, 'A', static_cast<LPARAM>(0xC0000001u));
     test::PumpMessages();
-    Sleep(1100);  // a pause ends the typed name, so the next 'a' moves on
+    // A pause ends the typed name, so the next 'a' moves on. No event shows that a pause is long
+    // enough: the list times it itself, with a limit under the double-click time.
+    Sleep(2 * GetDoubleClickTime());
     ASSERT_NE(form.lv1().Selected(), nullptr);
     EXPECT_EQ(form.lv1().Selected()->caption, expected);
     EXPECT_EQ(form.edt1().Text(), expected);

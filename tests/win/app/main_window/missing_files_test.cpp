@@ -74,7 +74,7 @@ class MissingFilesTest : public test::MainWindowFixture {
   }
 
   bool WaitForStatus(const std::string& text) {
-    return test::PumpUntil([&] { return Status() == text; });
+    return test::PumpUntil([&] { return Status() == text; }, "the status bar to read \"" + text + "\"");
   }
 
   // The row's caption cell, inside its grid lines.
@@ -181,11 +181,11 @@ TEST_F(MissingFilesTest, RestingThePointerOnAMarkedRowShowsItsExpandedPath) {
   ASSERT_TRUE(WaitForStatus("Ready 2 Application Paths Found; 1 entry points to a missing file"));
   const std::wstring expected = L"File not found: " + fs::path(Path("gone.exe")).wstring();
   PointAtCaption(1);
-  EXPECT_TRUE(test::PumpUntil([&] { return ShownTip() == expected; }));
+  EXPECT_TRUE(test::PumpUntil([&] { return ShownTip() == expected; }, "the missing file's hint"));
   PointAtCaption(0);
-  EXPECT_TRUE(test::PumpUntil([&] { return ShownTip().empty(); }));
+  EXPECT_TRUE(test::PumpUntil([&] { return ShownTip().empty(); }, "no hint over the present file"));
   PointAtCaption(1);
-  EXPECT_TRUE(test::PumpUntil([&] { return ShownTip() == expected; }));
+  EXPECT_TRUE(test::PumpUntil([&] { return ShownTip() == expected; }, "the missing file's hint again"));
 }
 
 TEST_F(MissingFilesTest, MarksFollowTheirRowsThroughSortingAndReloads) {
@@ -215,7 +215,7 @@ TEST_F(MissingFilesTest, MarksFollowTheirRowsThroughSortingAndReloads) {
   ASSERT_TRUE(test::PumpUntil([&] {
     const std::vector<std::string> notes = Notes();
     return std::find(notes.begin(), notes.end(), dMissing) != notes.end();
-  }));
+  }, "the created entry's row marked missing"));
   EXPECT_EQ(Status(), "New Application Path Successfully Added");
 }
 
@@ -238,7 +238,7 @@ TEST_F(MissingFilesTest, APathThatHangsHoldsUpNeitherTheWindowNorItsCommands) {
   auto hanging = std::make_shared<HangingLookup>();
   SeedString("a.exe", "", "C:\\hangs\\a.exe");
   OpenChecking(hanging->Lookup());
-  ASSERT_TRUE(test::PumpUntil([&] { return hanging->asked == 1; }));
+  ASSERT_TRUE(test::PumpUntil([&] { return hanging->asked == 1; }, "the check to ask about the hanging path"));
   EXPECT_EQ(Status(), "Ready 1 Application Paths Found");
 
   // Create reloads while the first check still hangs; it voids that check.
@@ -263,14 +263,14 @@ TEST_F(MissingFilesTest, ClosingTheWindowWhileAPathHangsLeavesNoThreadOrHandle) 
   const DWORD handlesBefore = HandlesOfThisProcess();
   auto hanging = std::make_shared<HangingLookup>();
   OpenChecking(hanging->Lookup());
-  ASSERT_TRUE(test::PumpUntil([&] { return hanging->asked == 1; }));
+  ASSERT_TRUE(test::PumpUntil([&] { return hanging->asked == 1; }, "the check to ask about the hanging path"));
   EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore + 1);
 
   form_.reset();  // returns while the path still hangs: the window does not wait for it
   SetEvent(hanging->release);
-  EXPECT_TRUE(test::PumpUntil([&] { return ThreadsOfThisProcess() == threadsBefore; }));
+  EXPECT_TRUE(test::PumpUntil([&] { return ThreadsOfThisProcess() == threadsBefore; }, "the check's thread to end"));
   hanging.reset();
-  EXPECT_TRUE(test::PumpUntil([&] { return HandlesOfThisProcess() <= handlesBefore; }))
+  EXPECT_TRUE(test::PumpUntil([&] { return HandlesOfThisProcess() <= handlesBefore; }, "the check's handles to close"))
       << HandlesOfThisProcess() << " handles, " << handlesBefore << " before";
 }
 

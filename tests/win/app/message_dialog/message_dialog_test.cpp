@@ -11,6 +11,7 @@
 #include "app/win32/message_dialog.h"
 #include "ui/win32/application.h"
 #include "win/support/clipboard.h"
+#include "win/support/deadline.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
 
@@ -119,10 +120,11 @@ TEST_F(MessageDialogTest, CtrlCWhileAnotherWindowHoldsTheClipboardGoesToTheError
   std::thread holder([&] {
     OpenClipboard(nullptr);
     SetEvent(held);
-    WaitForSingleObject(release, 10000);
+    WaitForSingleObject(release, test::ScaledMs(test::kStepDeadlineMs));
     CloseClipboard();
   });
-  WaitForSingleObject(held, 10000);
+  EXPECT_EQ(WaitForSingleObject(held, test::ScaledMs(test::kStepDeadlineMs)), WAIT_OBJECT_0)
+      << "the other thread did not open the clipboard";
   bool stillOpen = false;
   int result = AskAndInspect("x", MessageDialogType::Information, kOk, Reply::Enter, [&](HWND window) {
     PressC(window, {VK_CONTROL});

@@ -48,10 +48,10 @@ constexpr const char* kBrowseFields[] = {"edt2", "edt3"};
 // area; empty when none shows. The pointer first goes to `away`, where no hint shows.
 std::string TooltipAt(HWND tooltip, HWND window, POINT point, POINT away) {
   SetCursorPos(away.x, away.y);
-  EXPECT_TRUE(test::PumpUntil([&] { return !IsWindowVisible(tooltip); }));
+  EXPECT_TRUE(test::PumpUntil([&] { return !IsWindowVisible(tooltip); }, "the hint hidden"));
   ClientToScreen(window, &point);
   SetCursorPos(point.x, point.y);
-  if (!test::PumpUntil([&] { return IsWindowVisible(tooltip) != FALSE; })) return "";
+  if (!test::PumpUntil([&] { return IsWindowVisible(tooltip) != FALSE; }, "the hint shown")) return "";
   char text[256] = {};
   TTTOOLINFOA tool{};
   tool.cbSize = TTTOOLINFOA_V1_SIZE;
