@@ -99,7 +99,7 @@ POINT FramePoint(HWND window, LRESULT area) {
   throw std::runtime_error("the window has no such part of its frame");
 }
 
-void ChooseFileInOpenDialog(const ProgramProcess& program, const std::wstring& path) {
+HWND WaitForFileDialog(const ProgramProcess& program) {
   HWND dialog = nullptr;
   const bool open = WaitFor([&] {
     for (HWND window : program.OtherWindows()) {
@@ -107,7 +107,12 @@ void ChooseFileInOpenDialog(const ProgramProcess& program, const std::wstring& p
     }
     return dialog && ThreadFocus(dialog) && IsChild(GetDlgItem(dialog, kFileNameBox), ThreadFocus(dialog));
   });
-  if (!open) throw std::runtime_error("the file dialog did not open with the focus in its name box");
+  return open ? dialog : nullptr;
+}
+
+void ChooseFileInOpenDialog(const ProgramProcess& program, const std::wstring& path) {
+  HWND dialog = WaitForFileDialog(program);
+  if (!dialog) throw std::runtime_error("the file dialog did not open with the focus in its name box");
   TypeText(path);
   PressKey(VK_RETURN);
   if (!program.WaitUntilClosed(dialog)) throw std::runtime_error("the file dialog did not take the name");

@@ -53,4 +53,7 @@ void BrowseButtonsShowTheirFieldsHints(Session& session);
 void LongNameQuestionStaysOnTheScreen(Session& session);
 void ExitPictureEndsTheProgram(Session& session);
 
+// The browse fields.
+void BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs(Session& session);
+
 }  // namespace vantrell::e2e

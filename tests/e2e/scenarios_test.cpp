@@ -48,6 +48,7 @@ const Scenario kScenarios[] = {
     {"BrowseButtonsShowTheirFieldsHints", &BrowseButtonsShowTheirFieldsHints},
     {"LongNameQuestionStaysOnTheScreen", &LongNameQuestionStaysOnTheScreen},
     {"ExitPictureEndsTheProgram", &ExitPictureEndsTheProgram},
+    {"BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs", &BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs},
 };
 
 class EndToEnd : public testing::TestWithParam<Scenario> {};
