@@ -6,9 +6,11 @@
 
 #include <string>
 
+#include "e2e/app_paths_registry.h"
 #include "e2e/dialogs.h"
 #include "e2e/scenarios.h"
 #include "e2e/screen_pixels.h"
+#include "e2e/user_actions.h"
 #include "e2e/user_input.h"
 #include "e2e/wait_for.h"
 #include "e2e/window_text.h"
@@ -35,7 +37,47 @@ bool GlyphDrawn(HWND button, int atRest) {
   return WaitFor([&] { return GlyphPixels(button) == atRest; });
 }
 
+// Each word capitalised: a line that shows even in part shows ink at its top.
+constexpr wchar_t kLongExecutable[] =
+    L"C:\\Program Files\\Some Vendor With A Long Name\\Its Product With A Longer Name Still\\Another Level Of "
+    L"Folders\\And Yet Another Level Of Folders Below It\\Tool With A Name In Several Words.exe";
+constexpr wchar_t kLongFolder[] =
+    L"C:\\Program Files\\Some Vendor With A Long Name\\Its Product With A Longer Name Still\\Dependency Files";
+
+bool IsInk(Rgb pixel) { return pixel.red + pixel.green + pixel.blue < 3 * 200; }
+
+// How many bands of rows, one below the other, hold ink in the field's text area (its client
+// area left of the button): a line of text is one band.
+int TextBands(const MainWindowView& main, Field field) {
+  RECT area = ClientScreenRectOf(main.FieldWindow(field));
+  area.right = ScreenRectOf(main.BrowseButton(field)).left;
+  const ScreenPixels pixels(area);
+  int bands = 0;
+  bool inBand = false;
+  for (int y = 0; y < pixels.Height(); ++y) {
+    bool ink = false;
+    for (int x = 0; x < pixels.Width() && !ink; ++x) ink = IsInk(pixels.At(x, y));
+    if (ink && !inBand) ++bands;
+    inBand = ink;
+  }
+  return bands;
+}
+
 }  // namespace
+
+void LongPathsShowOnOneLineInTheBrowseFields(Session& session) {
+  SeedString(L"long.exe", L"", kLongExecutable);
+  SeedString(L"long.exe", L"Path", kLongFolder);
+  MainWindowView& main = session.Start();
+  SelectRow(main, 0);
+  ASSERT_TRUE(main.WaitForFieldText(Field::Folder, kLongFolder));
+  main.Program().Settle();
+  for (Field field : {Field::Executable, Field::Folder}) {
+    SCOPED_TRACE(field == Field::Executable ? "executable" : "folder");
+    ASSERT_NE(FocusedWindow(main.Program()), main.FieldWindow(field));  // the field draws its text itself
+    EXPECT_TRUE(WaitFor([&] { return TextBands(main, field) == 1; })) << TextBands(main, field) << " lines";
+  }
+}
 
 void BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs(Session& session) {
   MainWindowView& main = session.Start();

@@ -54,6 +54,7 @@ void LongNameQuestionStaysOnTheScreen(Session& session);
 void ExitPictureEndsTheProgram(Session& session);
 
 // The browse fields.
+void LongPathsShowOnOneLineInTheBrowseFields(Session& session);
 void BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs(Session& session);
 
 }  // namespace vantrell::e2e

@@ -48,6 +48,7 @@ const Scenario kScenarios[] = {
     {"BrowseButtonsShowTheirFieldsHints", &BrowseButtonsShowTheirFieldsHints},
     {"LongNameQuestionStaysOnTheScreen", &LongNameQuestionStaysOnTheScreen},
     {"ExitPictureEndsTheProgram", &ExitPictureEndsTheProgram},
+    {"LongPathsShowOnOneLineInTheBrowseFields", &LongPathsShowOnOneLineInTheBrowseFields},
     {"BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs", &BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs},
 };
 
