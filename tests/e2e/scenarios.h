@@ -31,6 +31,7 @@ void FileAndFolderChosenInAnyScriptArriveWhole(Session& session);
 
 // The keyboard and the column headers.
 void KeysCreateClearAndRefresh(Session& session);
+void EditingKeysActInTheFocusedTextField(Session& session);
 void DeleteKeyDeletesFromTheListOnly(Session& session);
 void F1ShowsAboutAndNoKeyActsWhileItIsOpen(Session& session);
 void HeaderClicksSortTheList(Session& session);

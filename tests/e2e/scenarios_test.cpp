@@ -32,6 +32,7 @@ const Scenario kScenarios[] = {
     {"TypedLettersInAnyScriptSelectTheirRow", &TypedLettersInAnyScriptSelectTheirRow},
     {"FileAndFolderChosenInAnyScriptArriveWhole", &FileAndFolderChosenInAnyScriptArriveWhole},
     {"KeysCreateClearAndRefresh", &KeysCreateClearAndRefresh},
+    {"EditingKeysActInTheFocusedTextField", &EditingKeysActInTheFocusedTextField},
     {"DeleteKeyDeletesFromTheListOnly", &DeleteKeyDeletesFromTheListOnly},
     {"F1ShowsAboutAndNoKeyActsWhileItIsOpen", &F1ShowsAboutAndNoKeyActsWhileItIsOpen},
     {"HeaderClicksSortTheList", &HeaderClicksSortTheList},

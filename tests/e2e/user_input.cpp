@@ -74,10 +74,12 @@ void DragFrom(POINT from, POINT to, const std::function<void()>& handled) {
   handled();
 }
 
-void PressKeys(std::initializer_list<WORD> keys) {
+void PressKeys(std::initializer_list<WORD> keys) { PressKeys(std::vector<WORD>(keys)); }
+
+void PressKeys(const std::vector<WORD>& keys) {
   std::vector<INPUT> inputs;
   for (WORD key : keys) inputs.push_back(Key(key, false));
-  for (auto it = std::rbegin(keys); it != std::rend(keys); ++it) inputs.push_back(Key(*it, true));
+  for (auto it = keys.rbegin(); it != keys.rend(); ++it) inputs.push_back(Key(*it, true));
   Send(inputs);
 }
 

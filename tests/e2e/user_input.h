@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace vantrell::e2e {
 
@@ -19,6 +20,7 @@ void DragFrom(POINT from, POINT to, const std::function<void()>& handled);
 
 // Presses the keys in order and releases them in reverse: {VK_MENU, VK_DOWN} is Alt+Down.
 void PressKeys(std::initializer_list<WORD> keys);
+void PressKeys(const std::vector<WORD>& keys);
 void PressKey(WORD key);
 // A key held down (pressed again while down, it repeats) and its release.
 void HoldKey(WORD key);
