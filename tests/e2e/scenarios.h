@@ -39,6 +39,7 @@ void HeaderClicksSortTheList(Session& session);
 // Entries whose program is gone.
 void MissingExecutablesAreGreyCountedAndNamedInTheirTooltip(Session& session);
 void ADeletedExecutableIsMarkedAfterRefresh(Session& session);
+void RowTooltipsFollowTheRowsWhenTheListScrolls(Session& session);
 
 // The view selector: the machine's App Paths, its 32-bit view, the current user's.
 void ViewSelectorSwitchesByKeysAndMouse(Session& session);

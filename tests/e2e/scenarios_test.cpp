@@ -38,6 +38,7 @@ const Scenario kScenarios[] = {
     {"HeaderClicksSortTheList", &HeaderClicksSortTheList},
     {"MissingExecutablesAreGreyCountedAndNamedInTheirTooltip", &MissingExecutablesAreGreyCountedAndNamedInTheirTooltip},
     {"ADeletedExecutableIsMarkedAfterRefresh", &ADeletedExecutableIsMarkedAfterRefresh},
+    {"RowTooltipsFollowTheRowsWhenTheListScrolls", &RowTooltipsFollowTheRowsWhenTheListScrolls},
     {"ViewSelectorSwitchesByKeysAndMouse", &ViewSelectorSwitchesByKeysAndMouse},
     {"CreateAndDeleteActOnTheViewShown", &CreateAndDeleteActOnTheViewShown},
     {"CtrlZRestoresIntoTheViewItCameFrom", &CtrlZRestoresIntoTheViewItCameFrom},

@@ -63,6 +63,12 @@ void DoubleClickAt(POINT screen) {
         Mouse(MOUSEEVENTF_LEFTUP)});
 }
 
+void TurnWheel(int notches) {
+  INPUT wheel = Mouse(MOUSEEVENTF_WHEEL);
+  wheel.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+  Send({wheel});
+}
+
 void DragFrom(POINT from, POINT to, const std::function<void()>& handled) {
   Send({Move(from), Mouse(MOUSEEVENTF_LEFTDOWN)});
   handled();

@@ -13,6 +13,8 @@ namespace vantrell::e2e {
 void MovePointerTo(POINT screen);
 void ClickAt(POINT screen);
 void DoubleClickAt(POINT screen);
+// Turns the mouse wheel where the pointer is: positive notches away from the user (up).
+void TurnWheel(int notches);
 // Presses the left button at `from`, moves to `to` in a few steps and releases it there, calling
 // `handled` after each step (it returns once the program has taken the step in): a window may
 // start its sizing loop only after the press, as it does for a person's hand.
