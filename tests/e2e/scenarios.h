@@ -54,6 +54,7 @@ void TitleStripIsCompositedToItsLastRow(Session& session);
 void BrowseButtonsShowTheirFieldsHints(Session& session);
 void LongNameQuestionStaysOnTheScreen(Session& session);
 void ExitPictureEndsTheProgram(Session& session);
+void EveryDialogIsOwnedByTheWindowActiveWhenItOpened(Session& session);
 
 // The browse fields.
 void LongPathsShowOnOneLineInTheBrowseFields(Session& session);

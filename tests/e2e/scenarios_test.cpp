@@ -50,6 +50,7 @@ const Scenario kScenarios[] = {
     {"BrowseButtonsShowTheirFieldsHints", &BrowseButtonsShowTheirFieldsHints},
     {"LongNameQuestionStaysOnTheScreen", &LongNameQuestionStaysOnTheScreen},
     {"ExitPictureEndsTheProgram", &ExitPictureEndsTheProgram},
+    {"EveryDialogIsOwnedByTheWindowActiveWhenItOpened", &EveryDialogIsOwnedByTheWindowActiveWhenItOpened},
     {"LongPathsShowOnOneLineInTheBrowseFields", &LongPathsShowOnOneLineInTheBrowseFields},
     {"BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs", &BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs},
 };
