@@ -141,8 +141,8 @@ FileNameBuffer MakeFileNameBuffer(const std::string& fileName, bool allowMultiSe
   const std::uint32_t characters = allowMultiSelect ? kMaxFileMultiSelect : kMaxFile;
   buffer.maxFile = characters * kMaxUtf8BytesPerUtf16Unit;
   buffer.bytes.assign(buffer.maxFile + 2, '\0');
-  // The last place is the NUL's: the dialog is told bytes, so the characters must stop first.
-  const std::string_view kept = Utf8PrefixWithinUnits(fileName, characters - 1);
+  // Whole characters, never part of one; the NUL after them still falls inside the buffer.
+  const std::string_view kept = Utf8PrefixWithinUnits(fileName, characters);
   std::copy(kept.begin(), kept.end(), buffer.bytes.begin());
   return buffer;
 }

@@ -99,8 +99,8 @@ std::string DialogDefaultExtension(const std::string& defaultExt, const std::str
 
 // The file name buffer for 260 characters (65519 with multiple selection). The text is UTF-8,
 // so the dialog is told the size in bytes that many characters can take (`maxFile`); the
-// buffer itself is two bytes longer, zero-filled, and holds the file name cut to one character
-// less (the last place is for the NUL), never inside a character.
+// buffer itself is two bytes longer, zero-filled, and holds the file name cut to that many
+// characters, never inside one.
 struct FileNameBuffer {
   std::vector<char> bytes;
   std::uint32_t maxFile = 0;

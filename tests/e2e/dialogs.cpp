@@ -108,16 +108,23 @@ POINT FramePoint(HWND window, LRESULT area) {
   throw std::runtime_error("the window has no such part of its frame");
 }
 
-void ChooseFileInOpenDialog(const ProgramProcess& program, const std::wstring& path) {
+HWND WaitForFileDialog(const ProgramProcess& program) {
   HWND dialog = nullptr;
-  Require(WaitFor(
+  const testing::AssertionResult open = WaitFor(
       [&] {
         for (HWND window : program.OtherWindows()) {
           if (ClassOf(window) == kDialogClass && GetDlgItem(window, kFileNameBox)) dialog = window;
         }
         return dialog && ThreadFocus(dialog) && IsChild(GetDlgItem(dialog, kFileNameBox), ThreadFocus(dialog));
       },
-      "the file dialog to open with the focus in its name box"));
+      "the file dialog to open with the focus in its name box");
+  if (!open) ADD_FAILURE() << open.message();
+  return open ? dialog : nullptr;
+}
+
+void ChooseFileInOpenDialog(const ProgramProcess& program, const std::wstring& path) {
+  HWND dialog = WaitForFileDialog(program);
+  if (!dialog) throw std::runtime_error("the file dialog did not open with the focus in its name box");
   TypeText(path);
   PressKey(VK_RETURN);
   Require(program.WaitUntilClosed(dialog), "the file dialog did not take the name");

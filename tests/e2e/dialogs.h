@@ -26,6 +26,8 @@ std::wstring ErrorBoxText(const ProgramProcess& program);
 // the title bar), HTCLOSE or HTBOTTOMRIGHT; throws when there is none.
 POINT FramePoint(HWND window, LRESULT area);
 
+// The open file dialog, waited for until its name box has the focus; null when it does not come.
+HWND WaitForFileDialog(const ProgramProcess& program);
 // Types `path` into the open file dialog's name box and presses Enter.
 void ChooseFileInOpenDialog(const ProgramProcess& program, const std::wstring& path);
 

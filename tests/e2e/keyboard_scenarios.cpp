@@ -17,6 +17,7 @@
 #include "e2e/user_input.h"
 #include "e2e/wait_for.h"
 #include "e2e/window_text.h"
+#include "win/support/clipboard.h"
 
 namespace vantrell::e2e {
 
@@ -63,6 +64,15 @@ void ClickHeader(const MainWindowView& main, int column) {
   main.Program().Settle();
 }
 
+// Keys that act on the text of the focused field, what the field then holds and what the
+// clipboard then holds (nothing: not looked at).
+struct FieldKeys {
+  const char* name;
+  std::vector<std::vector<WORD>> strokes;
+  const wchar_t* text;
+  const wchar_t* clipboard = nullptr;
+};
+
 }  // namespace
 
 void KeysCreateClearAndRefresh(Session& session) {
@@ -84,6 +94,54 @@ void KeysCreateClearAndRefresh(Session& session) {
   PressKey(VK_F5);
   ASSERT_TRUE(main.WaitForStatus(std::wstring(kReloaded) + L"; 1 entry points to a missing file"));
   EXPECT_EQ(main.Rows(), (Rows{L"keytool.exe", L"later.exe"}));
+}
+
+void EditingKeysActInTheFocusedTextField(Session& session) {
+  SeedString(L"alpha.exe", L"", L"C:\\alpha.exe");
+  SeedString(L"beta.exe", L"", L"C:\\beta.exe");
+  MainWindowView& main = session.Start();
+  // A deleted entry for the window's own Ctrl+Z to bring back.
+  SelectRow(main, 1);
+  ASSERT_TRUE(AskToDelete(main));
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(main.WaitForStatus(kDeleted));
+  ASSERT_EQ(EntryNames(), Rows{L"alpha.exe"});
+
+  TypeCommandName(main, L"tool one");
+  test::PutOnClipboard("");
+  const FieldKeys steps[] = {
+      {"Ctrl+Z undoes the typing", {{VK_CONTROL, 'Z'}}, L""},
+      {"Ctrl+Z again undoes the undo", {{VK_CONTROL, 'Z'}}, L"tool one"},
+      {"Ctrl+A, Ctrl+C copy the whole text", {{VK_CONTROL, 'A'}, {VK_CONTROL, 'C'}}, L"tool one", L"tool one"},
+      {"Ctrl+X cuts the selection", {{VK_CONTROL, 'X'}}, L"", L"tool one"},
+      {"Ctrl+V pastes", {{VK_CONTROL, 'V'}, {VK_CONTROL, 'V'}}, L"tool onetool one"},
+      {"Home, Delete", {{VK_HOME}, {VK_DELETE}}, L"ool onetool one"},
+      {"End, Backspace", {{VK_END}, {VK_BACK}}, L"ool onetool on"},
+      {"Left, Backspace", {{VK_LEFT}, {VK_LEFT}, {VK_BACK}}, L"ool onetoolon"},
+      {"Right, Backspace", {{VK_RIGHT}, {VK_BACK}}, L"ool onetooln"},
+      {"Up and Down move the caret as Left and Right", {{VK_UP}, {VK_BACK}, {VK_DOWN}, {VK_BACK}}, L"ool oneton"},
+  };
+  for (const FieldKeys& step : steps) {
+    SCOPED_TRACE(step.name);
+    for (const std::vector<WORD>& stroke : step.strokes) PressKeys(stroke);
+    EXPECT_TRUE(main.WaitForFieldText(Field::Name, step.text)) << testing::PrintToString(main.FieldText(Field::Name));
+    if (step.clipboard) {
+      EXPECT_TRUE(WaitFor([&] { return test::ClipboardWideText() == step.clipboard; }));
+    }
+    main.Program().Settle();
+    EXPECT_EQ(main.Status(), kDeleted);
+    EXPECT_EQ(EntryNames(), Rows{L"alpha.exe"});
+  }
+
+  // Ctrl+Z in a browse field is the field's too; outside the fields it is the window's.
+  main.ClickField(Field::Executable);
+  ASSERT_TRUE(WaitFor([&] { return FocusedWindow(main.Program()) == main.FieldWindow(Field::Executable); }));
+  PressKeys({VK_CONTROL, 'Z'});
+  main.Program().Settle();
+  EXPECT_EQ(EntryNames(), Rows{L"alpha.exe"});
+  SelectRow(main, 0);
+  PressKeys({VK_CONTROL, 'Z'});
+  EXPECT_TRUE(WaitFor([] { return EntryExists(L"beta.exe"); }));
 }
 
 void DeleteKeyDeletesFromTheListOnly(Session& session) {

@@ -7,12 +7,14 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "e2e/app_paths_registry.h"
 #include "e2e/control_reading.h"
 #include "e2e/scenarios.h"
 #include "e2e/screen_pixels.h"
 #include "e2e/status_texts.h"
+#include "e2e/user_actions.h"
 #include "e2e/user_input.h"
 #include "e2e/wait_for.h"
 #include "e2e/window_text.h"
@@ -61,6 +63,23 @@ std::wstring ShownTip(const ProgramProcess& program) {
   }
   return L"";
 }
+
+std::wstring GonePath(int number) { return L"C:\\vantrell-e2e-gone\\tool" + std::to_wstring(number) + L".exe"; }
+
+int TopRow(const MainWindowView& main) { return static_cast<int>(SendMessageW(main.List(), LVM_GETTOPINDEX, 0, 0)); }
+
+// The row shown under the screen point, -1 when none is.
+int RowAt(const MainWindowView& main, POINT point) {
+  const int top = TopRow(main);
+  const int shown = static_cast<int>(SendMessageW(main.List(), LVM_GETCOUNTPERPAGE, 0, 0));
+  for (int row = top; row <= top + shown && row < RowCount(main.List()); ++row) {
+    const RECT bounds = RowScreenRect(main.Program().Handle(), main.List(), row);
+    if (PtInRect(&bounds, point)) return row;
+  }
+  return -1;
+}
+
+std::wstring NoteOfRow(const MainWindowView& main, int row) { return L"File not found: " + main.Cell(row, 1); }
 
 std::wstring CopyOfTarget() {
   wchar_t folder[MAX_PATH] = {};
@@ -132,6 +151,58 @@ void PlainTextReferencesAreMarkedLikeMissingFiles(Session& session) {
       L"The executable path holds %SystemRoot% but is stored as REG_SZ, so the shell will not expand it";
   EXPECT_TRUE(WaitFor([&] { return ShownTip(main.Program()) == note; }))
       << testing::PrintToString(ShownTip(main.Program()));
+}
+
+}  // namespace vantrell::e2e
+
+namespace vantrell::e2e {
+
+void RowTooltipsFollowTheRowsWhenTheListScrolls(Session& session) {
+  constexpr int kEntries = 150;  // more than a screen holds
+  for (int number = 100; number < 100 + kEntries; ++number) {
+    SeedString(L"tool" + std::to_wstring(number) + L".exe", L"", GonePath(number));
+  }
+  MainWindowView& main = session.Start();
+  const std::wstring count = std::to_wstring(kEntries);
+  ASSERT_TRUE(main.WaitForStatus(L"Ready " + count + L" Application Paths Found; " + count +
+                                 L" entries point to missing files"));
+  SelectRow(main, 0);
+  const RECT cell = CaptionCell(main, 3);
+  POINT resting{cell.left + 10, (cell.top + cell.bottom) / 2};
+
+  // Each scrolls the list; where several keys do, the last one's row is waited for.
+  struct Scroll {
+    const char* name;
+    std::vector<WORD> keys;
+    int selectedAfter = -1;
+    int wheelNotches = 0;
+  };
+  const Scroll scrolls[] = {
+      {"End", {VK_END}, kEntries - 1},
+      {"Home", {VK_HOME}, 0},
+      {"type-ahead", {'T', 'O', 'O', 'L', '2', '3', '0'}, 130},
+      {"Page Down", {VK_NEXT}},
+      {"the wheel", {}, -1, 3},
+  };
+  for (const Scroll& scroll : scrolls) {
+    SCOPED_TRACE(scroll.name);
+    // A move of one pixel shows the tip of the row under the pointer, which then rests.
+    resting.x += 1;
+    MovePointerTo(resting);
+    ASSERT_TRUE(WaitFor([&] { return ShownTip(main.Program()) == NoteOfRow(main, RowAt(main, resting)); }))
+        << testing::PrintToString(ShownTip(main.Program()));
+    const int topBefore = TopRow(main);
+    if (scroll.keys.size() > 1) PauseBetweenWords();
+    for (WORD key : scroll.keys) PressKey(key);
+    if (scroll.wheelNotches) TurnWheel(scroll.wheelNotches);
+    ASSERT_TRUE(WaitFor([&] {
+      return TopRow(main) != topBefore && (scroll.selectedAfter < 0 || main.SelectedRow() == scroll.selectedAfter);
+    })) << "the list did not scroll";
+    main.Program().Settle();
+    const std::wstring tip = ShownTip(main.Program());
+    EXPECT_TRUE(tip.empty() || tip == NoteOfRow(main, RowAt(main, resting)))
+        << testing::PrintToString(tip) << " over row " << RowAt(main, resting);
+  }
 }
 
 }  // namespace vantrell::e2e

@@ -44,6 +44,7 @@ void FileAndFolderChosenInAnyScriptArriveWhole(Session& session);
 
 // The keyboard and the column headers.
 void KeysCreateClearAndRefresh(Session& session);
+void EditingKeysActInTheFocusedTextField(Session& session);
 void DeleteKeyDeletesFromTheListOnly(Session& session);
 void F1ShowsAboutAndNoKeyActsWhileItIsOpen(Session& session);
 void HeaderClicksSortTheList(Session& session);
@@ -51,6 +52,7 @@ void HeaderClicksSortTheList(Session& session);
 // Entries whose program is gone.
 void MissingExecutablesAreGreyCountedAndNamedInTheirTooltip(Session& session);
 void ADeletedExecutableIsMarkedAfterRefresh(Session& session);
+void RowTooltipsFollowTheRowsWhenTheListScrolls(Session& session);
 
 // The view selector: the machine's App Paths, its 32-bit view, the current user's.
 void ViewSelectorSwitchesByKeysAndMouse(Session& session);
@@ -65,5 +67,10 @@ void TitleStripIsCompositedToItsLastRow(Session& session);
 void BrowseButtonsShowTheirFieldsHints(Session& session);
 void LongNameQuestionStaysOnTheScreen(Session& session);
 void ExitPictureEndsTheProgram(Session& session);
+void EveryDialogIsOwnedByTheWindowActiveWhenItOpened(Session& session);
+
+// The browse fields.
+void LongPathsShowOnOneLineInTheBrowseFields(Session& session);
+void BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs(Session& session);
 
 }  // namespace vantrell::e2e

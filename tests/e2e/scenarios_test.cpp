@@ -43,11 +43,13 @@ const Scenario kScenarios[] = {
     {"TypedLettersInAnyScriptSelectTheirRow", &TypedLettersInAnyScriptSelectTheirRow},
     {"FileAndFolderChosenInAnyScriptArriveWhole", &FileAndFolderChosenInAnyScriptArriveWhole},
     {"KeysCreateClearAndRefresh", &KeysCreateClearAndRefresh},
+    {"EditingKeysActInTheFocusedTextField", &EditingKeysActInTheFocusedTextField},
     {"DeleteKeyDeletesFromTheListOnly", &DeleteKeyDeletesFromTheListOnly},
     {"F1ShowsAboutAndNoKeyActsWhileItIsOpen", &F1ShowsAboutAndNoKeyActsWhileItIsOpen},
     {"HeaderClicksSortTheList", &HeaderClicksSortTheList},
     {"MissingExecutablesAreGreyCountedAndNamedInTheirTooltip", &MissingExecutablesAreGreyCountedAndNamedInTheirTooltip},
     {"ADeletedExecutableIsMarkedAfterRefresh", &ADeletedExecutableIsMarkedAfterRefresh},
+    {"RowTooltipsFollowTheRowsWhenTheListScrolls", &RowTooltipsFollowTheRowsWhenTheListScrolls},
     {"ViewSelectorSwitchesByKeysAndMouse", &ViewSelectorSwitchesByKeysAndMouse},
     {"CreateAndDeleteActOnTheViewShown", &CreateAndDeleteActOnTheViewShown},
     {"CtrlZRestoresIntoTheViewItCameFrom", &CtrlZRestoresIntoTheViewItCameFrom},
@@ -59,6 +61,9 @@ const Scenario kScenarios[] = {
     {"BrowseButtonsShowTheirFieldsHints", &BrowseButtonsShowTheirFieldsHints},
     {"LongNameQuestionStaysOnTheScreen", &LongNameQuestionStaysOnTheScreen},
     {"ExitPictureEndsTheProgram", &ExitPictureEndsTheProgram},
+    {"EveryDialogIsOwnedByTheWindowActiveWhenItOpened", &EveryDialogIsOwnedByTheWindowActiveWhenItOpened},
+    {"LongPathsShowOnOneLineInTheBrowseFields", &LongPathsShowOnOneLineInTheBrowseFields},
+    {"BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs", &BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs},
 };
 
 class EndToEnd : public testing::TestWithParam<Scenario> {};

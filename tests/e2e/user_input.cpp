@@ -63,6 +63,12 @@ void DoubleClickAt(POINT screen) {
         Mouse(MOUSEEVENTF_LEFTUP)});
 }
 
+void TurnWheel(int notches) {
+  INPUT wheel = Mouse(MOUSEEVENTF_WHEEL);
+  wheel.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+  Send({wheel});
+}
+
 void DragFrom(POINT from, POINT to, const std::function<void()>& handled) {
   Send({Move(from), Mouse(MOUSEEVENTF_LEFTDOWN)});
   handled();
@@ -74,10 +80,12 @@ void DragFrom(POINT from, POINT to, const std::function<void()>& handled) {
   handled();
 }
 
-void PressKeys(std::initializer_list<WORD> keys) {
+void PressKeys(std::initializer_list<WORD> keys) { PressKeys(std::vector<WORD>(keys)); }
+
+void PressKeys(const std::vector<WORD>& keys) {
   std::vector<INPUT> inputs;
   for (WORD key : keys) inputs.push_back(Key(key, false));
-  for (auto it = std::rbegin(keys); it != std::rend(keys); ++it) inputs.push_back(Key(*it, true));
+  for (auto it = keys.rbegin(); it != keys.rend(); ++it) inputs.push_back(Key(*it, true));
   Send(inputs);
 }
 

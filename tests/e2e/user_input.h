@@ -6,12 +6,15 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace vantrell::e2e {
 
 void MovePointerTo(POINT screen);
 void ClickAt(POINT screen);
 void DoubleClickAt(POINT screen);
+// Turns the mouse wheel where the pointer is: positive notches away from the user (up).
+void TurnWheel(int notches);
 // Presses the left button at `from`, moves to `to` in a few steps and releases it there, calling
 // `handled` after each step (it returns once the program has taken the step in): a window may
 // start its sizing loop only after the press, as it does for a person's hand.
@@ -19,6 +22,7 @@ void DragFrom(POINT from, POINT to, const std::function<void()>& handled);
 
 // Presses the keys in order and releases them in reverse: {VK_MENU, VK_DOWN} is Alt+Down.
 void PressKeys(std::initializer_list<WORD> keys);
+void PressKeys(const std::vector<WORD>& keys);
 void PressKey(WORD key);
 // A key held down (pressed again while down, it repeats) and its release.
 void HoldKey(WORD key);

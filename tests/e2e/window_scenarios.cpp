@@ -72,13 +72,6 @@ void ExpectEveryPictureDrawn(const MainWindowView& main) {
   EXPECT_TRUE(create && WaitFor([&] { return CaptionDrawnBelow(*create); }, "the caption under Create"));
 }
 
-RECT ClientScreenRect(HWND window) {
-  RECT rect;
-  GetClientRect(window, &rect);
-  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
-  return rect;
-}
-
 // Restores the maximised window and drags its corner as far as it goes.
 void MakeSmallest(const MainWindowView& main) {
   ASSERT_TRUE(ToggleMaximised(main.Window()));
@@ -134,7 +127,7 @@ void SmallestWindowKeepsEveryControlApart(Session& session) {
   EXPECT_EQ(window.right - window.left, limits.ptMinTrackSize.x);
   EXPECT_EQ(window.bottom - window.top, limits.ptMinTrackSize.y);
 
-  const RECT client = ClientScreenRect(main.Window());
+  const RECT client = ClientScreenRectOf(main.Window());
   const Field fields[] = {Field::Name, Field::Executable, Field::Folder};
   for (size_t i = 0; i < 3; ++i) {
     const RECT field = ScreenRectOf(main.FieldWindow(fields[i]));
@@ -175,7 +168,7 @@ void ColumnsFillTheListAfterReMaximising(Session& session) {
 
 void TitleStripIsCompositedToItsLastRow(Session& session) {
   MainWindowView& main = session.Start();
-  const RECT strip = ClientScreenRect(main.HeaderStrip());
+  const RECT strip = ClientScreenRectOf(main.HeaderStrip());
   // Right of the title text and left of the view selector, the strip is its own colour down to
   // its last rows: the label composites its whole rectangle over it, with no seam.
   const int x = strip.left + (strip.right - strip.left) * 3 / 4;

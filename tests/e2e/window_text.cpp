@@ -22,6 +22,13 @@ RECT ScreenRectOf(HWND window) {
   return rect;
 }
 
+RECT ClientScreenRectOf(HWND window) {
+  RECT rect{};
+  GetClientRect(window, &rect);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
 POINT CentreOf(const RECT& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
 
 }  // namespace vantrell::e2e

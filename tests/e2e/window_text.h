@@ -11,6 +11,8 @@ std::wstring TextOf(HWND window);
 std::wstring ClassOf(HWND window);
 // The window's rectangle in screen coordinates.
 RECT ScreenRectOf(HWND window);
+// The window's client area in screen coordinates.
+RECT ClientScreenRectOf(HWND window);
 POINT CentreOf(const RECT& rect);
 
 }  // namespace vantrell::e2e

@@ -25,7 +25,9 @@ void SetLinkColour(Label& label, TColor colour) {
 
 void OpenLinkInShell(const std::string& address) {
   // The result is of no use here: the box stays open whatever the shell does.
-  shell32::ShellExecuteA(Application::Instance().Handle(), "Open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  // Whatever the shell shows belongs to the About box the link was clicked in.
+  shell32::ShellExecuteA(Application::Instance().DialogOwner(), "Open", address.c_str(), nullptr, nullptr,
+                         SW_SHOWNORMAL);
 }
 
 const char* MakerWebAddress() { return VANTRELL_WEBSITE; }

@@ -8,7 +8,8 @@
 namespace vantrell {
 
 void ShowErrorBox(const std::string& message) {
-  MessageBoxA(GetActiveWindow(), ErrorBoxText(message).c_str(), Application::Instance().Title().c_str(),
+  Application& application = Application::Instance();
+  MessageBoxA(application.DialogOwner(), ErrorBoxText(message).c_str(), application.Title().c_str(),
               MB_ICONSTOP | MB_OK);
 }
 

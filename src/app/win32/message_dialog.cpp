@@ -132,7 +132,7 @@ void MessageDialog::AddButtons(MessageDialogButtons buttons) {
 
 void MessageDialog::FillCreateParams(CreateParams& params) {
   Form::FillCreateParams(params);
-  params.parent = Application::Instance().Handle();
+  params.parent = Application::Instance().DialogOwner();
   params.exStyle &= ~static_cast<DWORD>(WS_EX_APPWINDOW);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The message dialog through which the program tells and asks the user: built anew for each
-// question from the system's message font, owned by the application's window, centred on the
-// screen and modal to the whole program.
+// question from the system's message font, owned by the window that was active when it opened,
+// centred on the screen and modal to the whole program.
 #include <string>
 #include <vector>
 

@@ -146,6 +146,13 @@ LRESULT TvCustomComboEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
     case WM_CUT:
       if (!directInput_ || readOnly_) return 0;
       break;
+    case WM_NCPAINT: {
+      // Wine's edit paints its frame (each time it gains the focus, too) over its whole window,
+      // the button inside it included, which is not told: the button draws itself again.
+      LRESULT result = TvMaskEdit::HandleMessage(message, wParam, lParam);
+      button_->Invalidate();
+      return result;
+    }
     case WM_LBUTTONDOWN:
     case WM_SIZE: {
       LRESULT result = TvMaskEdit::HandleMessage(message, wParam, lParam);

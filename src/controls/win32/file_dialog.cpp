@@ -73,7 +73,7 @@ int TvOpenDialog::FilterIndex() const {
 bool TvOpenDialog::Execute() {
   state_.files.clear();
   Application& application = Application::Instance();
-  OpenFileNameRecord record(state_, application.Handle(), application.ModuleHandle(), &TvOpenDialog::Hook,
+  OpenFileNameRecord record(state_, application.DialogOwner(), application.ModuleHandle(), &TvOpenDialog::Hook,
                             reinterpret_cast<LPARAM>(this));
   OPENFILENAMEA& parameters = record.Record();
   BOOL chosen = FALSE;

@@ -1,5 +1,7 @@
 #include "controls/win32/mask_edit.h"
 
+#include <algorithm>
+
 #include "ui/win32/code_page_text.h"
 #include "ui/win32/gdi.h"
 
@@ -66,6 +68,10 @@ void TvMaskEdit::PaintUnfocused() {
   SetBkMode(memory.Get(), TRANSPARENT);
   SetTextColor(memory.Get(), ColorToRgb(GetFont().Color()));
   RECT textArea{inset, sunken ? inset - 1 : inset, width - inset - ButtonAreaWidth(), height - inset};
+  // Cut to the first line: the field is a line and a half high at some scales, and the top of
+  // a wrapped second line would show under the first.
+  TEXTMETRICW metrics{};
+  if (GetTextMetricsW(memory.Get(), &metrics)) textArea.bottom = std::min(textArea.bottom, textArea.top + metrics.tmHeight);
   // In UTF-16: the ANSI call would read the UTF-8 text in the code page of the font's charset.
   const std::wstring text = WideText(Text());
   DrawTextW(memory.Get(), text.c_str(), -1, &textArea, AlignmentFlag(textAlignment_) | DT_NOPREFIX | DT_WORDBREAK);

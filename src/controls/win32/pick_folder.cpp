@@ -28,7 +28,7 @@ LPITEMIDLIST ParseRoot(const std::string& root) {
   std::wstring name = WideText(root);
   LPITEMIDLIST item = nullptr;
   // Its outcome does not matter: a name that is no item leaves the tree at the desktop.
-  desktop->ParseDisplayName(Application::Instance().Handle(), nullptr, name.data(), nullptr, &item, nullptr);
+  desktop->ParseDisplayName(Application::Instance().DialogOwner(), nullptr, name.data(), nullptr, &item, nullptr);
   return item;
 }
 
@@ -56,7 +56,7 @@ bool PickFolder(const std::string& caption, const std::string& root, std::string
   ShellMemory<ITEMIDLIST> rootItem(*allocator.Get(), ParseRoot(root));
 
   BROWSEINFOA info{};
-  info.hwndOwner = owner && owner->HandleAllocated() ? owner->Handle() : Application::Instance().Handle();
+  info.hwndOwner = owner && owner->HandleAllocated() ? owner->Handle() : Application::Instance().DialogOwner();
   info.pidlRoot = rootItem.Get();
   info.pszDisplayName = name.Get();
   info.lpszTitle = caption.c_str();

@@ -28,7 +28,7 @@ class TSelectDirCallback {
 // for the top of the tree (empty, or a name that is no item: the desktop). `directory` is the
 // folder to pre-select (one that does not exist is dropped); on true it holds the chosen
 // folder's path exactly as the shell wrote it. False on Cancel or when the dialog could not
-// be shown. `owner` may be null: the application's hidden window owns the dialog then.
+// be shown. `owner` may be null: the window active when it opens owns the dialog then.
 bool PickFolder(const std::string& caption, const std::string& root, std::string& directory, WinControl* owner);
 
 }  // namespace vantrell

@@ -36,6 +36,13 @@ HWND Application::Handle() {
   return handle_;
 }
 
+HWND Application::DialogOwner() {
+  HWND active = GetActiveWindow();
+  if (active && active != handle_ && IsWindowVisible(active)) return active;
+  Form* main = MainForm();
+  return main && main->HandleAllocated() ? main->Handle() : nullptr;
+}
+
 Form& Application::AddForm(std::unique_ptr<Form> form) {
   forms_.push_back(std::move(form));
   return *forms_.back();
@@ -105,7 +112,7 @@ void Application::HandleException(std::exception_ptr error) {
   if (errorBox_) {
     errorBox_(text);
   } else {
-    MessageBoxA(GetActiveWindow(), text.c_str(), title_.c_str(), MB_ICONSTOP | MB_OK);
+    MessageBoxA(DialogOwner(), text.c_str(), title_.c_str(), MB_ICONSTOP | MB_OK);
   }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The application object: module handle, title, the hidden window that owns dialogs, the
+// The application object: module handle, title, its hidden window, who owns dialogs, the
 // forms, the message loop, cursors and the one place where a command's unhandled error is
 // shown.
 #include <windows.h>
@@ -23,8 +23,12 @@ class Application {
 
   void Initialize(HINSTANCE module);
   HINSTANCE ModuleHandle() const { return module_; }
-  // The hidden top-level window that owns dialogs; never shown, not in the task bar.
+  // The hidden top-level window of the program; never shown, not in the task bar.
   HWND Handle();
+  // The window that owns a dialog opened now: the program's active window (the main window,
+  // the About box, or a dialog open over them), else the main window, else none. Never the
+  // hidden window: a dialog it owned could go behind the window it was opened from.
+  HWND DialogOwner();
 
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title) { title_ = title; }

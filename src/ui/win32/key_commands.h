@@ -2,7 +2,9 @@
 // The keys that run a form's commands, as accelerator tables. They act only while their form
 // is the active window and enabled, so never while one of its modal dialogs is open; a key
 // bound to a control acts only while that control has the focus, and elsewhere reaches the
-// focused control as usual (Delete edits a field's text).
+// focused control as usual (Delete edits a field's text). A form's key that a text field uses
+// itself (Ctrl+Z, Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Delete, Backspace, Insert, Home, End, the
+// arrows) reaches the field while one has the focus, and runs the command elsewhere.
 #include <windows.h>
 
 #include <functional>

@@ -46,6 +46,27 @@ void ListView::HandleCreated() {
   SizeColumnsToClient();
 }
 
+namespace {
+
+// Messages after which other rows may stand where they stood: keys (type-ahead too), the
+// scroll bars, the wheel and the program's own scrolling.
+bool MayScroll(UINT message) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+    case LVM_ENSUREVISIBLE:
+    case LVM_SCROLL:
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 LRESULT ListView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
     // A tooltip of our own rather than the list's info tips, which not every list view shows;
@@ -59,7 +80,21 @@ LRESULT ListView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_LBUTTONDBLCLK && !IsRowSelectedAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) {
     message = WM_LBUTTONDOWN;
   }
-  return WinControl::HandleMessage(message, wParam, lParam);
+  if (!MayScroll(message)) return WinControl::HandleMessage(message, wParam, lParam);
+  const LRESULT result = WinControl::HandleMessage(message, wParam, lParam);
+  ShowNoteTipAtPointer();
+  return result;
+}
+
+void ListView::ShowNoteTipAtPointer() {
+  if (!noteTip_.Handle()) return;  // the pointer never came
+  POINT pointer;
+  if (!GetCursorPos(&pointer) || WindowFromPoint(pointer) != handle_) {
+    noteTip_.Hide();
+    return;
+  }
+  ScreenToClient(handle_, &pointer);
+  ShowNoteTipAt(pointer.x, pointer.y);
 }
 
 bool ListView::IsRowSelectedAt(int x, int y) {

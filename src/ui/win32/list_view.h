@@ -71,6 +71,9 @@ class ListView : public WinControl {
   bool IsRowSelectedAt(int x, int y);
   // The note of the row under the pointer as the tip; no tip over other rows.
   void ShowNoteTipAt(int x, int y);
+  // The same where the pointer is now, after the rows moved under it (a tip shown stays
+  // otherwise, naming the row that was there).
+  void ShowNoteTipAtPointer();
 
   std::vector<ListColumn> columns_;
   std::vector<ListRow> rows_;

@@ -123,7 +123,9 @@ TEST(FileNameRules, FileNameBufferHoldsItsCharactersInUtf8AndIsCutBetweenThem) {
   const std::string emoji = "\xF0\x9F\x98\x80";  // four bytes, two UTF-16 characters
   std::string cyrillicName = "C:\\";
   while (cyrillicName.size() < 600) cyrillicName += cyrillic;
-  std::string emojiName = std::string(258, 'a');
+  std::string cjkName;
+  while (cjkName.size() < 900) cjkName += "\xE5\xB7\xA5";  // three bytes, one character
+  std::string emojiName = std::string(259, 'a');
   struct Case {
     std::string fileName;
     bool multiSelect;
@@ -131,10 +133,12 @@ TEST(FileNameRules, FileNameBufferHoldsItsCharactersInUtf8AndIsCutBetweenThem) {
     std::string kept;
   } cases[] = {
       // 260 characters take up to three bytes each: the dialog is told the bytes. The name
-      // leaves the last of them to the NUL.
-      {std::string(300, 'a'), false, 780, std::string(259, 'a')},
-      {cyrillicName, false, 780, cyrillicName.substr(0, 3 + 256 * 2)},
-      // The 259th place would hold half an emoji: the name stops before it.
+      // keeps its first 260 characters.
+      {std::string(300, 'a'), false, 780, std::string(260, 'a')},
+      {cyrillicName, false, 780, cyrillicName.substr(0, 3 + 257 * 2)},
+      // The most bytes 260 characters take: the NUL after them is in the buffer's extra bytes.
+      {cjkName, false, 780, cjkName.substr(0, 780)},
+      // The 260th place would hold half an emoji: the name stops before it.
       {emojiName + emoji, false, 780, emojiName},
       {"C:\\" + emoji + "\\a.exe", false, 780, "C:\\" + emoji + "\\a.exe"},
       {"C:\\a.exe", true, 65519 * 3, "C:\\a.exe"},

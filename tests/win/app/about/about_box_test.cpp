@@ -176,7 +176,7 @@ TEST_F(AboutBoxTest, TheProgramsOwnOpenerHandsTheAddressToTheShell) {
   test::ClickAt(image.Parent()->Handle(), image.Left() + 10, image.Top() + 10);
   ASSERT_EQ(shell.Calls().size(), 2u);
   for (const test::ShellExecuteCall& call : shell.Calls()) {
-    EXPECT_EQ(call.owner, Application::Instance().Handle());
+    EXPECT_EQ(call.owner, about.Handle());
     EXPECT_EQ(call.verb, "Open");
     EXPECT_EQ(call.file, EXPECTED_WEBSITE);
     EXPECT_FALSE(call.hasParameters);

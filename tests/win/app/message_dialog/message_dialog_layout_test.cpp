@@ -163,9 +163,9 @@ TEST_F(MessageDialogLayoutTest, IsLaidOutFromTheMessageFontAndCentredOnTheScreen
         ASSERT_NE(button, nullptr) << captions[i];
         EXPECT_EQ(ChildBounds(window, button), expected.buttons[i]) << captions[i];
       }
-      // The OK button has the focus; the dialog is owned by the application's window.
+      // The OK button has the focus; the dialog is never owned by the application's hidden window.
       EXPECT_EQ(GetFocus(), test::FindButton(window, "OK"));
-      EXPECT_EQ(GetWindow(window, GW_OWNER), Application::Instance().Handle());
+      EXPECT_NE(GetWindow(window, GW_OWNER), Application::Instance().Handle());
       // A fixed frame with a close box, centred on the screen.
       LONG style = GetWindowLongA(window, GWL_STYLE);
       EXPECT_TRUE(style & WS_SYSMENU);

@@ -45,7 +45,7 @@ TEST_F(FileFieldTest, RecordOfTheMainWindowsField) {
   EXPECT_EQ(std::string(parameters.lpstrFilter, 33), std::string("Application files (*.exe)\0*.exe\0\0", 33));
   EXPECT_EQ(parameters.nFilterIndex, 1u);
   EXPECT_EQ(parameters.nMaxFile, 780u);  // 260 characters of up to three UTF-8 bytes
-  EXPECT_EQ(std::strlen(parameters.lpstrFile), 259u);  // and the NUL
+  EXPECT_EQ(std::strlen(parameters.lpstrFile), 260u);
   ASSERT_NE(parameters.lpstrTitle, nullptr);
   EXPECT_STREQ(parameters.lpstrTitle, "");
   ASSERT_NE(parameters.lpstrInitialDir, nullptr);
@@ -100,17 +100,18 @@ TEST_F(FileFieldTest, CancelKeepsTheTextAndFocusesTheField) {
 }
 
 TEST_F(FileFieldTest, LongTextReachesTheDialogCutTo260Characters) {
-  // The cut falls inside the name, which the dialog shows apart from the folder.
   const std::string folderPart = scratch_.Path() + "\\";
   const std::string longName = folderPart + std::string(300 - folderPart.size(), 'a');
   Edt2().SetText(longName);
-  const FileDialogView view = Browse(test::CancelDialog);
+  Browse(test::CancelDialog);
   EXPECT_EQ(Edt2().Text(), longName);
-  EXPECT_EQ(view.folder, scratch_.Path());
-  // The record holds 260 characters; a platform may keep the last place of nMaxFile for its NUL.
-  const std::size_t shown = folderPart.size() + view.fileName.size();
-  EXPECT_TRUE(shown == 260 || shown == 259) << shown;
-  EXPECT_EQ(view.fileName, std::string(view.fileName.size(), 'a'));
+  // What the browse handed over, as the dialog's record holds it. (Wine's dialog shows no name
+  // of 260 characters or more, nor the folder it names, so what it shows proves nothing.)
+  const FileDialogState& state = Edt2().Dialog().State();
+  EXPECT_EQ(state.fileName, longName);
+  EXPECT_EQ(state.initialDir, scratch_.Path());
+  OpenFileNameRecord record(state, nullptr, nullptr, nullptr, 0);
+  EXPECT_EQ(std::string(record.Record().lpstrFile), longName.substr(0, 260));
 }
 
 TEST_F(FileFieldTest, FileNameRefusesInvalidNames) {
