@@ -113,7 +113,7 @@ CreateResult CreateAppPathEntry(RegistryApi& api, const std::string& typedName, 
     throw;
   }
   registry.CloseKey();
-  EntryChange change{before.entry ? ChangeKind::Overwritten : ChangeKind::Created, view, name, before.result};
+  EntryChange change{before.Exists() ? ChangeKind::Overwritten : ChangeKind::Created, view, name, before.result};
   if (change.held == SnapshotResult::Taken) {
     TRegistry reading(api);
     OpenAppPaths(reading, view);

@@ -16,6 +16,9 @@ namespace vantrell {
 struct EntryState {
   SnapshotResult result = SnapshotResult::Unreadable;
   std::optional<KeySnapshot> entry;  // set when result is Taken and the entry exists
+
+  // An entry that could not be held is there all the same.
+  bool Exists() const { return entry.has_value() || result != SnapshotResult::Taken; }
 };
 
 // Reads the entry named below the open App Paths key `appPaths`; a missing entry is a state

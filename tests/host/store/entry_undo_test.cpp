@@ -212,6 +212,18 @@ TEST(CreateUndo, CreationsAndOverwritesAreUndoneAndRefusedOnceChangedSince) {
   EXPECT_EQ(fresh.OpenHandleCount(), 0u);
 }
 
+TEST(CreateUndo, AnOverwriteOfAnEntryTooLargeToHoldIsStillAnOverwrite) {
+  MemoryRegistryApi api;
+  api.SeedValue(kHKeyLocalMachine, EntryPath("big.exe"), "Blob", reg::kTypeBinary,
+                std::vector<std::uint8_t>(kSnapshotMaxBytes, 1));
+  const CreateResult result = CreateAppPathEntry(api, "big", "C:\\big.exe", "", [](const std::string&) {});
+  EXPECT_EQ(result.outcome, CreateOutcome::Written);
+  ASSERT_TRUE(result.change);
+  EXPECT_EQ(result.change->kind, ChangeKind::Overwritten);
+  EXPECT_EQ(result.change->held, SnapshotResult::TooLarge);
+  EXPECT_FALSE(result.change->before || result.change->after);
+}
+
 TEST(UndoHistoryTest, KeepsTheNewestChangesWithinItsLevelsAndBudget) {
   const auto change = [](std::size_t bytes) {
     EntryChange c{ChangeKind::Deleted, AppPathsView::Machine, u"e", SnapshotResult::Taken};
