@@ -22,8 +22,7 @@ namespace {
 // Selects the row and presses Ctrl+S: an overwrite of the entry with what the fields loaded.
 void SaveSelectedRow(const MainWindowView& main, int row) {
   SelectRow(main, row);
-  PressKeys({VK_CONTROL, 'S'});
-  ASSERT_TRUE(main.WaitForStatus(kAdded)) << testing::PrintToString(main.Status());
+  ASSERT_TRUE(SaveByCtrlS(main));
 }
 
 }  // namespace
@@ -57,8 +56,7 @@ void EditingASelectedEntryKeepsItsName(Session& session) {
   // A typed name in other letters, or without ".exe", still finds the entry.
   TypeCommandName(main, L"wordpad");
   ChooseExecutableByKeys(main, TargetExePath());
-  PressKeys({VK_CONTROL, 'S'});
-  ASSERT_TRUE(main.WaitForStatus(kAdded));
+  ASSERT_TRUE(SaveByCtrlS(main));
   EXPECT_EQ(EntryNames(), names);
   EXPECT_EQ(ReadString(L"WORDPAD.EXE", L""), TargetExePath());
   EXPECT_EQ(ValueType(L"WORDPAD.EXE", L""), REG_EXPAND_SZ);

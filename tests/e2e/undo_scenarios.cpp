@@ -118,12 +118,10 @@ void CtrlZUndoesEachChangeInTurn(Session& session) {
 
   TypeCommandName(main, L"newtool");
   ChooseExecutableByKeys(main, TargetExePath());
-  PressKeys({VK_CONTROL, 'S'});
-  ASSERT_TRUE(main.WaitForStatus(kAdded));
+  ASSERT_TRUE(SaveByCtrlS(main));
   SelectRow(main, RowOf(main, L"tool.exe"));
   ChooseExecutableByKeys(main, TargetExePath());
-  PressKeys({VK_CONTROL, 'S'});
-  ASSERT_TRUE(main.WaitForStatus(kAdded));
+  ASSERT_TRUE(SaveByCtrlS(main));
   ASSERT_EQ(ReadString(L"tool.exe", L""), TargetExePath());
   DeleteRowByKeys(main, RowOf(main, L"keep.exe"));
   ASSERT_TRUE(main.WaitForStatus(kDeleted));
@@ -149,8 +147,7 @@ void CtrlZRefusesWhatAnotherProgramChangedSince(Session& session) {
   ASSERT_TRUE(main.WaitForStatus(kDeleted));
   SelectRow(main, RowOf(main, L"tool.exe"));
   ChooseExecutableByKeys(main, TargetExePath());
-  PressKeys({VK_CONTROL, 'S'});
-  ASSERT_TRUE(main.WaitForStatus(kAdded));
+  ASSERT_TRUE(SaveByCtrlS(main));
   // Another program writes to the entry after the overwrite.
   SeedString(L"tool.exe", L"Path", L"C:\\theirs");
   const auto theirs = ReadEntryTree(L"tool.exe");

@@ -7,6 +7,7 @@
 
 #include "e2e/control_reading.h"
 #include "e2e/dialogs.h"
+#include "e2e/status_texts.h"
 #include "e2e/user_input.h"
 #include "e2e/wait_for.h"
 #include "e2e/window_text.h"
@@ -50,6 +51,13 @@ void SelectRow(const MainWindowView& main, int row) {
   const std::wstring caption = main.Cell(row, 0);
   main.ClickRow(row);
   Require(main.WaitForFieldText(Field::Name, caption), "the row's name did not reach the field");
+}
+
+testing::AssertionResult SaveByCtrlS(const MainWindowView& main) {
+  PressKeys({VK_CONTROL, 'S'});
+  const testing::AssertionResult cleared = main.WaitForFieldText(Field::Name, L"");
+  if (!cleared) return cleared;
+  return main.WaitForStatus(kAdded);
 }
 
 void DeleteRowByKeys(const MainWindowView& main, int row) {

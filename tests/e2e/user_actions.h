@@ -22,6 +22,9 @@ void ChooseFolderByKeys(const MainWindowView& main, const std::vector<std::wstri
 // Clicks Delete Selected and waits for the question; null when none comes.
 HWND AskToDelete(const MainWindowView& main);
 
+// Presses Ctrl+S and waits until Create is done, as its cleared fields show (a status alone may
+// read as it did after the Create before); false, naming what it saw, when it is not.
+testing::AssertionResult SaveByCtrlS(const MainWindowView& main);
 // Selects the row, presses Del and answers the question with Enter (its default, OK).
 void DeleteRowByKeys(const MainWindowView& main, int row);
 // Puts the keyboard focus in the list, as a click on its row does, so that the window's own
