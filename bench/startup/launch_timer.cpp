@@ -90,6 +90,10 @@ void AskToClose(Display* display, Window window) {
   XFlush(display);
 }
 
+// A window may be gone by the time its map is read (another process's short-lived one): the
+// request then fails, which Xlib's default handler would make fatal.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
 // Makes sure the process is gone before the next launch.
 void End(pid_t process, Display* display, std::optional<Window> window) {
   if (window) AskToClose(display, *window);
@@ -105,6 +109,7 @@ std::optional<LaunchFigures> TimeLaunch(const std::vector<std::string>& command,
                                         const std::function<bool(unsigned long window)>& whileShown) {
   DisplayConnection display(XOpenDisplay(nullptr));
   if (!display) return std::nullopt;
+  XSetErrorHandler(&IgnoreError);
   // Every top-level window is a child of the root: its map shows there.
   XSelectInput(display.get(), DefaultRootWindow(display.get()), SubstructureNotifyMask);
   XSync(display.get(), False);

@@ -22,6 +22,7 @@ namespace {
 constexpr char kRegeditSettings[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Regedit";
 const std::string kAppPathsKey = std::string("HKEY_LOCAL_MACHINE\\") + vantrell::kAppPathsSubKey;
 
+// Regedit opens at the key its own setting LastKey names, as it left it when last closed.
 bool OpenRegeditAtAppPaths() {
   HKEY settings;
   if (RegCreateKeyExA(HKEY_CURRENT_USER, kRegeditSettings, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &settings, nullptr) !=
