@@ -13,7 +13,7 @@ namespace vantrell {
 constexpr std::size_t kLongestInflatedText = 4u << 20;
 
 // All the compressed texts of one picture inflate at most this much together, or a file of
-// a few megabytes holding a thousand such texts would cost gigabytes and a minute. Twice the
+// a few megabytes holding a thousand such texts would cost gigabytes and many seconds. Twice the
 // longest text: one text of that length still leaves as much to all the others.
 constexpr std::size_t kLongestTextPerPicture = 2 * kLongestInflatedText;
 

@@ -1,6 +1,6 @@
 // Files made to cost the reader memory: a compressed text that inflates far past any real
-// one, many texts that do so together, and a header that declares the largest image while carrying a row or two. The
-// reader must answer them holding little, whatever it decides.
+// one, many texts that do so together, and a header that declares the largest image while
+// carrying a row or two. The reader must answer them holding little, whatever it decides.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
