@@ -53,8 +53,9 @@ void SetUpApplication(HINSTANCE instance, Application::ErrorBox errorBox) {
   application.SetMainFormOnTaskBar(true);
   application.SetTitle("Vantrell");
   application.SetErrorBox(std::move(errorBox));
-  // Decoded pictures live in DIB sections, so GDI reads the decoder's own bytes.
-  UseDibSurfaces();
+  // Decoded pictures live in DIB sections, so GDI reads the decoder's own bytes; for the
+  // rest of the process.
+  static const SurfaceFactoryScope dibSurfaces = UseDibSurfaces();
   RegisterKitControls();
 }
 

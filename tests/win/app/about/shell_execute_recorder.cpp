@@ -1,14 +1,10 @@
 #include "win/app/about/shell_execute_recorder.h"
 
-#include "platform/win32/shell_functions.h"
-
 namespace vantrell::test {
 
 namespace {
 
 std::vector<ShellExecuteCall> calls;
-using ShellExecuteFunction = decltype(&::ShellExecuteA);
-ShellExecuteFunction original = nullptr;
 
 HINSTANCE WINAPI RecordShellExecute(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory,
                                     INT show) {
@@ -18,12 +14,9 @@ HINSTANCE WINAPI RecordShellExecute(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR
 
 }  // namespace
 
-ShellExecuteRecorder::ShellExecuteRecorder() {
+ShellExecuteRecorder::ShellExecuteRecorder() : replaced_(shell32::ShellExecuteA, &RecordShellExecute) {
   calls.clear();
-  original = shell32::ShellExecuteA.Replace(&RecordShellExecute);
 }
-
-ShellExecuteRecorder::~ShellExecuteRecorder() { shell32::ShellExecuteA.Replace(original); }
 
 const std::vector<ShellExecuteCall>& ShellExecuteRecorder::Calls() const { return calls; }
 

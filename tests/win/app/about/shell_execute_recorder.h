@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/shell_functions.h"
+#include "platform/win32/system_function.h"
+
 namespace vantrell::test {
 
 struct ShellExecuteCall {
@@ -20,12 +23,14 @@ struct ShellExecuteCall {
 class ShellExecuteRecorder {
  public:
   ShellExecuteRecorder();
-  ~ShellExecuteRecorder();
   ShellExecuteRecorder(const ShellExecuteRecorder&) = delete;
   ShellExecuteRecorder& operator=(const ShellExecuteRecorder&) = delete;
 
   // Every call since construction, in order.
   const std::vector<ShellExecuteCall>& Calls() const;
+
+ private:
+  SystemFunctionReplacement<decltype(&::ShellExecuteA)> replaced_;
 };
 
 }  // namespace vantrell::test

@@ -47,9 +47,13 @@ TEST(DibSurface, MatchesTheMemorySurfaceAndIsTheSectionGdiSees) {
 }
 
 TEST(DibSurface, UseDibSurfacesMakesEverySurfaceASection) {
-  UseDibSurfaces();
-  std::unique_ptr<PixelSurface> surface = CreateSurface(Description(8, 8, 24));
-  EXPECT_NE(SurfaceBitmap(*surface), nullptr);
+  const BitmapDescription description = Description(8, 8, 24);
+  {
+    const SurfaceFactoryScope dibSurfaces = UseDibSurfaces();
+    EXPECT_NE(SurfaceBitmap(*CreateSurface(description)), nullptr);
+  }
+  // Plain memory again once the scope is gone.
+  EXPECT_EQ(SurfaceBitmap(*CreateSurface(description)), nullptr);
 }
 
 }  // namespace

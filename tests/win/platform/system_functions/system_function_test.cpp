@@ -87,12 +87,23 @@ TEST(SystemFunction, CallsAFunctionWithoutAResultAndSkipsItWhenMissing) {
 }
 
 DWORD WINAPI FixedProcessId() { return 12345; }
+DWORD WINAPI OtherProcessId() { return 54321; }
 
 TEST(SystemFunction, TakesAReplacementAndGivesTheOriginalBack) {
   SystemFunction<decltype(&::GetCurrentProcessId)> processId{"kernel32.dll", "GetCurrentProcessId", 0};
-  auto original = processId.Replace(&FixedProcessId);
-  EXPECT_EQ(processId(), 12345u);
-  EXPECT_EQ(processId.Replace(original), &FixedProcessId);
+  {
+    SystemFunctionReplacement fixed(processId, &FixedProcessId);
+    EXPECT_EQ(processId(), 12345u);
+    ASSERT_NE(fixed.Original(), nullptr);
+    EXPECT_EQ(fixed.Original()(), GetCurrentProcessId());
+    {
+      // Nested: each scope puts back what it found.
+      SystemFunctionReplacement other(processId, &OtherProcessId);
+      EXPECT_EQ(processId(), 54321u);
+      EXPECT_EQ(other.Original(), &FixedProcessId);
+    }
+    EXPECT_EQ(processId(), 12345u);
+  }
   EXPECT_EQ(processId(), GetCurrentProcessId());
 }
 
