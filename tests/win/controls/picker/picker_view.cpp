@@ -17,7 +17,39 @@ constexpr int kTree = 0x3741;
 constexpr int kInstruction = 0x3742;
 constexpr int kNewFolderButton = 0x3746;
 
-SelectionRequests* g_requests = nullptr;
+constexpr UINT_PTR kRecordingSubclass = 1;
+
+// The one whose Browse stands in for the program's call now; there is one at a time.
+SelectionRequests* active = nullptr;
+
+// Notes each selection request the dialog gets, from its first callback until it goes.
+LRESULT CALLBACK RecordSelection(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR sent) {
+  if (message == BFFM_SETSELECTIONA) {
+    reinterpret_cast<std::vector<std::string>*>(sent)->push_back(
+        wParam ? reinterpret_cast<const char*>(lParam) : "(item list)");
+  } else if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(window, &RecordSelection, kRecordingSubclass);
+  }
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// The program's callback with its data, and where to note what the dialog is asked.
+struct Relay {
+  BFFCALLBACK callback;
+  LPARAM data;
+  std::vector<std::string>* sent;
+};
+
+// The dialog's messages pass RecordSelection from the first callback on (the program's callback
+// asks for its pre-selection at the first), then go to the program's callback.
+int CALLBACK RelayCallback(HWND dialog, UINT message, LPARAM parameter, LPARAM data) {
+  const auto* relay = reinterpret_cast<const Relay*>(data);
+  if (message == BFFM_INITIALIZED) {
+    SetWindowSubclass(dialog, &RecordSelection, kRecordingSubclass, reinterpret_cast<DWORD_PTR>(relay->sent));
+  }
+  return relay->callback ? relay->callback(dialog, message, parameter, relay->data) : 0;
+}
 
 // How the tree shows a folder: by its name; a drive by a label holding "C:".
 std::string ShownName(std::string path) {
@@ -56,22 +88,20 @@ FolderPickerView ReadFolderPicker(HWND dialog) {
   return view;
 }
 
-SelectionRequests::SelectionRequests()
-    : hook_(SetWindowsHookExA(WH_CALLWNDPROC, &SelectionRequests::Hook, nullptr, GetCurrentThreadId())) {
-  g_requests = this;
+SelectionRequests::SelectionRequests() : replaced_(shell32::SHBrowseForFolderA, &SelectionRequests::Browse) {
+  active = this;
 }
 
-SelectionRequests::~SelectionRequests() {
-  UnhookWindowsHookEx(hook_);
-  g_requests = nullptr;
-}
+SelectionRequests::~SelectionRequests() { active = nullptr; }
 
-LRESULT CALLBACK SelectionRequests::Hook(int code, WPARAM wParam, LPARAM lParam) {
-  const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
-  if (code == HC_ACTION && g_requests && message->message == BFFM_SETSELECTIONA) {
-    g_requests->sent_.push_back(message->wParam ? reinterpret_cast<const char*>(message->lParam) : "(item list)");
-  }
-  return CallNextHookEx(nullptr, code, wParam, lParam);
+PIDLIST_ABSOLUTE WINAPI SelectionRequests::Browse(LPBROWSEINFOA info) {
+  Relay relay{info->lpfn, info->lParam, &active->sent_};
+  BROWSEINFOA relayed = *info;
+  relayed.lpfn = &RelayCallback;
+  relayed.lParam = reinterpret_cast<LPARAM>(&relay);
+  PIDLIST_ABSOLUTE chosen = active->replaced_.Original()(&relayed);
+  info->iImage = relayed.iImage;
+  return chosen;
 }
 
 bool FolderChoice::operator()(HWND dialog) {

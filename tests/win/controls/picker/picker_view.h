@@ -1,10 +1,13 @@
 #pragma once
 // Reading and driving the Browse For Folder dialog while it is open.
 #include <windows.h>
+#include <shlobj.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/win32/shell_functions.h"
+#include "platform/win32/system_function.h"
 #include "ui/geometry.h"
 
 namespace vantrell::test {
@@ -19,9 +22,12 @@ struct FolderPickerView {
 };
 FolderPickerView ReadFolderPicker(HWND dialog);
 
-// Every BFFM_SETSELECTIONA sent on this thread while it lives, as "path" for a path
-// (wParam TRUE) and "(item list)" otherwise. Wine sometimes ignores the one sent while the
-// dialog initialises, so what the program asked for is read here rather than off the tree.
+// Every BFFM_SETSELECTIONA that a Browse For Folder dialog opened through the program's
+// SHBrowseForFolderA gets while this lives, as "path" for a path (wParam TRUE) and "(item list)"
+// otherwise. Wine sometimes ignores the one sent while the dialog initialises, so what the
+// program asked for is read here rather than off the tree. It stands in for that call and passes
+// it on with the program's callback wrapped, which watches the dialog's messages from its first
+// callback on.
 class SelectionRequests {
  public:
   SelectionRequests();
@@ -32,8 +38,8 @@ class SelectionRequests {
   const std::vector<std::string>& Sent() const { return sent_; }
 
  private:
-  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
-  HHOOK hook_;
+  static PIDLIST_ABSOLUTE WINAPI Browse(LPBROWSEINFOA info);
+  SystemFunctionReplacement<decltype(&::SHBrowseForFolderA)> replaced_;
   std::vector<std::string> sent_;
 };
 
