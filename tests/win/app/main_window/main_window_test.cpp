@@ -62,7 +62,7 @@ TEST_F(MainWindowTest, NoEntriesOrNoAppPathsKeyGivesAnEmptyList) {
   Open();
   EXPECT_EQ(Status(), "Ready 0 Application Paths Found");
 
-  RegDeleteKeyA(HKEY_LOCAL_MACHINE, test::kAppPathsSubKey);
+  RegDeleteKeyA(HKEY_LOCAL_MACHINE, test::kAppPaths.c_str());
   Open();
   EXPECT_EQ(Status(), "Ready 0 Application Paths Found");
   EXPECT_TRUE(test::TakeErrorBoxMessages().empty());
