@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "ui/win32/edit.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
+#include "win/support/window_fixture.h"
 
 namespace vantrell {
 namespace {
@@ -93,10 +95,7 @@ void ExpectDefault(HWND dialog, const std::vector<std::string>& captions, const 
   }
 }
 
-class DialogKeysTest : public ::testing::Test {
- protected:
-  void SetUp() override { test::EnsureGuiApplication(); }
-};
+using DialogKeysTest = test::WindowFixture;
 
 struct KeysCase {
   const char* name;
@@ -195,7 +194,7 @@ TEST_F(DialogKeysTest, WhenTheFocusLeavesTheButtonsTheDesignatedDefaultIsBack) {
   const std::pair<std::string, bool> before[] = {{"OK", false}, {"Cancel", false}, {"OK", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FormWithField form;
+    FormWithField& form = Keep(std::make_unique<FormWithField>());
     EXPECT_EQ(Play([&] { return form.ShowModal(); }, c.inputs,
                    [&](HWND dialog, std::size_t given) {
                      if (given >= std::size(before)) return;

@@ -7,6 +7,7 @@
 #include "app/win32/message_dialog.h"
 #include "win/app/scaling/scaling_fixture.h"
 #include "win/support/main_window_fixture.h"
+#include "win/support/window_fixture.h"
 
 namespace vantrell {
 namespace {
@@ -40,8 +41,9 @@ int SystemMessageFontHeight() {
   return metrics.lfMessageFont.lfHeight;
 }
 
-TEST(MessageDialogScaling, IsLaidOutFromItsFontAtTheScreensScale) {
-  test::EnsureGuiApplication();
+using MessageDialogScaling = test::WindowFixture;
+
+TEST_F(MessageDialogScaling, IsLaidOutFromItsFontAtTheScreensScale) {
   MessageDialog dialog("Please enter a command name before you create an entry.", MessageDialogType::Information,
                        {true, true});
   EXPECT_EQ(dialog.ScreenDpi(), test::SessionDpi());

@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "controls/win32/tv_edit.h"
-#include "ui/form_definition.h"
-#include "ui/win32/form.h"
 #include "win/controls/fields/field_fixture.h"
 #include "win/support/gui_test.h"
+#include "win/support/window_fixture.h"
 
 namespace vantrell {
 namespace {
@@ -63,12 +61,11 @@ TEST_F(CaptionsTest, CaptionsFollowTheirFieldsWhenTheWindowIsResized) {
 }
 
 // A window of its own with one field at (100, 60), 150 x 21, and an active caption above it.
-class BoundLabelTest : public ::testing::Test {
+class BoundLabelTest : public test::WindowFixture {
  protected:
   void SetUp() override {
-    test::EnsureGuiApplication();
-    form_ = std::make_unique<Form>();
-    form_->CreateFromDefinition(ParseDefinition(R"(object Small: TForm
+    WindowFixture::SetUp();
+    OpenDefinition(R"(object Small: TForm
   ClientWidth = 400
   ClientHeight = 200
   object fld: TvEdit
@@ -81,20 +78,16 @@ class BoundLabelTest : public ::testing::Test {
     BoundLabel.Layout = cpTopLeft
   end
 end
-)"));
-    form_->Show();
-    test::PumpMessages();
+)");
   }
 
-  TvEdit& Field() { return form_->Get<TvEdit>("fld"); }
+  TvEdit& Field() { return OwnWindow().Get<TvEdit>("fld"); }
   TvBoundLabel& Bound() { return Field().BoundLabel(); }
   TvEditLabel& Label() { return *Bound().CaptionLabel(); }
   bool OnForm(const Control* control) {
-    const auto& children = form_->Children();
+    const auto& children = OwnWindow().Children();
     return std::find(children.begin(), children.end(), control) != children.end();
   }
-
-  std::unique_ptr<Form> form_;
 };
 
 TEST_F(BoundLabelTest, PlacedByLayoutIndentAndMaxWidth) {
@@ -177,8 +170,9 @@ TEST_F(BoundLabelTest, ActivatingWithoutCaptionShowsTheControlsName) {
 
 // A field hidden or disabled by its definition, before or after its caption is made: the
 // caption is hidden or disabled from the start, and follows the field when it changes.
-TEST(DefinedFieldCaptionTest, FollowsTheFieldsVisibilityAndEnabledStateFromCreationOn) {
-  test::EnsureGuiApplication();
+using DefinedFieldCaptionTest = test::WindowFixture;
+
+TEST_F(DefinedFieldCaptionTest, FollowsTheFieldsVisibilityAndEnabledStateFromCreationOn) {
   const struct {
     const char* order;
     test::FieldDefinition field;
@@ -190,11 +184,7 @@ TEST(DefinedFieldCaptionTest, FollowsTheFieldsVisibilityAndEnabledStateFromCreat
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.order);
-    Form form;
-    form.CreateFromDefinition(ParseDefinition(test::FieldsWindow({c.field})));
-    form.Show();
-    test::PumpMessages();
-    TvEdit& field = form.Get<TvEdit>("fld");
+    TvEdit& field = OpenDefinition(test::FieldsWindow({c.field})).Get<TvEdit>("fld");
     TvEditLabel& label = *field.BoundLabel().CaptionLabel();
     ASSERT_FALSE(field.Visible() && field.Enabled());
     EXPECT_EQ(label.Visible(), field.Visible());

@@ -3,14 +3,12 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "controls/win32/tv_edit.h"
-#include "ui/form_definition.h"
-#include "ui/win32/form.h"
 #include "win/controls/fields/field_fixture.h"
 #include "win/support/gui_test.h"
+#include "win/support/window_fixture.h"
 
 namespace vantrell {
 namespace {
@@ -25,20 +23,15 @@ const std::string kFieldsWindow = test::FieldsWindow({
     {"hidden", 180, "&Hidden:", "    Visible = False\n"},
 });
 
-class CaptionMnemonicTest : public ::testing::Test {
+class CaptionMnemonicTest : public test::WindowFixture {
  protected:
   void SetUp() override {
-    test::EnsureGuiApplication();
-    form_ = std::make_unique<Form>();
-    form_->CreateFromDefinition(ParseDefinition(kFieldsWindow));
-    form_->Show();
-    SetForegroundWindow(form_->Handle());
+    WindowFixture::SetUp();
+    SetForegroundWindow(OpenDefinition(kFieldsWindow).Handle());
     test::PumpMessages();
   }
 
-  WinControl& Field(const char* name) { return form_->Get<WinControl>(name); }
-
-  std::unique_ptr<Form> form_;
+  WinControl& Field(const char* name) { return OwnWindow().Get<WinControl>(name); }
 };
 
 TEST_F(CaptionMnemonicTest, AltAndTheMarkedLetterFocusTheCaptionsField) {
@@ -64,7 +57,7 @@ TEST_F(CaptionMnemonicTest, AltAndTheMarkedLetterFocusTheCaptionsField) {
     test::PressKeys(c.modifiers, c.key);
     EXPECT_EQ(GetFocus(), Field(c.focused).Handle());
   }
-  EXPECT_EQ(form_->Get<TvEdit>("plain").Text(), "n");
+  EXPECT_EQ(OwnWindow().Get<TvEdit>("plain").Text(), "n");
 }
 
 using MainWindowMnemonicTest = test::MainWindowFieldsTest;

@@ -12,6 +12,7 @@
 #include "win/controls/fields/field_fixture.h"
 #include "win/support/clipboard.h"
 #include "win/support/gui_test.h"
+#include "win/support/window_fixture.h"
 
 namespace vantrell {
 namespace {
@@ -65,8 +66,9 @@ TEST_F(NonLatinFieldsTest, AFileChosenFromAFolderNamedInAnyScriptArrivesWhole) {
   }
 }
 
-TEST(NonLatinClipboardTest, CtrlCInAMessageDialogCopiesItsTextInUtf8AndInUtf16) {
-  test::EnsureGuiApplication();
+using NonLatinClipboardTest = test::WindowFixture;
+
+TEST_F(NonLatinClipboardTest, CtrlCInAMessageDialogCopiesItsTextInUtf8AndInUtf16) {
   const std::string message = "\xD0\x9D\xD0\xB5\xD1\x82 \xE8\xA8\x88\xE7\xAE\x97.exe \xF0\x9F\x98\x80";  // Нет 計算.exe 😀
   const std::wstring wideMessage = L"\x041D\x0435\x0442 \x8A08\x7B97.exe \xD83D\xDE00";
   test::AskAndInspect(message, MessageDialogType::Information, test::kOk, test::Reply::Enter, [](HWND dialog) {

@@ -12,6 +12,7 @@
 #include "win/controls/fields/field_fixture.h"
 #include "win/controls/picker/picker_view.h"
 #include "win/support/gui_test.h"
+#include "win/support/window_fixture.h"
 
 namespace vantrell {
 namespace {
@@ -27,15 +28,18 @@ struct PickOutcome {
   bool otherWindowEnabledWhileOpen = true;
 };
 
-class PickFolderTest : public ::testing::Test {
+class PickFolderTest : public test::WindowFixture {
  protected:
   void SetUp() override {
-    test::EnsureGuiApplication();
+    WindowFixture::SetUp();
     other_ = CreateWindowExA(0, "STATIC", "other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
                              GetModuleHandleA(nullptr), nullptr);
     test::PumpMessages();
   }
-  void TearDown() override { DestroyWindow(other_); }
+  void TearDown() override {
+    DestroyWindow(other_);
+    WindowFixture::TearDown();
+  }
 
   // PickFolder on `directory`, with `answer` answering the dialog.
   PickOutcome Pick(std::string& directory, const std::function<bool(HWND)>& answer) {

@@ -6,6 +6,7 @@
 #include "ui/win32/bitmap_graphic.h"
 #include "win/support/pixel_canvas.h"
 #include "win/support/gui_test.h"
+#include "win/support/window_fixture.h"
 
 namespace vantrell {
 namespace {
@@ -22,10 +23,7 @@ TBitmap LoadedRamp(int width = 4, int height = 3) {
   return bitmap;
 }
 
-class BitmapGraphicTest : public ::testing::Test {
- protected:
-  void SetUp() override { test::EnsureGuiApplication(); }
-};
+using BitmapGraphicTest = test::WindowFixture;
 
 TEST_F(BitmapGraphicTest, DrawsAtItsOwnSizeFromTheRectanglesTopLeft) {
   TBitmap bitmap = LoadedRamp();

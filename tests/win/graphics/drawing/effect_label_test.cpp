@@ -10,6 +10,7 @@
 #include "ui/win32/control_classes.h"
 #include "win/support/pixel_canvas.h"
 #include "win/support/gui_test.h"
+#include "win/support/window_fixture.h"
 
 namespace vantrell {
 namespace {
@@ -33,10 +34,8 @@ long Darkness(const PixelCanvas& canvas, const RECT& area) {
   return sum;
 }
 
-class EffectLabelTest : public ::testing::Test {
+class EffectLabelTest : public test::WindowFixture {
  protected:
-  void SetUp() override { test::EnsureGuiApplication(); }
-
   // A fixed-size label, never measured, as the About box title is.
   template <typename T = TvLabelFX>
   std::unique_ptr<T> FixedLabel(const std::string& caption, int width = 120, int height = 60) {

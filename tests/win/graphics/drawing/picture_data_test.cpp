@@ -16,6 +16,7 @@
 #include "win/support/pixel_canvas.h"
 #include "win/graphics/drawing/png_fixture.h"
 #include "win/support/gui_test.h"
+#include "win/support/window_fixture.h"
 
 namespace vantrell {
 namespace {
@@ -41,10 +42,7 @@ const DefObject* FindObject(const DefObject& parent, const std::string& name) {
   return nullptr;
 }
 
-class PictureDataTest : public ::testing::Test {
- protected:
-  void SetUp() override { test::EnsureGuiApplication(); }
-};
+using PictureDataTest = test::WindowFixture;
 
 TEST_F(PictureDataTest, ClassNameChoosesThePictureClass) {
   TPicture picture;
@@ -174,10 +172,7 @@ TEST_F(PictureDataTest, BitmapLargerThanItsControlIsClippedToIt) {
       "    Picture.Data = " + test::HexBlock(PictureData("TBitmap", test::WithLength(logo))) + "\n"
       "  end\n"
       "end\n";
-  Form form;
-  form.CreateFromDefinition(ParseDefinition(definition));
-  form.Show();
-  test::PumpMessages();
+  Form& form = OpenDefinition(definition);
   test::PixelCanvas canvas(40, 30, 0);
   canvas.CopyFromWindow(form.Handle());
   EXPECT_EQ(canvas.Pixel(5, 5), RGB(255, 0, 0));

@@ -12,6 +12,7 @@
 #include "win/support/pixel_canvas.h"
 #include "win/graphics/drawing/png_fixture.h"
 #include "win/support/gui_test.h"
+#include "win/support/window_fixture.h"
 
 namespace vantrell {
 namespace {
@@ -40,10 +41,7 @@ PngLayout PaletteRow(std::vector<std::uint8_t> transparency) {
   return {3, 1, 3, 8, {{0, 1, 2}}, {255, 0, 0, 0, 255, 0, 0, 0, 255}, std::move(transparency)};
 }
 
-class PngGraphicTest : public ::testing::Test {
- protected:
-  void SetUp() override { test::EnsureGuiApplication(); }
-};
+using PngGraphicTest = test::WindowFixture;
 
 TEST_F(PngGraphicTest, PerPixelBlendsItsAlphaOverTheBackground) {
   auto png = Loaded(RgbaSquare());

@@ -18,6 +18,7 @@
 #include "win/graphics/drawing/art_files.h"
 #include "win/support/gui_test.h"
 #include "win/support/pixel_canvas.h"
+#include "win/support/window_fixture.h"
 
 namespace vantrell {
 namespace {
@@ -98,11 +99,6 @@ std::unique_ptr<test::PixelCanvas> ArtDrawnUnscaled(const PictureCase& c, const 
   return canvas;
 }
 
-class ScaledPictureTest : public ::testing::TestWithParam<int> {
- protected:
-  void SetUp() override { test::EnsureGuiApplication(); }
-};
-
 // How many pixels where the form shows the picture differ from the art file of `dpi` drawn
 // unscaled.
 int PixelsOffTheArt(Form& form, const PictureCase& c, int dpi) {
@@ -118,15 +114,27 @@ int PixelsOffTheArt(Form& form, const PictureCase& c, int dpi) {
   return differing;
 }
 
+// Windows of one control each, on the screens of the scale the test is run for.
+class ScaledPictureTest : public test::WindowFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  // A window holding one control of the definition's text, moved to a screen of `dpi`, and the
+  // screen where it stands.
+  std::unique_ptr<test::PixelCanvas> ShownAt(const std::string& control, int dpi) {
+    Form& form = OpenDefinition("object Form1: TForm\n  ClientWidth = 320\n  ClientHeight = 120\n" + control + "end\n");
+    MoveToScreenOf(form, dpi);
+    auto screen = std::make_unique<test::PixelCanvas>(ScaleToDpi(320, dpi), ScaleToDpi(120, dpi), 0);
+    screen->CopyFromWindow(form.Handle());
+    form.Hide();
+    return screen;
+  }
+};
+
 // Also after a stay on a 96-dpi screen, which shows the definition's own picture again.
 TEST_P(ScaledPictureTest, EveryPictureIsTheArtOfItsScaleAtItsOwnSize) {
   const int dpi = GetParam();
   for (const PictureCase& c : kPictures) {
     SCOPED_TRACE(c.control);
-    Form form;
-    form.CreateFromDefinition(ParseDefinition(OneImageForm(c)));
-    form.Show();
-    test::PumpMessages();
+    Form& form = OpenDefinition(OneImageForm(c));
     for (const int screenDpi : {dpi, kDesignDpi, dpi}) {
       MoveToScreenOf(form, screenDpi);
       EXPECT_EQ(PixelsOffTheArt(form, c, screenDpi), 0) << "at " << screenDpi << " dpi";
@@ -167,21 +175,6 @@ int PlacesShowing(const test::PixelCanvas& screen, const std::vector<Pixel>& pix
     }
   }
   return places;
-}
-
-// A window holding one control of the definition's text, moved to a screen of `dpi`, and the
-// screen where it stands.
-std::unique_ptr<test::PixelCanvas> ShownAt(const std::string& control, int dpi) {
-  Form form;
-  form.CreateFromDefinition(
-      ParseDefinition("object Form1: TForm\n  ClientWidth = 320\n  ClientHeight = 120\n" + control + "end\n"));
-  form.Show();
-  test::PumpMessages();
-  MoveToScreenOf(form, dpi);
-  auto screen = std::make_unique<test::PixelCanvas>(ScaleToDpi(320, dpi), ScaleToDpi(120, dpi), 0);
-  screen->CopyFromWindow(form.Handle());
-  form.Hide();
-  return screen;
 }
 
 TEST_P(ScaledPictureTest, TheOkGlyphIsTheArtOfItsScale) {
@@ -239,8 +232,9 @@ std::array<double, 3> MeanColour(const test::PixelCanvas& canvas, int left, int 
   return sum;
 }
 
-TEST(ScaledPictureBetweenScales, IsTheNearestLargerDrawingResizedOnceToItsSize) {
-  test::EnsureGuiApplication();
+using ScaledPictureBetweenScales = test::WindowFixture;
+
+TEST_F(ScaledPictureBetweenScales, IsTheNearestLargerDrawingResizedOnceToItsSize) {
   struct Case {
     int dpi;
     int drawnDpi;        // of the drawing it is made from
@@ -249,10 +243,7 @@ TEST(ScaledPictureBetweenScales, IsTheNearestLargerDrawingResizedOnceToItsSize) 
   for (const Case& scale : {Case{110, 120, "_125"}, Case{168, 192, "_200"}}) {
     for (const PictureCase& c : kPictures) {
       SCOPED_TRACE(std::string(c.control) + " at " + std::to_string(scale.dpi));
-      Form form;
-      form.CreateFromDefinition(ParseDefinition(OneImageForm(c)));
-      form.Show();
-      test::PumpMessages();
+      Form& form = OpenDefinition(OneImageForm(c));
       MoveToScreenOf(form, scale.dpi);
       const int width = ScaleToDpi(c.width, scale.dpi), height = ScaleToDpi(c.height, scale.dpi);
       const int origin = ScaleToDpi(kMargin, scale.dpi);
