@@ -46,7 +46,7 @@ class OleApartment {
 
 }  // namespace
 
-void SetUpApplication(HINSTANCE instance, Application::ErrorBox errorBox) {
+Application& SetUpApplication(HINSTANCE instance, Application::ErrorBox errorBox) {
   RestrictDllSearch();
   Application& application = Application::Instance();
   application.Initialize(instance);
@@ -56,12 +56,12 @@ void SetUpApplication(HINSTANCE instance, Application::ErrorBox errorBox) {
   // Decoded pictures live in DIB sections, so GDI reads the decoder's own bytes; for the
   // rest of the process.
   static const SurfaceFactoryScope dibSurfaces = UseDibSurfaces();
-  RegisterKitControls();
+  RegisterKitControls(instance);
+  return application;
 }
 
 int RunProgram(HINSTANCE instance) {
-  SetUpApplication(instance, ShowErrorBox);
-  Application& application = Application::Instance();
+  Application& application = SetUpApplication(instance, ShowErrorBox);
   Win32RegistryApi registry;
   // The GUI thread is an apartment-threaded COM apartment for the program's life.
   OleApartment apartment;

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "app/win32/message_dialog.h"
-#include "ui/win32/application.h"
 #include "ui/win32/gdi.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
+#include "win/support/window_fixture.h"
 
 namespace vantrell {
 namespace {
@@ -54,10 +54,10 @@ Bounds ChildBounds(HWND dialog, HWND child) {
   return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-class MessageDialogLayoutTest : public ::testing::Test {
+class MessageDialogLayoutTest : public test::WindowFixture {
  protected:
   void SetUp() override {
-    test::EnsureGuiApplication();
+    WindowFixture::SetUp();
     ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), kScreenWidth);
   }
 };
@@ -165,7 +165,7 @@ TEST_F(MessageDialogLayoutTest, IsLaidOutFromTheMessageFontAndCentredOnTheScreen
       }
       // The OK button has the focus; the dialog is never owned by the application's hidden window.
       EXPECT_EQ(GetFocus(), test::FindButton(window, "OK"));
-      EXPECT_NE(GetWindow(window, GW_OWNER), Application::Instance().Handle());
+      EXPECT_NE(GetWindow(window, GW_OWNER), test::EnsureGuiApplication().Handle());
       // A fixed frame with a close box, centred on the screen.
       LONG style = GetWindowLongA(window, GWL_STYLE);
       EXPECT_TRUE(style & WS_SYSMENU);

@@ -14,6 +14,7 @@
 #include "win/support/deadline.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
+#include "win/support/window_fixture.h"
 
 namespace vantrell {
 namespace {
@@ -26,13 +27,7 @@ using test::Reply;
 using test::kOk;
 using test::kOkCancel;
 
-class MessageDialogTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    test::EnsureGuiApplication();
-    test::TakeErrorBoxMessages();
-  }
-};
+using MessageDialogTest = test::WindowFixture;
 
 TEST_F(MessageDialogTest, IsModalToTheOtherWindowsOfTheProgram) {
   HWND other = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
@@ -164,7 +159,7 @@ ErrorBoxSeen ShowErrorBoxAndRead(const std::string& message) {
     PostMessageA(window, WM_COMMAND, IDOK, 0);
     return true;
   });
-  ShowErrorBox(message);
+  ShowErrorBox(test::EnsureGuiApplication(), message);
   EXPECT_FALSE(answerer.WatchdogFired());
   return seen;
 }

@@ -8,20 +8,17 @@
 
 #include "app/win32/message_dialog.h"
 #include "ui/dpi_scaling.h"
-#include "ui/win32/application.h"
 #include "ui/win32/control.h"
 #include "ui/win32/picture_system_icon.h"
 #include "win/graphics/drawing/art_files.h"
 #include "win/support/gui_test.h"
 #include "win/support/pixel_canvas.h"
+#include "win/support/window_fixture.h"
 
 namespace vantrell {
 namespace {
 
-class ScaledCursorTest : public ::testing::TestWithParam<int> {
- protected:
-  void SetUp() override { test::EnsureGuiApplication(); }
-};
+class ScaledCursorTest : public test::WindowFixture, public ::testing::WithParamInterface<int> {};
 
 std::uint32_t Le(const std::vector<std::uint8_t>& bytes, std::size_t at, int count) {
   std::uint32_t value = 0;
@@ -53,7 +50,7 @@ TEST_P(ScaledCursorTest, TheHandCursorIsTheArtOfItsScale) {
   ASSERT_GT(file.size(), 62u);
   const int size = file[6];
   ASSERT_EQ(size, ScaleToDpi(32, dpi));
-  HCURSOR cursor = Application::Instance().CursorHandle(crHandPoint, dpi);
+  HCURSOR cursor = test::EnsureGuiApplication().CursorHandle(crHandPoint, dpi);
   ASSERT_NE(cursor, nullptr);
   const IconShape shape = ShapeOf(cursor);
   EXPECT_EQ(shape.width, size);
@@ -78,8 +75,9 @@ TEST_P(ScaledCursorTest, TheHandCursorIsTheArtOfItsScale) {
   EXPECT_EQ(differing, 0);
 }
 
-TEST(SystemIcon, IsLoadedAtTheSizeAsked) {
-  test::EnsureGuiApplication();
+using SystemIcon = test::WindowFixture;
+
+TEST_F(SystemIcon, IsLoadedAtTheSizeAsked) {
   for (const int id : {32514 /* IDI_QUESTION */, 32516 /* IDI_ASTERISK */, 32513 /* IDI_HAND */}) {
     for (const int size : {32, 40, 48, 64}) {
       HICON icon = SystemIconAt(id, size);
