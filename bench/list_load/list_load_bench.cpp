@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
   vantrell::Application& application = vantrell::Application::Instance();
   application.Initialize(GetModuleHandleA(nullptr));
   application.SetTitle("Vantrell");
-  vantrell::RegisterKitControls();
+  vantrell::RegisterKitControls(application.ModuleHandle());
   vantrell::Win32RegistryApi registry;
   auto form = std::make_unique<vantrell::TForm1>(registry);
   form->Create();

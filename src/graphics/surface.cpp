@@ -39,8 +39,10 @@ std::unique_ptr<PixelSurface> CreateSurface(const BitmapDescription& description
   return InstalledFactory()(description);
 }
 
-void SetSurfaceFactory(SurfaceFactory factory) {
+SurfaceFactoryScope::SurfaceFactoryScope(SurfaceFactory factory) : previous_(InstalledFactory()) {
   InstalledFactory() = factory ? factory : &CreateMemorySurface;
 }
+
+SurfaceFactoryScope::~SurfaceFactoryScope() { InstalledFactory() = previous_; }
 
 }  // namespace vantrell

@@ -89,6 +89,18 @@ class PixelSurface {
 std::unique_ptr<PixelSurface> CreateSurface(const BitmapDescription& description);
 
 using SurfaceFactory = std::unique_ptr<PixelSurface> (*)(const BitmapDescription& description);
-void SetSurfaceFactory(SurfaceFactory factory);
+
+// Makes CreateSurface use `factory` (null: plain memory) for as long as it lives; the factory
+// installed before comes back when it goes.
+class SurfaceFactoryScope {
+ public:
+  explicit SurfaceFactoryScope(SurfaceFactory factory);
+  ~SurfaceFactoryScope();
+  SurfaceFactoryScope(const SurfaceFactoryScope&) = delete;
+  SurfaceFactoryScope& operator=(const SurfaceFactoryScope&) = delete;
+
+ private:
+  SurfaceFactory previous_;
+};
 
 }  // namespace vantrell

@@ -29,7 +29,7 @@ std::unique_ptr<PixelSurface> CreateDibSurface(const BitmapDescription& descript
   return std::make_unique<DibSurface>(description);
 }
 
-void UseDibSurfaces() { SetSurfaceFactory(&CreateDibSurface); }
+SurfaceFactoryScope UseDibSurfaces() { return SurfaceFactoryScope(&CreateDibSurface); }
 
 HBITMAP SurfaceBitmap(const PixelSurface& surface) {
   const auto* dib = dynamic_cast<const DibSurface*>(&surface);

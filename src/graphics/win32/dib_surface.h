@@ -20,8 +20,8 @@ class DibSurface : public PixelSurface {
 
 std::unique_ptr<PixelSurface> CreateDibSurface(const BitmapDescription& description);
 
-// Makes every surface created from now on a DIB section; called once at start-up.
-void UseDibSurfaces();
+// Makes every surface created while the returned scope lives a DIB section.
+[[nodiscard]] SurfaceFactoryScope UseDibSurfaces();
 
 // The section behind a surface made by CreateDibSurface, or null for any other surface.
 HBITMAP SurfaceBitmap(const PixelSurface& surface);

@@ -143,11 +143,11 @@ Bounds WinControl::ClientBounds() {
 }
 
 void WinControl::AlignControls() {
+  std::vector<Align> kinds;
+  for (Control* child : children_) kinds.push_back(child->Visible() ? child->GetAlign() : Align::None);
   AlignmentArea remaining(AlignArea());
-  for (Align kind : kAlignOrder) {
-    for (Control* child : children_) {
-      if (child->GetAlign() == kind && child->Visible()) child->SetBounds(remaining.Place(kind, child->GetBounds()));
-    }
+  for (std::size_t i : AlignmentOrder(kinds)) {
+    children_[i]->SetBounds(remaining.Place(kinds[i], children_[i]->GetBounds()));
   }
 
   Bounds client = ClientBounds();

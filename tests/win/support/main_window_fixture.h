@@ -17,16 +17,17 @@
 #include "support/memory_registry/memory_registry.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/forwarding_registry.h"
+#include "win/support/window_fixture.h"
 
 namespace vantrell::test {
 
 // An entry's key path as the in-memory registry logs it.
 inline std::string LoggedEntryPath(const std::string& name) { return LoggedPath(EntryPath(name)); }
 
-class MainWindowFixture : public ::testing::Test {
+class MainWindowFixture : public WindowFixture {
  protected:
-  // Every test starts with an empty App Paths key of the real registry and no error box
-  // message left over.
+  // Every test starts with an empty App Paths key of the real registry, besides what every
+  // window test starts with.
   void SetUp() override;
   void TearDown() override;
 
