@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "app/win32/message_dialog.h"
+#include "graphics/win32/gdi.h"
 #include "ui/win32/application.h"
-#include "ui/win32/gdi.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
 
