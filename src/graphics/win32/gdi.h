@@ -73,6 +73,11 @@ class DeviceContext {
 
   HDC Get() const { return dc_; }
   explicit operator bool() const { return dc_ != nullptr; }
+
+ protected:
+  DeviceContext(HDC dc, HWND window, bool memory) : dc_(dc), window_(window), memory_(memory) {}
+
+ private:
   void Reset() {
     if (!dc_) return;
     if (memory_) {
@@ -83,10 +88,6 @@ class DeviceContext {
     dc_ = nullptr;
   }
 
- protected:
-  DeviceContext(HDC dc, HWND window, bool memory) : dc_(dc), window_(window), memory_(memory) {}
-
- private:
   HDC dc_ = nullptr;
   HWND window_ = nullptr;  // whose context it is, for ReleaseDC
   bool memory_ = false;
