@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/memory/memory_registry.h"
+#include "support/memory_registry/memory_registry.h"
 
 namespace vantrell {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory/memory_registry.h"
 #include "store/app_path_commands.h"
 #include "store/app_path_list.h"
 #include "store/app_paths.h"
+#include "support/memory_registry/memory_registry.h"
 
 namespace vantrell {
 namespace {

@@ -12,9 +12,9 @@
 #include "app/win32/about_box.h"
 #include "app/win32/main_form.h"
 #include "host/store/app_paths_seed.h"
-#include "platform/memory/memory_registry.h"
 #include "platform/win32/win32_registry.h"
 #include "store/app_paths.h"
+#include "support/memory_registry/memory_registry.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/forwarding_registry.h"
 

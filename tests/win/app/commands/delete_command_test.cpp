@@ -1,6 +1,6 @@
 // The Delete Selected picture: the guard, the confirmation, removing a whole entry, and what
 // every other answer or failure leaves.
-#include "platform/memory/key_names.h"
+#include "support/memory_registry/key_names.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
 #include "win/support/main_window_fixture.h"

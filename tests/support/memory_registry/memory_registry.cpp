@@ -1,12 +1,12 @@
-#include "platform/memory/memory_registry.h"
+#include "support/memory_registry/memory_registry.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "platform/memory/key_names.h"
-#include "platform/memory/memory_registry_node.h"
 #include "platform/registry_name_case.h"
 #include "platform/utf16_text.h"
+#include "support/memory_registry/key_names.h"
+#include "support/memory_registry/memory_registry_node.h"
 
 namespace vantrell {
 

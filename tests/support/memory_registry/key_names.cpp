@@ -1,4 +1,4 @@
-#include "platform/memory/key_names.h"
+#include "support/memory_registry/key_names.h"
 
 #include <algorithm>
 

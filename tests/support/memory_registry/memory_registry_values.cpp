@@ -1,7 +1,7 @@
 // The calls that read a key's subkeys and values and write its values, for both faces.
-#include "platform/memory/memory_registry.h"
-#include "platform/memory/memory_registry_node.h"
-#include "platform/memory/text_data.h"
+#include "support/memory_registry/memory_registry.h"
+#include "support/memory_registry/memory_registry_node.h"
+#include "support/memory_registry/text_data.h"
 
 namespace vantrell {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/memory/memory_registry.h"
 #include "platform/utf16_text.h"
+#include "support/memory_registry/memory_registry.h"
 
 namespace vantrell {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/memory/memory_registry.h"
-#include "platform/memory/memory_registry_node.h"
 #include "platform/utf16_text.h"
+#include "support/memory_registry/memory_registry.h"
+#include "support/memory_registry/memory_registry_node.h"
 
 namespace vantrell {
 

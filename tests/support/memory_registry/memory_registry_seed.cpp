@@ -1,10 +1,10 @@
 // Seeding and inspection for tests: by UTF-8 names and data as the ANSI calls see them, or by
 // UTF-16 names and data as the registry stores it.
-#include "platform/memory/key_names.h"
-#include "platform/memory/memory_registry.h"
-#include "platform/memory/memory_registry_node.h"
-#include "platform/memory/text_data.h"
 #include "platform/utf16_text.h"
+#include "support/memory_registry/key_names.h"
+#include "support/memory_registry/memory_registry.h"
+#include "support/memory_registry/memory_registry_node.h"
+#include "support/memory_registry/text_data.h"
 
 namespace vantrell {
 

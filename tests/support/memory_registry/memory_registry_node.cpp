@@ -1,9 +1,9 @@
-#include "platform/memory/memory_registry_node.h"
+#include "support/memory_registry/memory_registry_node.h"
 
-#include "platform/memory/key_names.h"
-#include "platform/memory/text_data.h"
 #include "platform/registry_name_case.h"
 #include "platform/utf16_text.h"
+#include "support/memory_registry/key_names.h"
+#include "support/memory_registry/text_data.h"
 
 namespace vantrell {
 

@@ -1,4 +1,4 @@
-#include "platform/memory/text_data.h"
+#include "support/memory_registry/text_data.h"
 
 #include <string>
 
