@@ -15,15 +15,15 @@
 #include <vector>
 
 #include "controls/win32/effect_label.h"
-#include "ui/form_definition.h"
-#include "ui/win32/application.h"
-#include "ui/win32/bgra_section.h"
-#include "ui/win32/form.h"
-#include "ui/win32/gdi.h"
-#include "ui/win32/png_graphic.h"
+#include "graphics/win32/dib_surface.h"
+#include "graphics/win32/gdi.h"
 #include "support/allocation_count.h"
 #include "support/run_in_turn.h"
 #include "support/statistics.h"
+#include "ui/form_definition.h"
+#include "ui/win32/application.h"
+#include "ui/win32/form.h"
+#include "ui/win32/png_graphic.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ using vantrell::DefValue;
 class Canvas {
  public:
   Canvas(int width, int height, COLORREF fill)
-      : dc_(nullptr), section_(vantrell::CreateBgra32Section(width, height)),
-        selected_(dc_.Get(), section_.bitmap.Get()) {
+      : dc_(nullptr), section_(vantrell::RgbDescription(width, -height, 32)),
+        selected_(dc_.Get(), section_.Handle()) {
     vantrell::GdiObject<HBRUSH> brush(CreateSolidBrush(fill));
     RECT all{0, 0, width, height};
     FillRect(dc_.Get(), &all, brush.Get());
@@ -45,7 +45,7 @@ class Canvas {
 
  private:
   vantrell::MemoryDc dc_;
-  vantrell::Bgra32Section section_;
+  vantrell::DibSurface section_;
   vantrell::SelectedObject selected_;
 };
 
@@ -113,8 +113,8 @@ std::vector<std::uint8_t> ExitPicture() {
 // area copied in and copied back out.
 void PlainCopy(HDC dc, int size) {
   vantrell::MemoryDc memory(nullptr);
-  vantrell::Bgra32Section section = vantrell::CreateBgra32Section(size, size);
-  vantrell::SelectedObject selected(memory.Get(), section.bitmap.Get());
+  vantrell::DibSurface section(vantrell::RgbDescription(size, -size, 32));
+  vantrell::SelectedObject selected(memory.Get(), section.Handle());
   BitBlt(memory.Get(), 0, 0, size, size, dc, 0, 0, SRCCOPY);
   GdiFlush();
   BitBlt(dc, 0, 0, size, size, memory.Get(), 0, 0, SRCCOPY);

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
+#include "graphics/win32/gdi.h"
 #include "ui/alignment.h"
 #include "ui/property_values.h"
 #include "ui/win32/application.h"
 #include "ui/win32/code_page_text.h"
 #include "ui/win32/form.h"
-#include "ui/win32/gdi.h"
 
 namespace vantrell {
 
@@ -218,17 +218,16 @@ void WinControl::CaptionChanged() {
 void WinControl::ColorChanged() { Invalidate(); }
 
 void WinControl::PaintBackground(HDC dc, const RECT& client) {
-  HBRUSH brush = CreateSolidBrush(ColorToRgb(Color()));
-  FillRect(dc, &client, brush);
-  DeleteObject(brush);
+  GdiObject<HBRUSH> brush(CreateSolidBrush(ColorToRgb(Color())));
+  FillRect(dc, &client, brush.Get());
 }
 
 void WinControl::PaintWindow() {
-  PAINTSTRUCT paint;
-  HDC screen = BeginPaint(handle_, &paint);
+  PaintDc paint(handle_);
+  const HDC screen = paint.Get();
   RECT client;
   GetClientRect(handle_, &client);
-  const RECT& dirty = paint.rcPaint;
+  const RECT& dirty = paint.Dirty();
   const int width = dirty.right - dirty.left;
   const int height = dirty.bottom - dirty.top;
   if (width > 0 && height > 0) {
@@ -253,7 +252,6 @@ void WinControl::PaintWindow() {
     }
     BitBlt(screen, dirty.left, dirty.top, width, height, memory.Get(), dirty.left, dirty.top, SRCCOPY);
   }
-  EndPaint(handle_, &paint);
 }
 
 Control* WinControl::WindowlessChildAt(int x, int y) {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/win32/message_dialog.h"
-#include "ui/win32/gdi.h"
+#include "graphics/win32/gdi.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
 #include "win/support/window_fixture.h"

@@ -9,21 +9,13 @@
 namespace vantrell {
 namespace {
 
-BitmapDescription Description(int width, int height, unsigned bits) {
-  BitmapDescription description{};
-  description.header.width = width;
-  description.header.height = height;
-  description.header.bitCount = static_cast<std::uint16_t>(bits);
-  return description;
-}
-
 TEST(DibSurface, MatchesTheMemorySurfaceAndIsTheSectionGdiSees) {
   struct Case {
     int width, height;
     unsigned bits;
   } cases[] = {{5, 3, 24}, {33, 7, 1}, {7, 2, 4}, {3, 3, 8}, {4, -2, 32}};
   for (const Case& c : cases) {
-    BitmapDescription description = Description(c.width, c.height, c.bits);
+    BitmapDescription description = RgbDescription(c.width, c.height, c.bits);
     std::unique_ptr<PixelSurface> memory = CreateMemorySurface(description);
     std::unique_ptr<PixelSurface> dib = CreateDibSurface(description);
     ASSERT_TRUE(dib) << c.width << "x" << c.height;
@@ -43,11 +35,11 @@ TEST(DibSurface, MatchesTheMemorySurfaceAndIsTheSectionGdiSees) {
     dib->Row(0)[0] = 0xAB;
     EXPECT_EQ(static_cast<std::uint8_t*>(info.dsBm.bmBits)[dib->Row(0) - dib->Bits()], 0xAB);
   }
-  EXPECT_EQ(SurfaceBitmap(*CreateMemorySurface(Description(2, 2, 24))), nullptr);
+  EXPECT_EQ(SurfaceBitmap(*CreateMemorySurface(RgbDescription(2, 2, 24))), nullptr);
 }
 
 TEST(DibSurface, UseDibSurfacesMakesEverySurfaceASection) {
-  const BitmapDescription description = Description(8, 8, 24);
+  const BitmapDescription description = RgbDescription(8, 8, 24);
   {
     const SurfaceFactoryScope dibSurfaces = UseDibSurfaces();
     EXPECT_NE(SurfaceBitmap(*CreateSurface(description)), nullptr);
