@@ -16,6 +16,9 @@ constexpr int kMessageBoxText = 0xFFFF;
 constexpr int kFileNameBox = 0x47C;  // cmb13 of the Explorer-style file dialog
 constexpr int kFolderTree = 0x3741;
 constexpr wchar_t kCopySeparator[] = L"---------------------------";
+// How many times Ctrl+C is pressed, each with its share of a step's deadline, before a dialog is
+// taken to copy nothing.
+constexpr int kCopyPresses = 4;
 
 std::vector<std::wstring> Lines(const std::wstring& text) {
   std::vector<std::wstring> lines;
@@ -51,17 +54,23 @@ std::wstring CopiedMessage(HWND dialog) {
       },
       "the keyboard focus in the dialog");
   if (!focused) return L"(no focus in the dialog: " + Wide(focused.message()) + L")";
-  const DWORD before = GetClipboardSequenceNumber();
-  PressKeys({VK_CONTROL, 'C'});
-  // The number changes while the program still holds the clipboard open: read once it let go.
+  // Wine takes the modifier keys' state from the X server when a window gains the X focus, which
+  // can come after the test's Ctrl went down on a busy machine: the dialog then sees a plain C.
+  // As a person would, the test presses Ctrl+C again when no copy came of it.
   std::vector<std::wstring> lines;
-  const testing::AssertionResult copied = WaitFor(
-      [&] {
-        if (GetClipboardSequenceNumber() == before) return false;
-        lines = Lines(test::ClipboardWideText().value_or(L""));
-        return lines.size() >= 7;
-      },
-      "the dialog's copy on the clipboard");
+  testing::AssertionResult copied = testing::AssertionFailure();
+  for (int press = 0; press < kCopyPresses && !copied; ++press) {
+    const DWORD before = GetClipboardSequenceNumber();
+    PressKeys({VK_CONTROL, 'C'});
+    // The number changes while the program still holds the clipboard open: read once it let go.
+    copied = WaitFor(
+        [&] {
+          if (GetClipboardSequenceNumber() == before) return false;
+          lines = Lines(test::ClipboardWideText().value_or(L""));
+          return lines.size() >= 7;
+        },
+        "the dialog's copy on the clipboard", kDefaultWaitMs / kCopyPresses);
+  }
   if (!copied) return L"(no copy of a dialog on the clipboard: " + Wide(copied.message()) + L")";
   if (lines[2] != kCopySeparator) return L"(no copy of a dialog on the clipboard, but: " + lines[0] + L"...)";
   // Separator, caption, separator, the message's lines, separator, buttons, separator.
