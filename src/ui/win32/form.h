@@ -9,6 +9,7 @@
 
 #include "ui/dpi_scaling.h"
 #include "ui/form_definition.h"
+#include "ui/property_values.h"
 #include "ui/win32/hints.h"
 #include "ui/win32/win_control.h"
 
@@ -119,6 +120,15 @@ class Form : public WinControl {
   bool showsHints_ = false;
   Hints hints_;
 };
+
+// A property row (see ui/property_table.h) that wires a control's event to the handler its parent
+// form registered under the name the definition gives; a control on no form keeps it unset.
+template <typename Owner>
+auto HandledByParentForm(Event Owner::*event) {
+  return [event](Owner& control, const DefProperty& property) {
+    if (Form* form = control.ParentForm()) control.*event = form->Handler(IdentifierValue(property), property.line);
+  };
+}
 
 // The text of an RCDATA resource of the program.
 std::string LoadTextResource(const std::string& name);
