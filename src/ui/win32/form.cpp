@@ -50,11 +50,23 @@ void Form::LoadChildren(WinControl& parent, const DefObject& definition) {
   }
 }
 
+void Form::BindControls(const DefObject& definition) {
+  for (const ControlBinding& binding : bindings_) {
+    Component* found = FindComponent(binding.name);
+    if (!found) throw EDefinitionError(definition.line, definition.name + " has no control " + binding.name);
+    if (!binding.take(*found)) {
+      throw EDefinitionError(definition.line, "control " + binding.name + " of " + definition.name +
+                                                  " is not of the class its window needs");
+    }
+  }
+}
+
 void Form::CreateFromDefinition(const DefObject& definition) {
   SetName(definition.name);
   SetLoading(true);
   ApplyProperties(*this, definition);
   LoadChildren(*this, definition);
+  BindControls(definition);
   designClient_ = ClientSizeAt96{clientWidth_, clientHeight_};
   AdoptScreenDpi();
   // Every control now exists: size the aligned ones for the designed client area, then let

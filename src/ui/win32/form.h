@@ -3,9 +3,11 @@
 // wired by name, shown normally or modally.
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/dpi_scaling.h"
 #include "ui/form_definition.h"
@@ -66,6 +68,14 @@ class Form : public WinControl {
   // themselves; one built in code calls it before it measures anything.
   void AdoptScreenDpi();
 
+  // Points `control` at the control of that name once the definition is read, before the form
+  // or any control uses it; a definition without it, or with one that is not a T, is at fault
+  // and the form is not made. The code then uses its controls through such members.
+  template <typename T>
+  void BindControl(const std::string& name, T*& control) {
+    bindings_.push_back({name, [&control](Component& found) { return (control = dynamic_cast<T*>(&found)) != nullptr; }});
+  }
+
   // The handler of that name; a definition naming an unknown one is at fault.
   Event Handler(const std::string& name, int line) const;
 
@@ -84,7 +94,13 @@ class Form : public WinControl {
   void BoundsChanged() override;
 
  private:
+  struct ControlBinding {
+    std::string name;
+    std::function<bool(Component& found)> take;  // false: not of the class the form needs
+  };
+
   void LoadChildren(WinControl& parent, const DefObject& definition);
+  void BindControls(const DefObject& definition);
   void ApplyProperties(Component& component, const DefObject& definition);
   void CentreOnScreen();
   void LimitTracking(MINMAXINFO& limits);
@@ -101,6 +117,7 @@ class Form : public WinControl {
   SIZE OuterSizeFor(DWORD style, DWORD exStyle, HMONITOR monitor) const;
 
   std::map<std::string, Event> handlers_;
+  std::vector<ControlBinding> bindings_;
   int clientWidth_ = 0;
   int clientHeight_ = 0;
   // As the definition gave them, at 96 dpi; null for a form built in code, which sizes itself.
