@@ -104,6 +104,7 @@ class Form : public WinControl {
   void ApplyProperties(Component& component, const DefObject& definition);
   void CentreOnScreen();
   void LimitTracking(MINMAXINFO& limits);
+  // The scaling, in form_scaling.cpp.
   int DpiOfScreenToShowOn();
   // Every designed number at the form's scale: the client size, the controls' bounds, fonts.
   void ScaleDesign();
