@@ -33,6 +33,8 @@ void OpenLinkInShell(const std::string& address) {
 const char* MakerWebAddress() { return VANTRELL_WEBSITE; }
 
 TAboutBox::TAboutBox(LinkOpener openLink) : openLink_(std::move(openLink)) {
+  BindControl("Comments", comments_);
+  BindControl("Image1", image1_);
   RegisterHandler("CommentsClick", [this](Control& sender) { CommentsClick(sender); });
   RegisterHandler("CommentsMouseMove", [this](Control& sender) { CommentsMouseMove(sender); });
   RegisterHandler("CommentsMouseLeave", [this](Control& sender) { CommentsMouseLeave(sender); });

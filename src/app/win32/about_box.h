@@ -32,14 +32,17 @@ class TAboutBox : public Form {
   void Image1MouseMove(Control& sender);
   void Image1MouseLeave(Control& sender);
 
-  Label& Comments() const { return Get<Label>("Comments"); }
-  Image& Image1() const { return Get<Image>("Image1"); }
+  // The link label and picture; bound when the definition is read, so only once Create ran.
+  Label& Comments() { return *comments_; }
+  Image& Image1() { return *image1_; }
 
  protected:
   void DialogKey(WORD id) override;
 
  private:
   LinkOpener openLink_;
+  Label* comments_ = nullptr;
+  Image* image1_ = nullptr;
 };
 
 }  // namespace vantrell

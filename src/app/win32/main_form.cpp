@@ -40,10 +40,10 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // Laid out again at the new scale: the creation arithmetic runs as it did at creation.
-void TForm1::DpiChanged() { PlaceMainWindow(*this); }
+void TForm1::DpiChanged() { PlaceMainWindow(*this, controls_); }
 
 void TForm1::FormCreate(Control&) {
-  PlaceMainWindow(*this);
+  PlaceMainWindow(*this, controls_);
   AddKeyCommands();
   LoadValuesAndKeys();
   SetStatusText(WithListNotices(ReadyText()));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/win32/main_window_controls.h"
 #include "app/win32/missing_file_checker.h"
 #include "platform/registry_api.h"
 #include "store/app_path_commands.h"
@@ -14,12 +15,8 @@
 #include "store/app_paths_view.h"
 #include "store/undo_history.h"
 #include "ui/win32/drop_down_button.h"
-#include "ui/win32/edit.h"
 #include "ui/win32/form.h"
-#include "ui/win32/image.h"
 #include "ui/win32/key_commands.h"
-#include "ui/win32/list_view.h"
-#include "ui/win32/status_bar.h"
 
 namespace vantrell {
 
@@ -66,11 +63,12 @@ class TForm1 : public Form {
   // The About box that image7Click shows.
   void SetAboutBox(Form& aboutBox) { aboutBox_ = &aboutBox; }
 
-  Edit& edt1() const { return Get<Edit>("edt1"); }
-  Edit& edt2() const { return Get<Edit>("edt2"); }
-  Edit& edt3() const { return Get<Edit>("edt3"); }
-  ListView& lv1() const { return Get<ListView>("lv1"); }
-  StatusBar& stsbr1() const { return Get<StatusBar>("stsbr1"); }
+  // The controls the code uses; bound when the definition is read, so only once Create ran.
+  Edit& edt1() { return *controls_.edt1; }
+  Edit& edt2() { return *controls_.edt2; }
+  Edit& edt3() { return *controls_.edt3; }
+  ListView& lv1() { return *controls_.lv1; }
+  StatusBar& stsbr1() { return *controls_.stsbr1; }
 
   void SetStatusText(const std::string& text);
 
@@ -119,6 +117,7 @@ class TForm1 : public Form {
   static constexpr UINT kMissingFilesChecked = WM_APP + 1;
 
   RegistryApi& registry_;
+  MainWindowControls controls_{*this};
   Form* aboutBox_ = nullptr;
   KeyCommands keyCommands_{*this};
   // As of the last load.

@@ -89,12 +89,12 @@ void TForm1::RegisterCommandHandlers() {
 }
 
 void TForm1::AddKeyCommands() {
-  auto click = [this](const char* image) { return [this, image] { Get<Control>(image).Click(); }; };
-  keyCommands_.Add(FCONTROL, 'S', click("image2"));
-  keyCommands_.AddWhileFocused(lv1(), 0, VK_DELETE, click("image4"));
-  keyCommands_.Add(FCONTROL, 'N', click("image3"));
-  keyCommands_.Add(0, VK_F5, click("image5"));
-  keyCommands_.Add(0, VK_F1, click("image7"));
+  auto click = [](Image* image) { return [image] { image->Click(); }; };
+  keyCommands_.Add(FCONTROL, 'S', click(controls_.image2));
+  keyCommands_.AddWhileFocused(lv1(), 0, VK_DELETE, click(controls_.image4));
+  keyCommands_.Add(FCONTROL, 'N', click(controls_.image3));
+  keyCommands_.Add(0, VK_F5, click(controls_.image5));
+  keyCommands_.Add(0, VK_F1, click(controls_.image7));
   keyCommands_.Add(FCONTROL, 'Z', [this] { UndoLastChange(); });
   AddViewKeys();
 }

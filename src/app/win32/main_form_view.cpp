@@ -42,7 +42,7 @@ void TForm1::Loaded() {
 }
 
 void TForm1::CreateViewSelector() {
-  auto& strip = Get<WinControl>("pnl1");
+  Panel& strip = *controls_.pnl1;
   // The form places its controls by their designed bounds whenever its scale changes; these
   // are made after it placed the designed ones, so they are placed here the first time.
   const auto place = [this](Control& control, const Bounds& designed) {
@@ -98,7 +98,7 @@ std::string TForm1::InView(AppPathsView view) const {
 }
 
 std::string TForm1::ReadyText() const {
-  return "Ready " + std::to_string(lv1().Rows().size()) + " Application Paths Found" + InView(view_);
+  return "Ready " + std::to_string(controls_.lv1->Rows().size()) + " Application Paths Found" + InView(view_);
 }
 
 }  // namespace vantrell

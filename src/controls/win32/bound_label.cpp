@@ -1,5 +1,6 @@
 #include "controls/win32/bound_label.h"
 
+#include "ui/property_table.h"
 #include "ui/property_values.h"
 #include "ui/win32/win_control.h"
 
@@ -173,29 +174,23 @@ void TvBoundLabel::FollowBiDiMode(TBiDiMode mode) {
 bool TvBoundLabel::SetProperty(std::string_view attribute, const DefProperty& property) {
   static const std::pair<std::string_view, TvCaptionLayout> kLayouts[] = {
       {"cpLeft", cpLeft}, {"cpTopLeft", cpTopLeft}, {"cpTopCenter", cpTopCenter}, {"cpTopRight", cpTopRight}};
-  if (std::string_view fontAttribute = SubPropertyName(attribute, "Font"); !fontAttribute.empty()) {
-    // One attribute at a time, into the caption label's font when Active came first.
-    FontAttributes font = Font();
-    if (!ApplyFontProperty(font, fontAttribute, property)) return false;
-    if (label_) {
-      label_->SetFont(font);
-    } else {
-      ownFont_.SetAttributes(font);
-    }
-  } else if (attribute == "Active") {
-    SetActive(BooleanValue(property));
-  } else if (attribute == "Caption") {
-    SetCaption(StringValue(property));
-  } else if (attribute == "Indent") {
-    SetIndent(IntegerValue(property));
-  } else if (attribute == "Layout") {
-    SetLayout(EnumValue(property, kLayouts));
-  } else if (attribute == "MaxWidth") {
-    SetMaxWidth(IntegerValue(property));
-  } else if (attribute == "UseSkinColor") {
-    SetUseSkinColor(BooleanValue(property));
+  static const PropertyTable<TvBoundLabel> kProperties{
+      {"Active", Calls(&TvBoundLabel::SetActive, BooleanValue)},
+      {"Caption", Calls(&TvBoundLabel::SetCaption, StringValue)},
+      {"Indent", Calls(&TvBoundLabel::SetIndent, IntegerValue)},
+      {"Layout", Calls(&TvBoundLabel::SetLayout, Enum(kLayouts))},
+      {"MaxWidth", Calls(&TvBoundLabel::SetMaxWidth, IntegerValue)},
+      {"UseSkinColor", Calls(&TvBoundLabel::SetUseSkinColor, BooleanValue)},
+  };
+  std::string_view fontAttribute = SubPropertyName(attribute, "Font");
+  if (fontAttribute.empty()) return kProperties.Set(*this, attribute, property);
+  // One attribute at a time, into the caption label's font when Active came first.
+  FontAttributes font = Font();
+  if (!ApplyFontProperty(font, fontAttribute, property)) return false;
+  if (label_) {
+    label_->SetFont(font);
   } else {
-    return false;
+    ownFont_.SetAttributes(font);
   }
   return true;
 }

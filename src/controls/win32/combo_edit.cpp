@@ -1,6 +1,7 @@
 #include "controls/win32/combo_edit.h"
 
 #include "controls/glyph.h"
+#include "ui/property_table.h"
 #include "ui/property_values.h"
 #include "ui/win32/form.h"
 
@@ -191,24 +192,18 @@ void TvCustomComboEdit::PassDialogKey(WPARAM key) {
 }
 
 bool TvCustomComboEdit::SetProperty(const DefProperty& property) {
-  const std::string& name = property.name;
-  if (std::string_view attribute = SubPropertyName(name, "GlyphMode"); !attribute.empty()) {
+  static const PropertyTable<TvCustomComboEdit> kProperties{
+      {"DirectInput", Calls(&TvCustomComboEdit::SetDirectInput, BooleanValue)},
+      {"ReadOnly", Calls(&TvCustomComboEdit::SetReadOnly, BooleanValue)},
+      {"ShowButton", Calls(&TvCustomComboEdit::SetShowButton, BooleanValue)},
+      {"ClickKey", Calls(&TvCustomComboEdit::SetClickKey,
+                         [](const DefProperty& p) { return static_cast<TShortCut>(IntegerValue(p)); })},
+      {"OnButtonClick", HandledByParentForm(&TvCustomComboEdit::OnButtonClick)},
+  };
+  if (std::string_view attribute = SubPropertyName(property.name, "GlyphMode"); !attribute.empty()) {
     return glyphMode_->SetProperty(attribute, property);
   }
-  if (name == "DirectInput") {
-    SetDirectInput(BooleanValue(property));
-  } else if (name == "ReadOnly") {
-    SetReadOnly(BooleanValue(property));
-  } else if (name == "ShowButton") {
-    SetShowButton(BooleanValue(property));
-  } else if (name == "ClickKey") {
-    SetClickKey(static_cast<TShortCut>(IntegerValue(property)));
-  } else if (name == "OnButtonClick") {
-    if (Form* form = ParentForm()) OnButtonClick = form->Handler(IdentifierValue(property), property.line);
-  } else {
-    return TvMaskEdit::SetProperty(property);
-  }
-  return true;
+  return kProperties.Set(*this, property) || TvMaskEdit::SetProperty(property);
 }
 
 TvFileDirEdit::TvFileDirEdit(Component* owner) : TvCustomComboEdit(owner) { SetMaxLength(kFileDirMaxLength); }

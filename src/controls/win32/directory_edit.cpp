@@ -5,6 +5,7 @@
 #include "controls/directory_rules.h"
 #include "controls/win32/directory_exists.h"
 #include "controls/win32/pick_folder.h"
+#include "ui/property_table.h"
 #include "ui/property_values.h"
 
 namespace vantrell {
@@ -44,21 +45,14 @@ void TvDirectoryEdit::ButtonAction() {
 }
 
 bool TvDirectoryEdit::SetProperty(const DefProperty& property) {
-  const std::string& name = property.name;
-  if (name == "InitialDir") {
-    initialDir_ = StringValue(property);
-  } else if (name == "DialogOptions") {
-    dialogOptions_ = SelectDirOptsValue(property);
-  } else if (name == "MultipleDirs") {
-    multipleDirs_ = BooleanValue(property);
-  } else if (name == "NoChangeDir") {
-    noChangeDir_ = BooleanValue(property);
-  } else if (name == "Root") {
-    root_ = StringValue(property);
-  } else {
-    return TvFileDirEdit::SetProperty(property);
-  }
-  return true;
+  static const PropertyTable<TvDirectoryEdit> kProperties{
+      {"InitialDir", Stores(&TvDirectoryEdit::initialDir_, StringValue)},
+      {"DialogOptions", Stores(&TvDirectoryEdit::dialogOptions_, SelectDirOptsValue)},
+      {"MultipleDirs", Stores(&TvDirectoryEdit::multipleDirs_, BooleanValue)},
+      {"NoChangeDir", Stores(&TvDirectoryEdit::noChangeDir_, BooleanValue)},
+      {"Root", Stores(&TvDirectoryEdit::root_, StringValue)},
+  };
+  return kProperties.Set(*this, property) || TvFileDirEdit::SetProperty(property);
 }
 
 }  // namespace vantrell

@@ -2,6 +2,7 @@
 
 #include "controls/effect_label_scaling.h"
 #include "graphics/win32/gdi.h"
+#include "ui/property_table.h"
 #include "ui/property_values.h"
 
 namespace vantrell {
@@ -26,9 +27,10 @@ bool ChangeTo(T& field, T value) {
 TvCustomLabel::TvCustomLabel(Component* owner) : Label(owner) { SetTransparent(true); }
 
 bool TvLabel::SetProperty(const DefProperty& property) {
-  if (property.name != "UseSkinColor") return TvCustomLabel::SetProperty(property);
-  useSkinColor_ = BooleanValue(property);
-  return true;
+  static const PropertyTable<TvLabel> kProperties{
+      {"UseSkinColor", Stores(&TvLabel::useSkinColor_, BooleanValue)},
+  };
+  return kProperties.Set(*this, property) || TvCustomLabel::SetProperty(property);
 }
 
 void TvShadow::SetMode(TvShadowMode mode) {
@@ -54,18 +56,13 @@ void TvShadow::StoreComponents() { components_ = ColourComponents(ColorToRgb(set
 bool TvShadow::SetProperty(std::string_view name, const DefProperty& property) {
   static const std::pair<std::string_view, TvShadowMode> kModes[] = {
       {"smNone", TvShadowMode::smNone}, {"smCustom", TvShadowMode::smCustom}, {"smSkin1", TvShadowMode::smSkin1}};
-  if (name == "Mode") {
-    SetMode(EnumValue(property, kModes));
-  } else if (name == "Color") {
-    SetColor(ColorValue(property));
-  } else if (name == "BlurCount") {
-    SetBlurCount(IntegerValue(property));
-  } else if (name == "Distance") {
-    SetDistance(IntegerValue(property));
-  } else {
-    return false;
-  }
-  return true;
+  static const PropertyTable<TvShadow> kProperties{
+      {"Mode", Calls(&TvShadow::SetMode, Enum(kModes))},
+      {"Color", Calls(&TvShadow::SetColor, ColorValue)},
+      {"BlurCount", Calls(&TvShadow::SetBlurCount, IntegerValue)},
+      {"Distance", Calls(&TvShadow::SetDistance, IntegerValue)},
+  };
+  return kProperties.Set(*this, name, property);
 }
 
 void TvKind::SetKindType(TvKindType type) {
@@ -79,14 +76,11 @@ void TvKind::SetColor(TColor color) {
 bool TvKind::SetProperty(std::string_view name, const DefProperty& property) {
   static const std::pair<std::string_view, TvKindType> kTypes[] = {
       {"ktStandard", TvKindType::ktStandard}, {"ktCustom", TvKindType::ktCustom}, {"ktSkin", TvKindType::ktSkin}};
-  if (name == "KindType") {
-    SetKindType(EnumValue(property, kTypes));
-  } else if (name == "Color") {
-    SetColor(ColorValue(property));
-  } else {
-    return false;
-  }
-  return true;
+  static const PropertyTable<TvKind> kProperties{
+      {"KindType", Calls(&TvKind::SetKindType, Enum(kTypes))},
+      {"Color", Calls(&TvKind::SetColor, ColorValue)},
+  };
+  return kProperties.Set(*this, name, property);
 }
 
 TvLabelFX::TvLabelFX(Component* owner) : TvCustomLabel(owner) { shadow_.StoreComponents(); }

@@ -1,6 +1,7 @@
 #include "controls/win32/filename_edit.h"
 
 #include "controls/win32/directory_exists.h"
+#include "ui/property_table.h"
 #include "ui/property_values.h"
 
 namespace vantrell {
@@ -90,24 +91,18 @@ void TvFilenameEdit::ButtonAction() {
 bool TvFilenameEdit::SetProperty(const DefProperty& property) {
   static const std::pair<std::string_view, TFileDialogKind> kKinds[] = {{"dkOpen", TFileDialogKind::dkOpen},
                                                                        {"dkSave", TFileDialogKind::dkSave}};
-  const std::string& name = property.name;
-  FileDialogState& state = dialog_->State();
-  if (name == "DefaultExt") {
-    state.defaultExt = StringValue(property);
-  } else if (name == "Filter") {
-    state.filter = StringValue(property);
-  } else if (name == "FilterIndex") {
-    state.filterIndex = IntegerValue(property);
-  } else if (name == "InitialDir") {
-    SetInitialDir(StringValue(property));
-  } else if (name == "DialogKind") {
-    SetDialogKind(EnumValue(property, kKinds));
-  } else if (name == "DialogOptions") {
-    SetDialogOptions(OpenOptionsValue(property));
-  } else {
-    return TvFileDirEdit::SetProperty(property);
-  }
-  return true;
+  static const PropertyTable<FileDialogState> kDialogState{
+      {"DefaultExt", Stores(&FileDialogState::defaultExt, StringValue)},
+      {"Filter", Stores(&FileDialogState::filter, StringValue)},
+      {"FilterIndex", Stores(&FileDialogState::filterIndex, IntegerValue)},
+  };
+  static const PropertyTable<TvFilenameEdit> kProperties{
+      {"InitialDir", Calls(&TvFilenameEdit::SetInitialDir, StringValue)},
+      {"DialogKind", Calls(&TvFilenameEdit::SetDialogKind, Enum(kKinds))},
+      {"DialogOptions", Calls(&TvFilenameEdit::SetDialogOptions, OpenOptionsValue)},
+  };
+  return kDialogState.Set(dialog_->State(), property) || kProperties.Set(*this, property) ||
+         TvFileDirEdit::SetProperty(property);
 }
 
 }  // namespace vantrell

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "controls/win32/combo_edit.h"
+#include "ui/property_table.h"
 #include "ui/property_values.h"
 
 namespace vantrell {
@@ -51,18 +52,13 @@ BitmapSize TvGlyphMode::Size() const {
 }
 
 bool TvGlyphMode::SetProperty(std::string_view attribute, const DefProperty& property) {
-  if (attribute == "Blend") {
-    SetBlend(IntegerValue(property));
-  } else if (attribute == "Grayed") {
-    SetGrayed(BooleanValue(property));
-  } else if (attribute == "UseDefaultGlyph") {
-    SetUseDefaultGlyph(BooleanValue(property));
-  } else if (attribute == "Hint") {
-    SetHint(StringValue(property));
-  } else {
-    return false;
-  }
-  return true;
+  static const PropertyTable<TvGlyphMode> kProperties{
+      {"Blend", Calls(&TvGlyphMode::SetBlend, IntegerValue)},
+      {"Grayed", Calls(&TvGlyphMode::SetGrayed, BooleanValue)},
+      {"UseDefaultGlyph", Calls(&TvGlyphMode::SetUseDefaultGlyph, BooleanValue)},
+      {"Hint", Calls(&TvGlyphMode::SetHint, StringValue)},
+  };
+  return kProperties.Set(*this, attribute, property);
 }
 
 }  // namespace vantrell

@@ -1,5 +1,6 @@
 #include "controls/win32/tv_edit.h"
 
+#include "ui/property_table.h"
 #include "ui/property_values.h"
 
 namespace vantrell {
@@ -82,14 +83,13 @@ bool TvEdit::SetProperty(const DefProperty& property) {
       {"bdRightToLeft", TBiDiMode::bdRightToLeft},
       {"bdRightToLeftNoAlign", TBiDiMode::bdRightToLeftNoAlign},
       {"bdRightToLeftReadingOnly", TBiDiMode::bdRightToLeftReadingOnly}};
+  static const PropertyTable<TvEdit> kProperties{
+      {"BiDiMode", Calls(&TvEdit::SetBiDiMode, Enum(kBiDiModes))},
+  };
   if (std::string_view attribute = SubPropertyName(property.name, "BoundLabel"); !attribute.empty()) {
     return boundLabel_->SetProperty(attribute, property);
   }
-  if (property.name == "BiDiMode") {
-    SetBiDiMode(EnumValue(property, kBiDiModes));
-    return true;
-  }
-  return Edit::SetProperty(property);
+  return kProperties.Set(*this, property) || Edit::SetProperty(property);
 }
 
 }  // namespace vantrell

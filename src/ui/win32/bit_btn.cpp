@@ -4,6 +4,7 @@
 
 #include "ui/dpi_scaling.h"
 #include "ui/picture_scale.h"
+#include "ui/property_table.h"
 #include "ui/property_values.h"
 #include "ui/win32/application.h"
 #include "ui/win32/form.h"
@@ -228,19 +229,13 @@ bool BitBtn::HandleDrawItem(const DRAWITEMSTRUCT& item) {
 bool BitBtn::SetProperty(const DefProperty& property) {
   static const std::pair<std::string_view, BitBtnKind> kKinds[] = {{"bkCustom", BitBtnKind::Custom},
                                                                    {"bkOK", BitBtnKind::Ok}};
-  const std::string& name = property.name;
-  if (name == "Kind") {
-    SetKind(EnumValue(property, kKinds));
-  } else if (name == "ModalResult") {
-    modalResult_ = IntegerValue(property);
-  } else if (name == "Default") {
-    SetDefault(BooleanValue(property));
-  } else if (name == "Cancel") {
-    cancel_ = BooleanValue(property);
-  } else {
-    return WinControl::SetProperty(property);
-  }
-  return true;
+  static const PropertyTable<BitBtn> kProperties{
+      {"Kind", Calls(&BitBtn::SetKind, Enum(kKinds))},
+      {"ModalResult", Stores(&BitBtn::modalResult_, IntegerValue)},
+      {"Default", Calls(&BitBtn::SetDefault, BooleanValue)},
+      {"Cancel", Stores(&BitBtn::cancel_, BooleanValue)},
+  };
+  return kProperties.Set(*this, property) || WinControl::SetProperty(property);
 }
 
 bool PressDialogButton(const Component& owner, WORD id) {

@@ -1,5 +1,6 @@
 // Reading a control's properties out of its window definition: positions, alignment,
 // anchors, flags, colours, cursors, the font attributes and the event handlers by name.
+#include "ui/property_table.h"
 #include "ui/property_values.h"
 #include "ui/win32/control.h"
 #include "ui/win32/form.h"
@@ -8,21 +9,19 @@ namespace vantrell {
 
 namespace {
 
-Event* EventSlot(Control& control, const std::string& name) {
-  struct Slot {
-    const char* name;
-    Event Control::*member;
+// The handler a definition names for one of the control's events, from the form that owns the
+// control (or is it).
+Event HandlerOfOwningForm(Control& control, const DefProperty& property) {
+  Form* form = nullptr;
+  for (Component* c = &control; c && !form; c = c->Owner()) form = dynamic_cast<Form*>(c);
+  if (!form) throw EDefinitionError(property.line, property.name + ": no form to take the handler");
+  return form->Handler(IdentifierValue(property), property.line);
+}
+
+auto Handles(Event Control::*event) {
+  return [event](Control& control, const DefProperty& property) {
+    control.*event = HandlerOfOwningForm(control, property);
   };
-  static const Slot kSlots[] = {
-      {"OnClick", &Control::OnClick},           {"OnDblClick", &Control::OnDblClick},
-      {"OnMouseEnter", &Control::OnMouseEnter}, {"OnMouseLeave", &Control::OnMouseLeave},
-      {"OnMouseMove", &Control::OnMouseMove},   {"OnKeyDown", &Control::OnKeyDown},
-      {"OnKeyUp", &Control::OnKeyUp},
-  };
-  for (const Slot& slot : kSlots) {
-    if (name == slot.name) return &(control.*slot.member);
-  }
-  return nullptr;
 }
 
 // A set of named flags, such as [akLeft, akTop], or-ed together.
@@ -51,36 +50,21 @@ unsigned FontStyleValue(const DefProperty& property) {
 bool ApplyFontProperty(FontAttributes& font, std::string_view attribute, const DefProperty& property) {
   static const std::pair<std::string_view, int> kCharsets[] = {{"DEFAULT_CHARSET", DEFAULT_CHARSET},
                                                               {"ANSI_CHARSET", ANSI_CHARSET}};
-  if (attribute == "Name") {
-    font.name = StringValue(property);
-  } else if (attribute == "Height") {
-    font.height = IntegerValue(property);
-  } else if (attribute == "Style") {
-    font.style = FontStyleValue(property);
-  } else if (attribute == "Color") {
-    font.color = ColorValue(property);
-  } else if (attribute == "Charset") {
-    font.charset = EnumValue(property, kCharsets);
-  } else {
-    return false;
-  }
-  return true;
+  static const PropertyTable<FontAttributes> kAttributes{
+      {"Name", Stores(&FontAttributes::name, StringValue)},
+      {"Height", Stores(&FontAttributes::height, IntegerValue)},
+      {"Style", Stores(&FontAttributes::style, FontStyleValue)},
+      {"Color", Stores(&FontAttributes::color, ColorValue)},
+      {"Charset", Stores(&FontAttributes::charset, Enum(kCharsets))},
+  };
+  return kAttributes.Set(font, attribute, property);
 }
 
 bool Control::SetProperty(const DefProperty& property) {
-  const std::string& name = property.name;
-  if (std::string_view attribute = SubPropertyName(name, "Font"); !attribute.empty()) {
+  if (std::string_view attribute = SubPropertyName(property.name, "Font"); !attribute.empty()) {
     FontAttributes font = GetFont().Attributes();
     if (!ApplyFontProperty(font, attribute, property)) return false;
     SetFont(font);
-    return true;
-  }
-  if (Event* slot = EventSlot(*this, name)) {
-    Form* form = nullptr;
-    for (Component* c = this; c && !form; c = c->Owner()) form = dynamic_cast<Form*>(c);
-    if (!form) form = dynamic_cast<Form*>(this);
-    if (!form) throw EDefinitionError(property.line, name + ": no form to take the handler");
-    *slot = form->Handler(IdentifierValue(property), property.line);
     return true;
   }
   static const std::pair<std::string_view, Align> kAligns[] = {{"alNone", Align::None},   {"alTop", Align::Top},
@@ -88,40 +72,35 @@ bool Control::SetProperty(const DefProperty& property) {
                                                                {"alRight", Align::Right}, {"alClient", Align::Client}};
   static const std::pair<std::string_view, int> kCursors[] = {
       {"crDefault", crDefault}, {"crArrow", crArrow}, {"crIBeam", crIBeam}, {"crHandPoint", crHandPoint}};
-  if (name == "Left") {
-    bounds_.left = IntegerValue(property);
-  } else if (name == "Top") {
-    bounds_.top = IntegerValue(property);
-  } else if (name == "Width") {
-    bounds_.width = IntegerValue(property);
-  } else if (name == "Height") {
-    bounds_.height = IntegerValue(property);
-  } else if (name == "Align") {
-    align_ = EnumValue(property, kAligns);
-  } else if (name == "Anchors") {
-    anchors_ = AnchorsValue(property);
-  } else if (name == "Visible") {
-    visible_ = BooleanValue(property);
-  } else if (name == "Enabled") {
-    enabled_ = BooleanValue(property);
-  } else if (name == "ParentFont") {
-    SetParentFont(BooleanValue(property));
-  } else if (name == "Color") {
-    SetColor(ColorValue(property));
-  } else if (name == "Caption" || name == "Text") {
-    SetCaption(StringValue(property));
-  } else if (name == "Hint") {
-    hint_ = StringValue(property);
-  } else if (name == "ShowHint") {
-    showHint_ = BooleanValue(property);
-  } else if (name == "Cursor") {
-    cursor_ = EnumValue(property, kCursors);
-  } else if (name == "ParentColor" || name == "ParentShowHint" || name == "ParentBackground") {
-    // Colours and hints are always explicit in our definitions.
-  } else {
-    return Component::SetProperty(property);
-  }
-  return true;
+  static const PropertyTable<Control> kProperties{
+      {"Left", [](Control& control, const DefProperty& p) { control.bounds_.left = IntegerValue(p); }},
+      {"Top", [](Control& control, const DefProperty& p) { control.bounds_.top = IntegerValue(p); }},
+      {"Width", [](Control& control, const DefProperty& p) { control.bounds_.width = IntegerValue(p); }},
+      {"Height", [](Control& control, const DefProperty& p) { control.bounds_.height = IntegerValue(p); }},
+      {"Align", Stores(&Control::align_, Enum(kAligns))},
+      {"Anchors", Stores(&Control::anchors_, AnchorsValue)},
+      {"Visible", Stores(&Control::visible_, BooleanValue)},
+      {"Enabled", Stores(&Control::enabled_, BooleanValue)},
+      {"ParentFont", Calls(&Control::SetParentFont, BooleanValue)},
+      {"Color", Calls(&Control::SetColor, ColorValue)},
+      {"Caption", Calls(&Control::SetCaption, StringValue)},
+      {"Text", Calls(&Control::SetCaption, StringValue)},
+      {"Hint", Stores(&Control::hint_, StringValue)},
+      {"ShowHint", Stores(&Control::showHint_, BooleanValue)},
+      {"Cursor", Stores(&Control::cursor_, Enum(kCursors))},
+      // Colours and hints are always explicit in our definitions.
+      {"ParentColor", kIgnored},
+      {"ParentShowHint", kIgnored},
+      {"ParentBackground", kIgnored},
+      {"OnClick", Handles(&Control::OnClick)},
+      {"OnDblClick", Handles(&Control::OnDblClick)},
+      {"OnMouseEnter", Handles(&Control::OnMouseEnter)},
+      {"OnMouseLeave", Handles(&Control::OnMouseLeave)},
+      {"OnMouseMove", Handles(&Control::OnMouseMove)},
+      {"OnKeyDown", Handles(&Control::OnKeyDown)},
+      {"OnKeyUp", Handles(&Control::OnKeyUp)},
+  };
+  return kProperties.Set(*this, property) || Component::SetProperty(property);
 }
 
 }  // namespace vantrell

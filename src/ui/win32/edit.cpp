@@ -1,5 +1,6 @@
 #include "ui/win32/edit.h"
 
+#include "ui/property_table.h"
 #include "ui/property_values.h"
 #include "ui/win32/form.h"
 
@@ -78,21 +79,14 @@ HBRUSH Edit::HandleControlColor(HDC dc) {
 }
 
 bool Edit::SetProperty(const DefProperty& property) {
-  const std::string& name = property.name;
-  if (name == "MaxLength") {
-    maxLength_ = IntegerValue(property);
-  } else if (name == "ReadOnly") {
-    readOnly_ = BooleanValue(property);
-  } else if (name == "AutoSelect") {
-    autoSelect_ = BooleanValue(property);
-  } else if (name == "AutoSize") {
-    // Heights are given in the definitions.
-  } else if (name == "OnChange") {
-    if (Form* form = ParentForm()) OnChange = form->Handler(IdentifierValue(property), property.line);
-  } else {
-    return WinControl::SetProperty(property);
-  }
-  return true;
+  static const PropertyTable<Edit> kProperties{
+      {"MaxLength", Stores(&Edit::maxLength_, IntegerValue)},
+      {"ReadOnly", Stores(&Edit::readOnly_, BooleanValue)},
+      {"AutoSelect", Stores(&Edit::autoSelect_, BooleanValue)},
+      {"AutoSize", kIgnored},  // heights are given in the definitions
+      {"OnChange", HandledByParentForm(&Edit::OnChange)},
+  };
+  return kProperties.Set(*this, property) || WinControl::SetProperty(property);
 }
 
 }  // namespace vantrell

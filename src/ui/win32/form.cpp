@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "ui/property_table.h"
 #include "ui/property_values.h"
 #include "ui/win32/application.h"
 #include "ui/win32/control_classes.h"
 #include "ui/win32/mnemonic_focus.h"
 #include "ui/win32/program_data.h"
-#include "ui/win32/screen_dpi.h"
 #include "ui/win32/window_disabler.h"
 
 namespace vantrell {
@@ -50,11 +50,23 @@ void Form::LoadChildren(WinControl& parent, const DefObject& definition) {
   }
 }
 
+void Form::BindControls(const DefObject& definition) {
+  for (const ControlBinding& binding : bindings_) {
+    Component* found = FindComponent(binding.name);
+    if (!found) throw EDefinitionError(definition.line, definition.name + " has no control " + binding.name);
+    if (!binding.take(*found)) {
+      throw EDefinitionError(definition.line, "control " + binding.name + " of " + definition.name +
+                                                  " is not of the class its window needs");
+    }
+  }
+}
+
 void Form::CreateFromDefinition(const DefObject& definition) {
   SetName(definition.name);
   SetLoading(true);
   ApplyProperties(*this, definition);
   LoadChildren(*this, definition);
+  BindControls(definition);
   designClient_ = ClientSizeAt96{clientWidth_, clientHeight_};
   AdoptScreenDpi();
   // Every control now exists: size the aligned ones for the designed client area, then let
@@ -74,63 +86,6 @@ void Form::CreateFromDefinition(const DefObject& definition) {
   }
 }
 
-namespace {
-
-// The control and every control on it, parents before their children.
-template <typename Visit>
-void ForEachControl(Control& control, const Visit& visit) {
-  visit(control);
-  if (auto* windowed = dynamic_cast<WinControl*>(&control)) {
-    for (Control* child : windowed->Children()) ForEachControl(*child, visit);
-  }
-}
-
-template <typename Visit>
-void ForEachWindowed(Control& control, const Visit& visit) {
-  ForEachControl(control, [&visit](Control& c) {
-    if (auto* windowed = dynamic_cast<WinControl*>(&c)) visit(*windowed);
-  });
-}
-
-// Suspends the window's drawing while it is laid out again, so no half-moved state shows.
-class RedrawSuspended {
- public:
-  explicit RedrawSuspended(HWND window) : window_(window) { SendMessageA(window_, WM_SETREDRAW, FALSE, 0); }
-  ~RedrawSuspended() {
-    SendMessageA(window_, WM_SETREDRAW, TRUE, 0);
-    RedrawWindow(window_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
-  }
-  RedrawSuspended(const RedrawSuspended&) = delete;
-  RedrawSuspended& operator=(const RedrawSuspended&) = delete;
-
- private:
-  HWND window_;
-};
-
-}  // namespace
-
-int Form::DpiOfScreenToShowOn() {
-  // A form owned by the main window opens on the main window's screen; the main window on the
-  // primary one, where a window without a place of its own opens.
-  Form* main = Application::Instance().MainForm();
-  if (main && main != this && main->HandleAllocated()) return DpiOfWindow(main->Handle());
-  return DpiOfMonitor(MonitorFromPoint({Left(), Top()}, MONITOR_DEFAULTTOPRIMARY));
-}
-
-void Form::AdoptScreenDpi() {
-  screenDpi_ = DpiOfScreenToShowOn();
-  ScaleDesign();
-}
-
-void Form::ScaleDesign() {
-  if (designClient_) {
-    clientWidth_ = ScaleToDpi(designClient_->width, screenDpi_);
-    clientHeight_ = ScaleToDpi(designClient_->height, screenDpi_);
-  }
-  const int dpi = screenDpi_;
-  ForEachControl(*this, [dpi](Control& control) { control.RescaleFromDesign(dpi); });
-}
-
 SIZE Form::OuterSizeFor(DWORD style, DWORD exStyle, HMONITOR monitor) const {
   RECT frame{0, 0, clientWidth_, clientHeight_};
   AdjustWindowRectEx(&frame, style, FALSE, exStyle);
@@ -144,52 +99,6 @@ SIZE Form::OuterSizeFor(DWORD style, DWORD exStyle, HMONITOR monitor) const {
     size.cy = std::min<LONG>(size.cy, info.rcWork.bottom - info.rcWork.top);
   }
   return size;
-}
-
-void Form::LayOutAtDesignSize() {
-  anchorsHeld_ = true;
-  ForEachWindowed(*this, [](WinControl& control) { control.ForgetClientSize(); });
-  ScaleDesign();
-  ForEachWindowed(*this, [](WinControl& control) { control.AlignControls(); });
-  ForEachControl(*this, [](Control& control) { control.RestartAnchoring(); });
-  anchorsHeld_ = false;
-}
-
-void Form::FitToScreen(HMONITOR monitor) {
-  const DWORD style = GetWindowLongA(handle_, GWL_STYLE), exStyle = GetWindowLongA(handle_, GWL_EXSTYLE);
-  const SIZE designed = OuterSizeFor(style, exStyle, nullptr);
-  const SIZE fitted = OuterSizeFor(style, exStyle, monitor);
-  clientWidth_ -= designed.cx - fitted.cx;
-  clientHeight_ -= designed.cy - fitted.cy;
-  bounds_.width = fitted.cx;
-  bounds_.height = fitted.cy;
-  ForEachWindowed(*this, [](WinControl& control) { control.AlignControls(); });
-}
-
-void Form::ChangeDpi(int dpi, const RECT& suggested) {
-  RedrawSuspended suspended(handle_);
-  screenDpi_ = dpi;
-  // Laid out as at creation at this scale: designed, then fitted to the screen, then the form's
-  // own arithmetic, all on the sizes the window would have been made with.
-  rescaling_ = true;
-  try {
-    LayOutAtDesignSize();
-    FitToScreen(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST));
-    ForEachControl(*this, [](Control& control) { control.DpiChanged(); });
-  } catch (...) {
-    rescaling_ = anchorsHeld_ = false;
-    throw;
-  }
-  rescaling_ = false;
-  // A form from a definition takes the size the system suggests; one built in code has just
-  // measured the size it needs.
-  SIZE size{suggested.right - suggested.left, suggested.bottom - suggested.top};
-  if (!designClient_) {
-    size = OuterSizeFor(GetWindowLongA(handle_, GWL_STYLE), GetWindowLongA(handle_, GWL_EXSTYLE), nullptr);
-  }
-  SetWindowPos(handle_, nullptr, suggested.left, suggested.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-  // The anchors act on the real size now, also when the window kept its size.
-  AlignControls();
 }
 
 void Form::RegisterHandler(const std::string& name, Event handler) { handlers_[name] = std::move(handler); }
@@ -383,23 +292,15 @@ bool Form::SetProperty(const DefProperty& property) {
       {"bsSizeable", BorderStyle::Sizeable}, {"bsDialog", BorderStyle::Dialog}, {"bsSingle", BorderStyle::Single}};
   static const std::pair<std::string_view, FormPosition> kPositions[] = {
       {"poDesigned", FormPosition::Designed}, {"poScreenCenter", FormPosition::ScreenCenter}};
-  const std::string& name = property.name;
-  if (name == "ClientWidth") {
-    clientWidth_ = IntegerValue(property);
-  } else if (name == "ClientHeight") {
-    clientHeight_ = IntegerValue(property);
-  } else if (name == "WindowState") {
-    windowState_ = EnumValue(property, kStates);
-  } else if (name == "BorderStyle") {
-    borderStyle_ = EnumValue(property, kBorders);
-  } else if (name == "Position") {
-    position_ = EnumValue(property, kPositions);
-  } else if (name == "OnCreate") {
-    OnCreate = Handler(IdentifierValue(property), property.line);
-  } else {
-    return WinControl::SetProperty(property);
-  }
-  return true;
+  static const PropertyTable<Form> kProperties{
+      {"ClientWidth", Stores(&Form::clientWidth_, IntegerValue)},
+      {"ClientHeight", Stores(&Form::clientHeight_, IntegerValue)},
+      {"WindowState", Stores(&Form::windowState_, Enum(kStates))},
+      {"BorderStyle", Stores(&Form::borderStyle_, Enum(kBorders))},
+      {"Position", Stores(&Form::position_, Enum(kPositions))},
+      {"OnCreate", [](Form& form, const DefProperty& p) { form.OnCreate = form.Handler(IdentifierValue(p), p.line); }},
+  };
+  return kProperties.Set(*this, property) || WinControl::SetProperty(property);
 }
 
 }  // namespace vantrell

@@ -3,12 +3,15 @@
 // wired by name, shown normally or modally.
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/dpi_scaling.h"
 #include "ui/form_definition.h"
+#include "ui/property_values.h"
 #include "ui/win32/hints.h"
 #include "ui/win32/win_control.h"
 
@@ -65,6 +68,14 @@ class Form : public WinControl {
   // themselves; one built in code calls it before it measures anything.
   void AdoptScreenDpi();
 
+  // Points `control` at the control of that name once the definition is read, before the form
+  // or any control uses it; a definition without it, or with one that is not a T, is at fault
+  // and the form is not made. The code then uses its controls through such members.
+  template <typename T>
+  void BindControl(const std::string& name, T*& control) {
+    bindings_.push_back({name, [&control](Component& found) { return (control = dynamic_cast<T*>(&found)) != nullptr; }});
+  }
+
   // The handler of that name; a definition naming an unknown one is at fault.
   Event Handler(const std::string& name, int line) const;
 
@@ -83,10 +94,17 @@ class Form : public WinControl {
   void BoundsChanged() override;
 
  private:
+  struct ControlBinding {
+    std::string name;
+    std::function<bool(Component& found)> take;  // false: not of the class the form needs
+  };
+
   void LoadChildren(WinControl& parent, const DefObject& definition);
+  void BindControls(const DefObject& definition);
   void ApplyProperties(Component& component, const DefObject& definition);
   void CentreOnScreen();
   void LimitTracking(MINMAXINFO& limits);
+  // The scaling, in form_scaling.cpp.
   int DpiOfScreenToShowOn();
   // Every designed number at the form's scale: the client size, the controls' bounds, fonts.
   void ScaleDesign();
@@ -100,6 +118,7 @@ class Form : public WinControl {
   SIZE OuterSizeFor(DWORD style, DWORD exStyle, HMONITOR monitor) const;
 
   std::map<std::string, Event> handlers_;
+  std::vector<ControlBinding> bindings_;
   int clientWidth_ = 0;
   int clientHeight_ = 0;
   // As the definition gave them, at 96 dpi; null for a form built in code, which sizes itself.
@@ -119,6 +138,15 @@ class Form : public WinControl {
   bool showsHints_ = false;
   Hints hints_;
 };
+
+// A property row (see ui/property_table.h) that wires a control's event to the handler its parent
+// form registered under the name the definition gives; a control on no form keeps it unset.
+template <typename Owner>
+auto HandledByParentForm(Event Owner::*event) {
+  return [event](Owner& control, const DefProperty& property) {
+    if (Form* form = control.ParentForm()) control.*event = form->Handler(IdentifierValue(property), property.line);
+  };
+}
 
 // The text of an RCDATA resource of the program.
 std::string LoadTextResource(const std::string& name);

@@ -7,6 +7,7 @@
 #include "ui/dpi_scaling.h"
 #include "ui/image_destination.h"
 #include "ui/picture_scale.h"
+#include "ui/property_table.h"
 #include "ui/property_values.h"
 #include "ui/win32/form.h"
 #include "ui/win32/program_data.h"
@@ -78,28 +79,27 @@ std::unique_ptr<TGraphic> Image::DrawingFor(int dpi) {
 }
 
 bool Image::SetProperty(const DefProperty& property) {
-  const std::string& name = property.name;
-  if (name == "Picture.Data") {
-    if (property.value.kind != DefValue::Kind::Bytes) throw EDefinitionError(property.line, "Picture.Data: bytes expected");
-    picture_.ReadData(property.value.bytes);
-    design_.reset();
-    pictureDefined_ = true;
-    designWidth_ = picture_.Width();
-    designHeight_ = picture_.Height();
-    pictureDpi_ = kDesignDpi;
-  } else if (name == "Stretch") {
-    stretch_ = BooleanValue(property);
-  } else if (name == "Proportional") {
-    proportional_ = BooleanValue(property);
-  } else if (name == "Center") {
-    center_ = BooleanValue(property);
-  } else if (name == "Transparent") {
-    transparent_ = BooleanValue(property);
-    PictureChanged();
-  } else {
-    return Control::SetProperty(property);
-  }
-  return true;
+  static const PropertyTable<Image> kProperties{
+      {"Picture.Data",
+       [](Image& image, const DefProperty& p) {
+         if (p.value.kind != DefValue::Kind::Bytes) throw EDefinitionError(p.line, "Picture.Data: bytes expected");
+         image.picture_.ReadData(p.value.bytes);
+         image.design_.reset();
+         image.pictureDefined_ = true;
+         image.designWidth_ = image.picture_.Width();
+         image.designHeight_ = image.picture_.Height();
+         image.pictureDpi_ = kDesignDpi;
+       }},
+      {"Stretch", Stores(&Image::stretch_, BooleanValue)},
+      {"Proportional", Stores(&Image::proportional_, BooleanValue)},
+      {"Center", Stores(&Image::center_, BooleanValue)},
+      {"Transparent",
+       [](Image& image, const DefProperty& p) {
+         image.transparent_ = BooleanValue(p);
+         image.PictureChanged();
+       }},
+  };
+  return kProperties.Set(*this, property) || Control::SetProperty(property);
 }
 
 }  // namespace vantrell

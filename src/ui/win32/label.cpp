@@ -1,6 +1,7 @@
 #include "ui/win32/label.h"
 
 #include "graphics/win32/gdi.h"
+#include "ui/property_table.h"
 #include "ui/property_values.h"
 #include "ui/win32/win_control.h"
 
@@ -128,23 +129,15 @@ bool Label::SetProperty(const DefProperty& property) {
       {"taCenter", TextAlignment::Center}};
   static const std::pair<std::string_view, TextLayout> kLayouts[] = {
       {"tlTop", TextLayout::Top}, {"tlCenter", TextLayout::Center}, {"tlBottom", TextLayout::Bottom}};
-  const std::string& name = property.name;
-  if (name == "Alignment") {
-    alignment_ = EnumValue(property, kAlignments);
-  } else if (name == "Layout") {
-    layout_ = EnumValue(property, kLayouts);
-  } else if (name == "AutoSize") {
-    autoSize_ = BooleanValue(property);
-  } else if (name == "WordWrap") {
-    wordWrap_ = BooleanValue(property);
-  } else if (name == "Transparent") {
-    transparent_ = BooleanValue(property);
-  } else if (name == "ShowAccelChar") {
-    showAccelChar_ = BooleanValue(property);
-  } else {
-    return Control::SetProperty(property);
-  }
-  return true;
+  static const PropertyTable<Label> kProperties{
+      {"Alignment", Stores(&Label::alignment_, Enum(kAlignments))},
+      {"Layout", Stores(&Label::layout_, Enum(kLayouts))},
+      {"AutoSize", Stores(&Label::autoSize_, BooleanValue)},
+      {"WordWrap", Stores(&Label::wordWrap_, BooleanValue)},
+      {"Transparent", Stores(&Label::transparent_, BooleanValue)},
+      {"ShowAccelChar", Stores(&Label::showAccelChar_, BooleanValue)},
+  };
+  return kProperties.Set(*this, property) || Control::SetProperty(property);
 }
 
 }  // namespace vantrell

@@ -9,6 +9,7 @@
 
 #include "platform/utf8_text.h"
 #include "ui/caption_search.h"
+#include "ui/property_table.h"
 #include "ui/property_values.h"
 #include "ui/win32/code_page_text.h"
 
@@ -343,23 +344,18 @@ void ListView::ReadColumns(const DefProperty& property) {
 }
 
 bool ListView::SetProperty(const DefProperty& property) {
-  const std::string& name = property.name;
-  if (name == "Columns") {
-    ReadColumns(property);
-  } else if (name == "GridLines") {
-    gridLines_ = BooleanValue(property);
-  } else if (name == "RowSelect") {
-    rowSelect_ = BooleanValue(property);
-  } else if (name == "MultiSelect") {
-    multiSelect_ = BooleanValue(property);
-  } else if (name == "ReadOnly") {
-    readOnly_ = BooleanValue(property);
-  } else if (name == "ViewStyle") {
-    if (!property.value.IsIdentifier("vsReport")) throw EDefinitionError(property.line, "only vsReport is shown");
-  } else {
-    return WinControl::SetProperty(property);
-  }
-  return true;
+  static const PropertyTable<ListView> kProperties{
+      {"Columns", [](ListView& list, const DefProperty& p) { list.ReadColumns(p); }},
+      {"GridLines", Stores(&ListView::gridLines_, BooleanValue)},
+      {"RowSelect", Stores(&ListView::rowSelect_, BooleanValue)},
+      {"MultiSelect", Stores(&ListView::multiSelect_, BooleanValue)},
+      {"ReadOnly", Stores(&ListView::readOnly_, BooleanValue)},
+      {"ViewStyle",
+       [](ListView&, const DefProperty& p) {
+         if (!p.value.IsIdentifier("vsReport")) throw EDefinitionError(p.line, "only vsReport is shown");
+       }},
+  };
+  return kProperties.Set(*this, property) || WinControl::SetProperty(property);
 }
 
 }  // namespace vantrell

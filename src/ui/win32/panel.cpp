@@ -1,6 +1,7 @@
 #include "ui/win32/panel.h"
 
 #include "graphics/win32/gdi.h"
+#include "ui/property_table.h"
 #include "ui/property_values.h"
 
 namespace vantrell {
@@ -64,18 +65,14 @@ void Panel::PaintBackground(HDC dc, const RECT& client) {
 bool Panel::SetProperty(const DefProperty& property) {
   static const std::pair<std::string_view, Bevel> kBevels[] = {
       {"bvNone", Bevel::None}, {"bvLowered", Bevel::Lowered}, {"bvRaised", Bevel::Raised}};
-  if (property.name == "BevelOuter") {
-    bevelOuter_ = EnumValue(property, kBevels);
-  } else if (property.name == "BevelInner") {
-    bevelInner_ = EnumValue(property, kBevels);
-  } else if (property.name == "BevelWidth") {
-    bevelWidth_ = IntegerValue(property);
-  } else if (property.name == "AutoSize") {
-    // The bottom strip sizes itself to its contents; its designed height already does.
-  } else {
-    return WinControl::SetProperty(property);
-  }
-  return true;
+  static const PropertyTable<Panel> kProperties{
+      {"BevelOuter", Stores(&Panel::bevelOuter_, Enum(kBevels))},
+      {"BevelInner", Stores(&Panel::bevelInner_, Enum(kBevels))},
+      {"BevelWidth", Stores(&Panel::bevelWidth_, IntegerValue)},
+      // The bottom strip sizes itself to its contents; its designed height already does.
+      {"AutoSize", kIgnored},
+  };
+  return kProperties.Set(*this, property) || WinControl::SetProperty(property);
 }
 
 }  // namespace vantrell

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "ui/property_table.h"
 #include "ui/property_values.h"
 
 namespace vantrell {
@@ -26,15 +27,14 @@ void StatusBar::CaptionChanged() {
 }
 
 bool StatusBar::SetProperty(const DefProperty& property) {
-  if (property.name == "SimplePanel") {
-    if (!BooleanValue(property)) throw EDefinitionError(property.line, "only the simple panel is shown");
-    return true;
-  }
-  if (property.name == "SimpleText") {
-    SetCaption(StringValue(property));
-    return true;
-  }
-  return WinControl::SetProperty(property);
+  static const PropertyTable<StatusBar> kProperties{
+      {"SimplePanel",
+       [](StatusBar&, const DefProperty& p) {
+         if (!BooleanValue(p)) throw EDefinitionError(p.line, "only the simple panel is shown");
+       }},
+      {"SimpleText", Calls(&StatusBar::SetCaption, StringValue)},
+  };
+  return kProperties.Set(*this, property) || WinControl::SetProperty(property);
 }
 
 }  // namespace vantrell

@@ -7,6 +7,7 @@
 
 #include "graphics/win32/gdi.h"
 #include "ui/alignment.h"
+#include "ui/property_table.h"
 #include "ui/property_values.h"
 #include "ui/win32/application.h"
 #include "ui/win32/code_page_text.h"
@@ -428,12 +429,11 @@ LRESULT CALLBACK WinControl::SubclassProc(HWND window, UINT message, WPARAM wPar
 }
 
 bool WinControl::SetProperty(const DefProperty& property) {
-  if (property.name == "TabOrder") {
-    tabOrder_ = IntegerValue(property);
-    return true;
-  }
-  if (property.name == "TabStop") return true;  // windows that take focus always have it
-  return Control::SetProperty(property);
+  static const PropertyTable<WinControl> kProperties{
+      {"TabOrder", Stores(&WinControl::tabOrder_, IntegerValue)},
+      {"TabStop", kIgnored},  // windows that take focus always have it
+  };
+  return kProperties.Set(*this, property) || Control::SetProperty(property);
 }
 
 }  // namespace vantrell

@@ -9,6 +9,7 @@
 #include "ui/win32/application.h"
 #include "ui/win32/bit_btn.h"
 #include "win/app/shell_execute_recorder.h"
+#include "win/support/definition_faults.h"
 #include "win/support/gui_test.h"
 #include "win/support/main_window_fixture.h"
 #include "win/support/modal_answerer.h"
@@ -232,6 +233,23 @@ TEST_F(AboutBoxTest, TheMainWindowsAboutPictureShowsIt) {
   EXPECT_TRUE(mainDisabled);
   EXPECT_TRUE(IsWindowEnabled(main.Handle()));
   EXPECT_FALSE(IsWindowVisible(about_->Handle()));
+}
+
+// The box takes its link label and picture once, when it reads its definition: one that is
+// missing or of another class stops it there, before it has a window, naming the control.
+TEST_F(AboutBoxTest, ALinkMissingOrOfAnotherClassStopsTheBoxNamingIt) {
+  const test::DefinitionFault faults[] = {
+      {"Comments", nullptr}, {"Image1", nullptr}, {"Comments", "TImage"}, {"Image1", "TLabel"}};
+  for (const test::DefinitionFault& fault : faults) {
+    SCOPED_TRACE(std::string(fault.control) + (fault.otherClass ? " as " + std::string(fault.otherClass) : " missing"));
+    TAboutBox box;
+    const std::string error = test::CreationError(box, test::DefinitionWith("ABOUT", fault));
+    EXPECT_NE(error.find("control " + std::string(fault.control)), std::string::npos) << error;
+    EXPECT_FALSE(box.HandleAllocated());
+  }
+  TAboutBox box;
+  EXPECT_EQ(test::CreationError(box, ParseDefinition(LoadTextResource("ABOUT"))), "");
+  EXPECT_TRUE(box.HandleAllocated());
 }
 
 }  // namespace

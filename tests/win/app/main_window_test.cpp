@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "win/support/definition_faults.h"
 #include "win/support/gui_test.h"
 #include "win/support/main_window_fixture.h"
 #include "win/support/registry_seed.h"
@@ -195,6 +196,27 @@ TEST_F(MainWindowTest, PicturesAndFieldsShowTheirHintsAsTooltips) {
   }
   // The captions under the pictures have none; the two browse buttons show their fields' hints.
   EXPECT_EQ(texts.size(), 12u);
+}
+
+// The window takes each control its code uses once, when it reads its definition: one that is
+// missing or of another class stops it there, before it has a window, naming the control.
+TEST_F(MainWindowTest, AControlMissingOrOfAnotherClassStopsTheWindowNamingIt) {
+  const test::DefinitionFault faults[] = {
+      {"edt1", nullptr},     {"lv1", nullptr},     {"stsbr1", nullptr},     {"image4", nullptr},
+      {"pnl4", nullptr},     {"lv1", "TvPanel"},   {"edt3", "TEdit"},       {"image2", "TLabel"},
+      {"stsbr1", "TvPanel"}, {"lbl1", "TImage"},
+  };
+  for (const test::DefinitionFault& fault : faults) {
+    SCOPED_TRACE(std::string(fault.control) + (fault.otherClass ? " as " + std::string(fault.otherClass) : " missing"));
+    TForm1 form(registry_);
+    const std::string error = test::CreationError(form, test::DefinitionWith("FORM1", fault));
+    EXPECT_NE(error.find("control " + std::string(fault.control)), std::string::npos) << error;
+    EXPECT_FALSE(form.HandleAllocated());
+  }
+  // The same definition unchanged makes the window.
+  TForm1 form(registry_);
+  EXPECT_EQ(test::CreationError(form, ParseDefinition(LoadTextResource("FORM1"))), "");
+  EXPECT_TRUE(form.HandleAllocated());
 }
 
 }  // namespace
