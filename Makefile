@@ -14,16 +14,19 @@ run: configure-win64
 	scripts/run
 
 test: test-host test-win
+# The test build fails on any compiler warning; the other targets keep what the build folders
+# were configured with.
+test: CONFIGURE_FLAGS += -DVANTRELL_WERROR=ON
 
 host:
 	scripts/install-deps host
-	cmake -S . -B $(HOST) -DCMAKE_BUILD_TYPE=Debug -DVANTRELL_SANITIZE=ON >/dev/null
+	cmake -S . -B $(HOST) -DCMAKE_BUILD_TYPE=Debug -DVANTRELL_SANITIZE=ON $(CONFIGURE_FLAGS) >/dev/null
 	cmake --build $(HOST) -j $(JOBS)
 
 configure-win64:
 	scripts/install-deps win
 	cmake -S . -B $(WIN) -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake $(CONFIGURE_FLAGS) >/dev/null
 
 win64: configure-win64
 	cmake --build $(WIN) -j $(JOBS)

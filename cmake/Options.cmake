@@ -9,6 +9,13 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     -Wno-missing-field-initializers)
 endif()
 
+# make test, and so CI, turns this on: the compilers it installs give no warning today, so a new
+# one fails there. Off by default, so that another compiler's own warnings do not stop a build.
+option(VANTRELL_WERROR "Treat compiler warnings as errors" OFF)
+if(VANTRELL_WERROR AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  target_compile_options(vantrell_options INTERFACE $<$<COMPILE_LANGUAGE:C,CXX>:-Werror>)
+endif()
+
 if(WIN32)
   # ANSI Win32 API throughout; no min/max macros; static runtime so the exe needs no DLLs.
   target_compile_definitions(vantrell_options INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX

@@ -5,7 +5,8 @@
 // - the per-pixel drawing of the Exit picture (48 x 48) onto a 48 x 48 canvas, against a
 //   plain copy of the same area through a section made the same way (the drawing's own
 //   work without its blending).
-// Prints median times per call and the two ratios with their targets.
+// Each pair runs in turn, round by round. Prints median times per call and the two ratios with
+// their targets.
 #include <windows.h>
 
 #include <chrono>
@@ -14,14 +15,15 @@
 #include <vector>
 
 #include "controls/win32/effect_label.h"
+#include "graphics/win32/dib_surface.h"
+#include "graphics/win32/gdi.h"
+#include "support/allocation_count.h"
+#include "support/run_in_turn.h"
+#include "support/statistics.h"
 #include "ui/form_definition.h"
 #include "ui/win32/application.h"
-#include "ui/win32/bgra_section.h"
 #include "ui/win32/form.h"
-#include "ui/win32/gdi.h"
 #include "ui/win32/png_graphic.h"
-#include "support/allocation_count.h"
-#include "support/statistics.h"
 
 namespace {
 
@@ -33,8 +35,8 @@ using vantrell::DefValue;
 class Canvas {
  public:
   Canvas(int width, int height, COLORREF fill)
-      : dc_(nullptr), section_(vantrell::CreateBgra32Section(width, height)),
-        selected_(dc_.Get(), section_.bitmap.Get()) {
+      : dc_(nullptr), section_(vantrell::RgbDescription(width, -height, 32)),
+        selected_(dc_.Get(), section_.Handle()) {
     vantrell::GdiObject<HBRUSH> brush(CreateSolidBrush(fill));
     RECT all{0, 0, width, height};
     FillRect(dc_.Get(), &all, brush.Get());
@@ -43,41 +45,51 @@ class Canvas {
 
  private:
   vantrell::MemoryDc dc_;
-  vantrell::Bgra32Section section_;
+  vantrell::DibSurface section_;
   vantrell::SelectedObject selected_;
 };
 
-// Median time of one call, in microseconds, over several rounds of `calls` calls.
-template <typename F>
-double MedianMicroseconds(int calls, F f) {
-  std::vector<double> rounds;
-  for (int round = 0; round < 9; ++round) {
-    const auto start = Clock::now();
-    for (int i = 0; i < calls; ++i) f();
-    rounds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / calls);
-  }
-  return vantrell::bench::Median(rounds);
-}
-
-struct TitleFigures {
-  double microseconds;
-  long allocations;
+struct PerCall {
+  double first;
+  double second;
 };
 
-TitleFigures TitlePaint(int width) {
-  vantrell::TvLabelFX title(nullptr);
-  title.SetFont({"Tahoma", -40, vantrell::fsBold, vantrell::clWindowText, DEFAULT_CHARSET});
-  title.SetAlignment(vantrell::TextAlignment::Center);
-  title.SetProperty(DefProperty{"Layout", DefValue{DefValue::Kind::Identifier, 0, "tlCenter"}, 0});
-  title.SetCaption("Vantrell");  // measured: the title keeps its shadow insets
-  title.SetBounds({0, 0, width, 73});
-  Canvas canvas(width, 73, RGB(185, 209, 234));
-  title.Paint(canvas.Dc());  // the first paint sizes the buffers
-  const long before = vantrell::bench::AllocationCount();
-  for (int i = 0; i < 50; ++i) title.Paint(canvas.Dc());
-  const long allocations = vantrell::bench::AllocationCount() - before;
-  return {MedianMicroseconds(20, [&] { title.Paint(canvas.Dc()); }), allocations};
+// The median time of one call of each of two draws, in microseconds: nine rounds of `calls`
+// calls, each round running both in turn.
+template <typename First, typename Second>
+PerCall MedianMicrosecondsInTurn(int calls, First first, Second second) {
+  std::vector<double> rounds[2];
+  vantrell::bench::RunInTurn(9, 2, [&](int side) {
+    const auto start = Clock::now();
+    for (int i = 0; i < calls; ++i) side == 0 ? first() : second();
+    rounds[side].push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / calls);
+  });
+  return {vantrell::bench::Median(rounds[0]), vantrell::bench::Median(rounds[1])};
 }
+
+// The main title as wide as a screen, on a canvas of its size.
+class Title {
+ public:
+  explicit Title(int width) : label_(nullptr), canvas_(width, 73, RGB(185, 209, 234)) {
+    label_.SetFont({"Tahoma", -40, vantrell::fsBold, vantrell::clWindowText, DEFAULT_CHARSET});
+    label_.SetAlignment(vantrell::TextAlignment::Center);
+    label_.SetProperty(DefProperty{"Layout", DefValue{DefValue::Kind::Identifier, 0, "tlCenter"}, 0});
+    label_.SetCaption("Vantrell");  // measured: the title keeps its shadow insets
+    label_.SetBounds({0, 0, width, 73});
+    Paint();  // the first paint sizes the buffers
+  }
+  void Paint() { label_.Paint(canvas_.Dc()); }
+  // What 50 paints allocate after the first.
+  long Allocations() {
+    const long before = vantrell::bench::AllocationCount();
+    for (int i = 0; i < 50; ++i) Paint();
+    return vantrell::bench::AllocationCount() - before;
+  }
+
+ private:
+  vantrell::TvLabelFX label_;
+  Canvas canvas_;
+};
 
 // The Exit picture, as the main window's definition stores it.
 std::vector<std::uint8_t> ExitPicture() {
@@ -101,8 +113,8 @@ std::vector<std::uint8_t> ExitPicture() {
 // area copied in and copied back out.
 void PlainCopy(HDC dc, int size) {
   vantrell::MemoryDc memory(nullptr);
-  vantrell::Bgra32Section section = vantrell::CreateBgra32Section(size, size);
-  vantrell::SelectedObject selected(memory.Get(), section.bitmap.Get());
+  vantrell::DibSurface section(vantrell::RgbDescription(size, -size, 32));
+  vantrell::SelectedObject selected(memory.Get(), section.Handle());
   BitBlt(memory.Get(), 0, 0, size, size, dc, 0, 0, SRCCOPY);
   GdiFlush();
   BitBlt(dc, 0, 0, size, size, memory.Get(), 0, 0, SRCCOPY);
@@ -113,22 +125,24 @@ void PlainCopy(HDC dc, int size) {
 int main() {
   vantrell::Application::Instance().Initialize(GetModuleHandleA(nullptr));
 
-  const TitleFigures narrow = TitlePaint(1920), wide = TitlePaint(3840);
-  std::printf("title paint 1920 x 73: %8.1f us, allocations after the first paint: %ld\n", narrow.microseconds,
-              narrow.allocations);
-  std::printf("title paint 3840 x 73: %8.1f us, allocations after the first paint: %ld\n", wide.microseconds,
-              wide.allocations);
-  std::printf("title paint 3840 / 1920: %.2f (target at most 2.2; allocations target 0)\n",
-              wide.microseconds / narrow.microseconds);
+  Title narrow(1920), wide(3840);
+  const long narrowAllocations = narrow.Allocations(), wideAllocations = wide.Allocations();
+  const PerCall title = MedianMicrosecondsInTurn(20, [&] { narrow.Paint(); }, [&] { wide.Paint(); });
+  std::printf("title paint 1920 x 73: %8.1f us, allocations after the first paint: %ld\n", title.first,
+              narrowAllocations);
+  std::printf("title paint 3840 x 73: %8.1f us, allocations after the first paint: %ld\n", title.second,
+              wideAllocations);
+  std::printf("title paint 3840 / 1920: %.2f (target at most 2.2; allocations target 0)\n", title.second / title.first);
 
   vantrell::PngGraphic exit;
   const std::vector<std::uint8_t> png = ExitPicture();
   exit.LoadFromData(png);
   Canvas canvas(48, 48, RGB(185, 209, 234));
-  const double perPixel = MedianMicroseconds(2000, [&] { exit.Draw(canvas.Dc(), {0, 0, 48, 48}); });
-  const double copy = MedianMicroseconds(2000, [&] { PlainCopy(canvas.Dc(), 48); });
-  std::printf("per-pixel draw 48 x 48: %8.2f us\n", perPixel);
-  std::printf("plain copy     48 x 48: %8.2f us\n", copy);
-  std::printf("per-pixel / plain copy: %.2f (target at most 2)\n", perPixel / copy);
+  const auto draw = [&] { exit.Draw(canvas.Dc(), {0, 0, 48, 48}); };
+  const auto copy = [&] { PlainCopy(canvas.Dc(), 48); };
+  const PerCall picture = MedianMicrosecondsInTurn(2000, draw, copy);
+  std::printf("per-pixel draw 48 x 48: %8.2f us\n", picture.first);
+  std::printf("plain copy     48 x 48: %8.2f us\n", picture.second);
+  std::printf("per-pixel / plain copy: %.2f (target at most 2)\n", picture.first / picture.second);
   return 0;
 }

@@ -1,7 +1,8 @@
 // Paints of the main title's shadow, a label 73 pixels high and as wide as a 1920 or a
 // 3840-pixel screen: the text mask (a stand-in for the platform's text drawing, copied in),
 // four blur passes, the background copied in and the shadow composited over it. Reports the
-// cost ratio of the two widths and the allocations made after each label's first paint.
+// cost ratio of the two widths and the allocations made after each label's first paint. The two
+// widths run in turn, nine rounds of one run each, and the ratio is that of their medians.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,11 +14,15 @@
 
 #include "graphics/effect_label_shadow.h"
 #include "support/allocation_count.h"
+#include "support/run_in_turn.h"
+#include "support/statistics.h"
 
 namespace {
 
 constexpr int kTitleHeight = 73;
 constexpr int kBlurPasses = 4;
+constexpr int kWidths[] = {1920, 3840};
+constexpr int kRounds = 9;
 
 // A band of letter-like strokes in the middle of the strip, as a 40-pixel bold title gives.
 std::vector<std::uint8_t> MakeMask(int width) {
@@ -31,8 +36,7 @@ std::vector<std::uint8_t> MakeMask(int width) {
   return mask;
 }
 
-void BM_TitlePaint(benchmark::State& state) {
-  const int width = int(state.range(0));
+void TitlePaint(benchmark::State& state, int width) {
   const std::vector<std::uint8_t> mask = MakeMask(width);
   const std::vector<std::uint8_t> background(mask.size(), 0xD0);
   std::vector<std::uint8_t> work(mask.size());
@@ -52,30 +56,36 @@ void BM_TitlePaint(benchmark::State& state) {
   state.counters["allocs_after_first"] = double(vantrell::bench::AllocationCount() - before);
   state.SetItemsProcessed(state.iterations() * width * kTitleHeight);
 }
-BENCHMARK(BM_TitlePaint)->Arg(1920)->Arg(3840)->Unit(benchmark::kMicrosecond);
 
-// Prints the usual table, then the ratio of the two widths.
+std::string NameOf(int width) { return "TitlePaint/" + std::to_string(width); }
+
+// Prints the usual table, then the median of each width and their ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type != Run::RT_Iteration) continue;
+      times_[run.benchmark_name()].push_back(run.GetAdjustedRealTime());
       const auto it = run.counters.find("allocs_after_first");
       if (it != run.counters.end()) allocations_ += long(it->second.value);
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const double narrow = times_["BM_TitlePaint/1920"], wide = times_["BM_TitlePaint/3840"];
-    if (narrow > 0 && wide > 0) {
-      std::printf("title paint 3840 / 1920: %.2f (target at most 2.2)\n", wide / narrow);
+    const std::vector<double>& narrow = times_[NameOf(kWidths[0])];
+    const std::vector<double>& wide = times_[NameOf(kWidths[1])];
+    if (!narrow.empty() && !wide.empty()) {
+      const double narrowMedian = vantrell::bench::Median(narrow), wideMedian = vantrell::bench::Median(wide);
+      std::printf("title paint median 1920: %.1f us, 3840: %.1f us, of %zu and %zu runs\n", narrowMedian, wideMedian,
+                  narrow.size(), wide.size());
+      std::printf("title paint 3840 / 1920: %.2f (target at most 2.2)\n", wideMedian / narrowMedian);
     }
     std::printf("allocations after the first paint: %ld (target 0)\n", allocations_);
   }
 
  private:
-  std::map<std::string, double> times_;
+  std::map<std::string, std::vector<double>> times_;
   long allocations_ = 0;
 };
 
@@ -83,6 +93,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  // Registered in the order they run.
+  vantrell::bench::RunInTurn(kRounds, 2, [](int side) {
+    const int width = kWidths[side];
+    benchmark::RegisterBenchmark(NameOf(width).c_str(), [width](benchmark::State& state) { TitlePaint(state, width); })
+        ->Unit(benchmark::kMicrosecond);
+  });
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -1,6 +1,6 @@
-// LoadValuesAndKeys on N seeded entries against a bare loop of the same advapi32 calls
-// in the same order, and a window that checks for missing files against one that does not,
-// side by side in one run. Prints the median times, their ratios, how long the marks take to
+// LoadValuesAndKeys on N seeded entries against a bare loop of the fewest registry calls that
+// read them, and a window that checks for missing files against one that does not, side by
+// side in one run, each round running each side once. Prints the median times, their ratios, how long the marks take to
 // show, and how the cost grows from N to 2N.
 #include <windows.h>
 #include <ole2.h>
@@ -16,6 +16,7 @@
 #include "controls/win32/kit_controls.h"
 #include "platform/win32/win32_registry.h"
 #include "support/app_paths_seed.h"
+#include "support/run_in_turn.h"
 #include "support/statistics.h"
 #include "ui/win32/application.h"
 
@@ -23,7 +24,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using vantrell::bench::Median;
-constexpr int kRounds = 3;
+using vantrell::bench::RunInTurn;
+constexpr int kRounds = 5;
 constexpr int kChecksRounds = 7;  // the two windows differ by little: more rounds steady the ratio
 
 template <typename F>
@@ -31,13 +33,6 @@ double TimeMs(F&& run) {
   auto start = Clock::now();
   run();
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-template <typename F>
-double MedianMs(F&& run) {
-  std::vector<double> times;
-  for (int i = 0; i < kRounds; ++i) times.push_back(TimeMs(run));
-  return Median(times);
 }
 
 struct Figures {
@@ -67,21 +62,30 @@ double MsUntilMarked(vantrell::TForm1& form) {
 Figures Measure(vantrell::TForm1& form, vantrell::TForm1& checking, int count) {
   vantrell::bench::ClearAppPaths();
   vantrell::bench::SeedAppPaths(count);
-  Figures figures{};
-  // Interleaved so that both see the same state of the registry and the machine.
-  figures.bare = MedianMs([] { vantrell::bench::BareListLoad(); });
-  figures.load = MedianMs([&] { form.LoadValuesAndKeys(); });
+  // In turn, so that both see the same state of the registry and the machine.
+  std::vector<double> bare, load;
+  RunInTurn(kRounds, 2, [&](int side) {
+    if (side == 0) {
+      bare.push_back(TimeMs([] { vantrell::bench::BareListLoad(); }));
+    } else {
+      load.push_back(TimeMs([&] { form.LoadValuesAndKeys(); }));
+    }
+  });
+  const Figures figures{Median(bare), Median(load)};
   if (form.lv1().Rows().size() != static_cast<std::size_t>(count)) std::printf("row count mismatch!\n");
   std::printf("%6d entries: bare loop %8.1f ms, LoadValuesAndKeys %8.1f ms, ratio %.2f\n", count, figures.bare,
               figures.load, figures.load / figures.bare);
-  // Round by round, each window's load and its messages. The check of a round is over before
-  // the next round starts, so each load meets the worker of its own check only.
+  // In turn, each window's load and its messages. A check is over before the next load
+  // starts, so each load meets the worker of its own check only.
   std::vector<double> plain, checked, marked;
-  for (int i = 0; i < kChecksRounds; ++i) {
-    plain.push_back(TimeMs([&] { LoadAndHandleMessages(form); }));
-    checked.push_back(TimeMs([&] { LoadAndHandleMessages(checking); }));
-    marked.push_back(MsUntilMarked(checking));
-  }
+  RunInTurn(kChecksRounds, 2, [&](int side) {
+    if (side == 0) {
+      plain.push_back(TimeMs([&] { LoadAndHandleMessages(form); }));
+    } else {
+      checked.push_back(TimeMs([&] { LoadAndHandleMessages(checking); }));
+      marked.push_back(MsUntilMarked(checking));
+    }
+  });
   std::printf("%6d entries: load without the check %8.1f ms, with it %8.1f ms, ratio %.3f; marks shown %.1f ms later\n",
               count, Median(plain), Median(checked), Median(checked) / Median(plain), Median(marked));
   return figures;
@@ -95,7 +99,7 @@ int main(int argc, char** argv) {
   vantrell::Application& application = vantrell::Application::Instance();
   application.Initialize(GetModuleHandleA(nullptr));
   application.SetTitle("Vantrell");
-  vantrell::RegisterKitControls();
+  vantrell::RegisterKitControls(application.ModuleHandle());
   vantrell::Win32RegistryApi registry;
   auto form = std::make_unique<vantrell::TForm1>(registry);
   form->Create();

@@ -5,6 +5,7 @@
 // Reading the files happens outside CountedDecode and is not counted.
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "decoders.h"
 #include "graphics/png/simd_level.h"
@@ -12,8 +13,8 @@
 
 using namespace vantrell::bench;
 
-extern "C" [[gnu::noinline]] void CountedDecode(Decoder decoder, const PreparedPng& image, Bytes& out) {
-  DecodeOnce(decoder, image, out);
+extern "C" [[gnu::noinline]] void CountedDecode(Decoder decoder, const PreparedPng& image) {
+  DecodeOnce(decoder, image);
 }
 
 namespace {
@@ -34,14 +35,15 @@ int main(int argc, char** argv) {
   Decoder decoder;
   vantrell::SimdLevel level = vantrell::SimdLevel::kAvx;
   if (argc < 3 || argc > 4 || !FindDecoder(argv[1], decoder) || (argc == 4 && !FindLevel(argv[3], level))) {
-    std::fprintf(stderr, "usage: bench_png_count ours|libpng|stb_image|spng|floor PATH [scalar|sse2|ssse3|sse41|avx]\n");
+    std::string names;
+    for (Decoder known : kDecoders) names += std::string(names.empty() ? "" : "|") + DecoderName(known);
+    std::fprintf(stderr, "usage: bench_png_count %s PATH [scalar|sse2|ssse3|sse41|avx]\n", names.c_str());
     return 2;
   }
   vantrell::LimitSimdLevel(level);
   try {
     std::vector<PreparedPng> images = ReadSet(argv[2]);
-    Bytes out;
-    for (const PreparedPng& image : images) CountedDecode(decoder, image, out);
+    for (const PreparedPng& image : images) CountedDecode(decoder, image);
     std::printf("%s: %zu pictures decoded\n", argv[1], images.size());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bench_png_count: %s\n", error.what());

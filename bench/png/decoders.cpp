@@ -8,6 +8,9 @@ const char* DecoderName(Decoder decoder) {
     case Decoder::kLibpng: return "libpng";
     case Decoder::kStbImage: return "stb_image";
     case Decoder::kSpng: return "spng";
+    case Decoder::kLibpngNative: return "libpng_native";
+    case Decoder::kStbImageNative: return "stb_image_native";
+    case Decoder::kSpngNative: return "spng_native";
     default: return "floor";
   }
 }
@@ -22,24 +25,43 @@ bool FindDecoder(const std::string& name, Decoder& decoder) {
   return false;
 }
 
-void DecodeOnce(Decoder decoder, const PreparedPng& image, Bytes& out) {
+namespace {
+
+PeerOutput OutputOf(Decoder decoder) {
+  bool native = decoder == Decoder::kLibpngNative || decoder == Decoder::kStbImageNative ||
+                decoder == Decoder::kSpngNative;
+  return native ? PeerOutput::kNative : PeerOutput::kRgb8;
+}
+
+}  // namespace
+
+void DecodeOnce(Decoder decoder, const PreparedPng& image) {
+  PeerOutput output = OutputOf(decoder);
   switch (decoder) {
     case Decoder::kOurs: OurDecode(image); break;
-    case Decoder::kLibpng: LibpngDecode(image, out); break;
-    case Decoder::kStbImage: StbImageDecode(image); break;
-    case Decoder::kSpng: SpngDecode(image, out); break;
-    case Decoder::kInflateFloor: InflateFloor(image, out); break;
+    case Decoder::kLibpng:
+    case Decoder::kLibpngNative: LibpngDecode(image, output); break;
+    case Decoder::kStbImage:
+    case Decoder::kStbImageNative: StbImageDecode(image, output); break;
+    case Decoder::kSpng:
+    case Decoder::kSpngNative: SpngDecode(image, output); break;
+    case Decoder::kInflateFloor: InflateFloor(image); break;
   }
 }
 
 Bytes DecodedPixels(Decoder decoder, const PreparedPng& image) {
-  Bytes out;
+  PeerOutput output = OutputOf(decoder);
   switch (decoder) {
     case Decoder::kOurs: return OurPixels(image);
-    case Decoder::kStbImage: return StbImagePixels(image);
-    case Decoder::kInflateFloor: return out;
-    default: DecodeOnce(decoder, image, out); return out;
+    case Decoder::kLibpng:
+    case Decoder::kLibpngNative: return LibpngDecode(image, output).Copy();
+    case Decoder::kStbImage:
+    case Decoder::kStbImageNative: return StbImagePixels(image, output);
+    case Decoder::kSpng:
+    case Decoder::kSpngNative: return SpngDecode(image, output).Copy();
+    case Decoder::kInflateFloor: break;
   }
+  return {};
 }
 
 }  // namespace vantrell::bench

@@ -8,8 +8,8 @@
 
 namespace vantrell::bench {
 
-void InflateFloor(const PreparedPng& image, Bytes& row) {
-  row.resize(image.facts.rawRowSize + 1);
+void InflateFloor(const PreparedPng& image) {
+  Bytes row(image.facts.rawRowSize + 1);
   z_stream z{};
   inflateInit(&z);
   int result = Z_OK;

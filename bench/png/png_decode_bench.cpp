@@ -1,10 +1,13 @@
-// bench_png_decode FOLDER [benchmark flags]: wall times of every decoder on the generator's
-// pictures (the suite as one set, each large picture alone) after checking that all give
-// the same pixels; then the times as ratios, and our decoder's working memory.
-#include <benchmark/benchmark.h>
-
+// bench_png_decode FOLDER [ROUNDS]: wall times of every decoder on the generator's pictures
+// (the suite as one set, each large picture alone) after checking that they give the same
+// pixels; then the times as ratios, and our decoder's working memory. The runs interleave:
+// each round times every decoder once on every set, in turn, so that a machine busy for a
+// while slows all of them alike; each figure is the median of its rounds.
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <utility>
 
 #include "borrowed_stream.h"
 #include "decoders.h"
@@ -14,71 +17,114 @@
 #include "graphics/png/png_errors.h"
 #include "image_sets.h"
 #include "support/allocation_count.h"
+#include "support/statistics.h"
 
 namespace vantrell::bench {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// One timed run decodes its set this long or more (at least once), so that the clock's
+// grain stays small beside it.
+constexpr double kRunMilliseconds = 40;
 
 struct Set {
   std::string name;
   std::vector<PreparedPng> images;
 };
 
-void DecodeSet(benchmark::State& state, Decoder decoder, const Set& set) {
-  Bytes out;
-  for (auto _ : state) {
-    for (const PreparedPng& image : set.images) DecodeOnce(decoder, image, out);
+// Milliseconds of one decode of the whole set, over `passes` decodes of it.
+double TimeSet(Decoder decoder, const Set& set, int passes) {
+  auto start = Clock::now();
+  for (int pass = 0; pass < passes; ++pass) {
+    for (const PreparedPng& image : set.images) DecodeOnce(decoder, image);
+  }
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / passes;
+}
+
+using Timings = std::map<std::pair<std::string, Decoder>, std::vector<double>>;
+
+Timings TimeInterleaved(const std::vector<Set>& sets, int rounds) {
+  constexpr std::size_t kCount = std::size(kDecoders);
+  std::map<std::pair<std::string, Decoder>, int> passes;
+  for (const Set& set : sets) {
+    for (Decoder decoder : kDecoders) {
+      double once = TimeSet(decoder, set, 1);  // warms it up, too
+      passes[{set.name, decoder}] = once >= kRunMilliseconds ? 1 : static_cast<int>(kRunMilliseconds / once) + 1;
+    }
+  }
+  Timings timings;
+  for (int round = 0; round < rounds; ++round) {
+    for (const Set& set : sets) {
+      // Each round starts one decoder further on, so that none always runs after the same one.
+      for (std::size_t i = 0; i < kCount; ++i) {
+        Decoder decoder = kDecoders[(i + static_cast<std::size_t>(round)) % kCount];
+        timings[{set.name, decoder}].push_back(TimeSet(decoder, set, passes[{set.name, decoder}]));
+      }
+    }
+  }
+  return timings;
+}
+
+// The medians, with ours against each of the others; columns start with ours and are as
+// wide as their names.
+void PrintTable(const char* title, const std::vector<Decoder>& columns, const std::vector<Set>& sets,
+                const Timings& timings) {
+  auto width = [](const std::string& name) { return static_cast<int>(name.size() < 8 ? 8 : name.size()); };
+  std::printf("\n%-16s", title);
+  for (Decoder decoder : columns) std::printf(" %*s", width(DecoderName(decoder)), DecoderName(decoder));
+  std::printf(" |");
+  for (std::size_t i = 1; i < columns.size(); ++i) {
+    std::string ratio = std::string("/") + DecoderName(columns[i]);
+    std::printf(" %*s", width(ratio), ratio.c_str());
+  }
+  std::printf("\n");
+  for (const Set& set : sets) {
+    std::printf("%-16s", set.name.c_str());
+    std::vector<double> medians;
+    for (Decoder decoder : columns) medians.push_back(Median(timings.at({set.name, decoder})));
+    for (std::size_t i = 0; i < columns.size(); ++i) std::printf(" %*.2f", width(DecoderName(columns[i])), medians[i]);
+    std::printf(" |");
+    for (std::size_t i = 1; i < columns.size(); ++i) {
+      std::printf(" %*.2f", width(std::string("/") + DecoderName(columns[i])), medians[0] / medians[i]);
+    }
+    std::printf("\n");
   }
 }
 
-// The peers against libpng, and ours against libpng where our picture holds the same
-// (no gamma applied, no key colour left to the drawing).
+struct Comparison {
+  Decoder decoder;
+  Decoder reference;
+  bool (*applies)(const PngFacts& facts);
+};
+
+// Ours against libpng only where our picture holds the same (no gamma applied, no key
+// colour left to the drawing); stb_image's own form against libpng's only for 8-bit files
+// without palette or key colour, where both give the file's samples as they are.
+constexpr Comparison kComparisons[] = {
+    {Decoder::kStbImage, Decoder::kLibpng, [](const PngFacts&) { return true; }},
+    {Decoder::kSpng, Decoder::kLibpng, [](const PngFacts&) { return true; }},
+    {Decoder::kOurs, Decoder::kLibpng, [](const PngFacts& f) { return !f.hasGamma && !f.hasTrnsChunk; }},
+    {Decoder::kSpngNative, Decoder::kLibpngNative, [](const PngFacts&) { return true; }},
+    {Decoder::kStbImageNative, Decoder::kLibpngNative,
+     [](const PngFacts& f) { return f.bitDepth == 8 && f.colourType != 3 && !f.hasTrnsChunk; }},
+};
+
 int CountDisagreements(const std::vector<Set>& sets) {
   int disagreements = 0;
   for (const Set& set : sets) {
     for (const PreparedPng& image : set.images) {
-      Bytes reference = DecodedPixels(Decoder::kLibpng, image);
-      for (Decoder decoder : {Decoder::kStbImage, Decoder::kSpng, Decoder::kOurs}) {
-        if (decoder == Decoder::kOurs && (image.facts.hasGamma || image.facts.hasTrnsChunk)) continue;
-        if (DecodedPixels(decoder, image) == reference) continue;
-        std::printf("%s gives other pixels than libpng for %s/%s\n", DecoderName(decoder), set.name.c_str(),
-                    image.name.c_str());
+      for (const Comparison& comparison : kComparisons) {
+        if (!comparison.applies(image.facts)) continue;
+        if (DecodedPixels(comparison.decoder, image) == DecodedPixels(comparison.reference, image)) continue;
+        std::printf("%s gives other pixels than %s for %s/%s\n", DecoderName(comparison.decoder),
+                    DecoderName(comparison.reference), set.name.c_str(), image.name.c_str());
         ++disagreements;
       }
     }
   }
   return disagreements;
 }
-
-// Keeps each benchmark's real time (the median when repeated) for the ratio table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-        milliseconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-
-  void PrintRatios(const std::vector<Set>& sets) const {
-    std::printf("\nwall time, ms          ours   libpng  stb_image     spng    floor | /libpng /stb_image  /spng  /floor\n");
-    for (const Set& set : sets) {
-      auto time = [&](Decoder decoder) {
-        auto found = milliseconds_.find(std::string(DecoderName(decoder)) + "/" + set.name);
-        return found == milliseconds_.end() ? 0.0 : found->second;
-      };
-      double ours = time(Decoder::kOurs);
-      std::printf("%-18s %8.2f %8.2f %10.2f %8.2f %8.2f | %7.2f %10.2f %6.2f %7.2f\n", set.name.c_str(), ours,
-                  time(Decoder::kLibpng), time(Decoder::kStbImage), time(Decoder::kSpng), time(Decoder::kInflateFloor),
-                  ours / time(Decoder::kLibpng), ours / time(Decoder::kStbImage), ours / time(Decoder::kSpng),
-                  ours / time(Decoder::kInflateFloor));
-    }
-  }
-
- private:
-  std::map<std::string, double> milliseconds_;
-};
 
 // A copy cut right after the image data fails on the next chunk's length, and the picture
 // then still holds exactly the chunk objects (and alpha plane) that existed while it decoded:
@@ -122,9 +168,9 @@ void ReportWorkingMemory(const std::vector<PreparedPng>& images) {
 
 int main(int argc, char** argv) {
   using namespace vantrell::bench;
-  benchmark::Initialize(&argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: bench_png_decode FOLDER [benchmark flags] (FOLDER as bench_png_generate wrote it)\n");
+  int rounds = argc == 3 ? std::atoi(argv[2]) : 11;
+  if (argc < 2 || argc > 3 || rounds < 1) {
+    std::fprintf(stderr, "usage: bench_png_decode FOLDER [ROUNDS] (FOLDER as bench_png_generate wrote it; 11 rounds)\n");
     return 2;
   }
   std::string folder = argv[1];
@@ -136,18 +182,13 @@ int main(int argc, char** argv) {
   int disagreements = CountDisagreements(sets);
   std::printf("pixels checked against libpng on %zu suite and %zu large pictures: %d disagreements\n", suiteSize,
               large.size(), disagreements);
-  // Every decoder's case reads the one copy of its set: sets outlives the run and no longer grows.
-  for (const Set& set : sets) {
-    for (Decoder decoder : kDecoders) {
-      benchmark::RegisterBenchmark((std::string(DecoderName(decoder)) + "/" + set.name).c_str(),
-                                   [decoder, &set](benchmark::State& state) { DecodeSet(state, decoder, set); })
-          ->Unit(benchmark::kMillisecond);
-    }
-  }
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  reporter.PrintRatios(sets);
+  Timings timings = TimeInterleaved(sets, rounds);
+  std::printf("\nwall time of one decode, ms: the median of %d rounds, each timing every decoder in turn;\n"
+              "every decode takes fresh memory for its pixels\n", rounds);
+  PrintTable("peers to 8-bit", {Decoder::kOurs, Decoder::kLibpng, Decoder::kStbImage, Decoder::kSpng,
+                                Decoder::kInflateFloor}, sets, timings);
+  PrintTable("peers own form", {Decoder::kOurs, Decoder::kLibpngNative, Decoder::kStbImageNative,
+                                Decoder::kSpngNative}, sets, timings);
   ReportWorkingMemory(large);
   return disagreements == 0 ? 0 : 1;
 }

@@ -1,85 +1,132 @@
 #include "startup/launch_timer.h"
 
-#include <windows.h>
-#include <psapi.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
 
-#include <vector>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "startup/child_process.h"
 
 namespace vantrell::bench {
 
 namespace {
 
-constexpr DWORD kWindowTimeoutMs = 60000;
-constexpr DWORD kExitTimeoutMs = 10000;
+using Clock = std::chrono::steady_clock;
+constexpr auto kMapTimeout = std::chrono::seconds(60);
+constexpr unsigned kExitTimeoutMs = 10000;
 
-struct WindowSearch {
-  DWORD processId;
-  HWND found;
+struct CloseDisplay {
+  void operator()(Display* display) const { XCloseDisplay(display); }
 };
+using DisplayConnection = std::unique_ptr<Display, CloseDisplay>;
 
-BOOL CALLBACK FindVisibleWindow(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<WindowSearch*>(data);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
-  search->found = window;
-  return FALSE;
-}
-
-HWND VisibleWindowOf(DWORD processId) {
-  WindowSearch search{processId, nullptr};
-  EnumWindows(&FindVisibleWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-double MsSince(LARGE_INTEGER start) {
-  LARGE_INTEGER now, frequency;
-  QueryPerformanceCounter(&now);
-  QueryPerformanceFrequency(&frequency);
-  return 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-// Asks the window to close as a user would, and makes sure the process is gone before the
-// next launch.
-void Close(const PROCESS_INFORMATION& process, HWND window) {
-  if (window) PostMessageA(window, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(process.hProcess, kExitTimeoutMs) != WAIT_OBJECT_0) {
-    TerminateProcess(process.hProcess, 1);
-    WaitForSingleObject(process.hProcess, kExitTimeoutMs);
+// The process that made the window, as Wine marks each of its windows; 0 when unmarked.
+long ProcessOf(Display* display, Window window) {
+  Atom type;
+  int format;
+  unsigned long count, left;
+  unsigned char* data = nullptr;
+  long process = 0;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL, &type,
+                         &format, &count, &left, &data) == Success &&
+      data && format == 32 && count == 1) {
+    process = *reinterpret_cast<long*>(data);
   }
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  if (data) XFree(data);
+  return process;
+}
+
+// Waits for a child of the root window made by `process` to be mapped.
+std::optional<Window> WaitForMap(Display* display, pid_t process, Clock::time_point start) {
+  const Window root = DefaultRootWindow(display);
+  for (;;) {
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+      if (event.type == MapNotify && event.xmap.event == root && ProcessOf(display, event.xmap.window) == process) {
+        return event.xmap.window;
+      }
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(start + kMapTimeout - Clock::now());
+    if (left.count() <= 0 || waitpid(process, nullptr, WNOHANG) == process) return std::nullopt;
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    poll(&connection, 1, static_cast<int>(std::min<long>(left.count(), 100)));
+  }
+}
+
+// VmRSS, the figure Wine gives a Windows program as its working set.
+std::size_t ResidentBytes(pid_t process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  std::string field;
+  while (status >> field) {
+    if (field == "VmRSS:") {
+      std::size_t kilobytes = 0;
+      status >> kilobytes;
+      return kilobytes * 1024;
+    }
+  }
+  return 0;
+}
+
+// WM_DELETE_WINDOW, which Wine turns into the window's close command.
+void AskToClose(Display* display, Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+}
+
+// A window may be gone by the time its map is read (another process's short-lived one): the
+// request then fails, which Xlib's default handler would make fatal.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+// Makes sure the process is gone before the next launch.
+void End(pid_t process, Display* display, std::optional<Window> window) {
+  if (window) AskToClose(display, *window);
+  if (WaitForExit(process, window ? kExitTimeoutMs : 0)) return;
+  if (window) std::fprintf(stderr, "bench_startup: the window did not close; the process is killed\n");
+  kill(process, SIGKILL);
+  WaitForExit(process, kExitTimeoutMs);
 }
 
 }  // namespace
 
-std::optional<LaunchFigures> TimeLaunch(const std::string& commandLine, unsigned settleMs) {
-  std::vector<char> line(commandLine.begin(), commandLine.end());
-  line.push_back('\0');
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  LARGE_INTEGER start;
-  QueryPerformanceCounter(&start);
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-    return std::nullopt;
-  }
+std::optional<LaunchFigures> TimeLaunch(const std::vector<std::string>& command, unsigned settleMs,
+                                        const std::function<bool(unsigned long window)>& whileShown) {
+  DisplayConnection display(XOpenDisplay(nullptr));
+  if (!display) return std::nullopt;
+  XSetErrorHandler(&IgnoreError);
+  // Every top-level window is a child of the root: its map shows there.
+  XSelectInput(display.get(), DefaultRootWindow(display.get()), SubstructureNotifyMask);
+  XSync(display.get(), False);
+  const auto start = Clock::now();
+  const pid_t process = StartProcess(command);
+  if (process < 0) return std::nullopt;
+  const std::optional<Window> window = WaitForMap(display.get(), process, start);
   LaunchFigures figures;
-  HWND window = nullptr;
-  while (!(window = VisibleWindowOf(process.dwProcessId))) {
-    if (MsSince(start) > kWindowTimeoutMs) break;
-    Sleep(1);
-  }
-  figures.msToWindow = MsSince(start);
+  figures.msToMap = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  bool accepted = false;
   if (window) {
-    Sleep(settleMs);
-    // Under Wine the working set is the Unix process's VmRSS, read from /proc by the server.
-    PROCESS_MEMORY_COUNTERS memory{};
-    memory.cb = sizeof memory;
-    if (GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory)) figures.residentBytes = memory.WorkingSetSize;
+    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
+    figures.residentBytes = ResidentBytes(process);
+    accepted = whileShown(*window);
   }
-  Close(process, window);
-  if (!window) return std::nullopt;
+  End(process, display.get(), window);
+  if (!accepted) return std::nullopt;
   return figures;
 }
 

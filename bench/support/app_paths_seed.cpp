@@ -3,26 +3,12 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstring>
+#include <iterator>
 #include <string>
-#include <vector>
 
 #include "store/app_paths.h"
 
 namespace vantrell::bench {
-
-namespace {
-
-std::string ReadValue(HKEY key, const char* name) {
-  DWORD type = 0, size = 0;
-  if (RegQueryValueExA(key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || size == 0) return {};
-  std::string text(size, '\0');
-  RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &size);
-  text.resize(std::strlen(text.c_str()));
-  return text;
-}
-
-}  // namespace
 
 void SeedAppPaths(int count) {
   HKEY appPaths;
@@ -34,7 +20,8 @@ void SeedAppPaths(int count) {
     RegCreateKeyExA(appPaths, name, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &entry, nullptr);
     std::string exe = std::string("C:\\Program Files\\Bench\\") + name;
     std::string folder = "C:\\Program Files\\Bench";
-    RegSetValueExA(entry, "", 0, REG_SZ, reinterpret_cast<const BYTE*>(exe.c_str()), static_cast<DWORD>(exe.size() + 1));
+    RegSetValueExA(entry, "", 0, REG_SZ, reinterpret_cast<const BYTE*>(exe.c_str()),
+                   static_cast<DWORD>(exe.size() + 1));
     RegSetValueExA(entry, "Path", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
                    static_cast<DWORD>(folder.size() + 1));
     RegCloseKey(entry);
@@ -54,38 +41,29 @@ void ClearAppPaths() {
   RegCloseKey(appPaths);
 }
 
-// The registry calls of one list load, with nothing else around them.
 std::size_t BareListLoad() {
   HKEY appPaths;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kAppPathsSubKey, 0, KEY_ALL_ACCESS, &appPaths) != ERROR_SUCCESS) return 0;
-  DWORD count = 0, longest = 0;
-  RegQueryInfoKeyA(appPaths, nullptr, nullptr, nullptr, &count, &longest, nullptr, nullptr, nullptr, nullptr,
-                   nullptr, nullptr);
-  std::vector<std::string> names;
-  std::vector<char> buffer(longest + 1);
-  for (DWORD i = 0; i < count; ++i) {
-    DWORD length = longest + 1;
-    if (RegEnumKeyExA(appPaths, i, buffer.data(), &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS) {
-      names.emplace_back(buffer.data());
-    }
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kAppPathsSubKeyWide.data(), 0, KEY_READ, &appPaths) != ERROR_SUCCESS) {
+    return 0;
   }
-  // Each entry is opened below a freshly opened App Paths key, which the entry's key then
-  // replaces as the one key held.
-  HKEY current = appPaths;
-  std::size_t characters = 0;
-  for (const std::string& name : names) {
-    HKEY reopened;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kAppPathsSubKey, 0, KEY_ALL_ACCESS, &reopened) != ERROR_SUCCESS) continue;
-    RegCloseKey(current);
-    current = reopened;
+  static constexpr auto kExecutable = WidenAscii(kExecutableValueName);
+  static constexpr auto kDependencyFolder = WidenAscii(kDependencyFolderValueName);
+  wchar_t name[256];  // the longest key name and its NUL
+  BYTE data[1024];    // more than any seeded value needs
+  std::size_t bytes = 0;
+  for (DWORD index = 0;; ++index) {
+    DWORD length = std::size(name);
+    if (RegEnumKeyExW(appPaths, index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
     HKEY entry;
-    if (RegOpenKeyExA(current, name.c_str(), 0, KEY_ALL_ACCESS, &entry) != ERROR_SUCCESS) continue;
-    RegCloseKey(current);
-    current = entry;
-    characters += ReadValue(entry, "").size() + ReadValue(entry, "Path").size();
+    if (RegOpenKeyExW(appPaths, name, 0, KEY_QUERY_VALUE, &entry) != ERROR_SUCCESS) continue;
+    for (const wchar_t* value : {kExecutable.data(), kDependencyFolder.data()}) {
+      DWORD size = sizeof data;
+      if (RegQueryValueExW(entry, value, nullptr, nullptr, data, &size) == ERROR_SUCCESS) bytes += size;
+    }
+    RegCloseKey(entry);
   }
-  RegCloseKey(current);
-  return characters;
+  RegCloseKey(appPaths);
+  return bytes;
 }
 
 }  // namespace vantrell::bench

@@ -1,6 +1,6 @@
 #pragma once
-// The App Paths entries the Windows benchmarks load, and the registry calls of one list load
-// made bare, as the yardstick for the program's own load.
+// The App Paths entries the Windows benchmarks load, and the least registry work that loads
+// them, as the yardstick for the program's own load.
 #include <cstddef>
 
 namespace vantrell::bench {
@@ -9,8 +9,9 @@ namespace vantrell::bench {
 void SeedAppPaths(int count);
 // Deletes every entry below App Paths.
 void ClearAppPaths();
-// The registry calls of one list load in the program's order, with nothing around them;
-// returns the characters read, so the work cannot be skipped.
+// The fewest calls that read the list: App Paths opened once, its entries enumerated, each
+// opened, its executable path and its folder read once each, and closed. Returns the bytes
+// read, so that the work cannot be skipped.
 std::size_t BareListLoad();
 
 }  // namespace vantrell::bench

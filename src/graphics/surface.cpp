@@ -17,6 +17,14 @@ SurfaceFactory& InstalledFactory() {
 
 }  // namespace
 
+BitmapDescription RgbDescription(int width, int height, unsigned bitCount) {
+  BitmapDescription description{};
+  description.header.width = width;
+  description.header.height = height;
+  description.header.bitCount = static_cast<std::uint16_t>(bitCount);
+  return description;
+}
+
 std::size_t BitmapStride(std::uint32_t width, unsigned bitsPerPixel) {
   std::uint64_t bits = static_cast<std::uint64_t>(width) * bitsPerPixel;
   return static_cast<std::size_t>((bits + 31) / 32 * 4);
@@ -35,12 +43,20 @@ std::size_t PixelSurface::RequiredBytes() const {
   return ByteCount();
 }
 
+BgraView BgraViewOf(PixelSurface& surface) {
+  if (!surface.Bits()) return {};
+  const auto stride = static_cast<std::ptrdiff_t>(surface.Stride());
+  return {surface.Row(0), surface.Width(), surface.Height(), surface.BottomUp() ? -stride : stride};
+}
+
 std::unique_ptr<PixelSurface> CreateSurface(const BitmapDescription& description) {
   return InstalledFactory()(description);
 }
 
-void SetSurfaceFactory(SurfaceFactory factory) {
+SurfaceFactoryScope::SurfaceFactoryScope(SurfaceFactory factory) : previous_(InstalledFactory()) {
   InstalledFactory() = factory ? factory : &CreateMemorySurface;
 }
+
+SurfaceFactoryScope::~SurfaceFactoryScope() { InstalledFactory() = previous_; }
 
 }  // namespace vantrell

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "graphics/bgra_view.h"
+
 namespace vantrell {
 
 // The 40-byte bitmap header, field for field as the platform lays it out.
@@ -39,6 +41,10 @@ struct BitmapDescription {
   RgbQuad colors[256];
 };
 static_assert(sizeof(BitmapDescription) == 40 + 256 * 4);
+
+// Uncompressed pixels of `bitCount` bits (24: blue, green, red; 32: a fourth byte too) without a
+// colour table; a negative height describes top-down rows.
+BitmapDescription RgbDescription(int width, int height, unsigned bitCount);
 
 // Bytes of one stored row: bits per pixel times width, rounded up to 4 bytes.
 std::size_t BitmapStride(std::uint32_t width, unsigned bitsPerPixel);
@@ -84,11 +90,27 @@ class PixelSurface {
   std::uint8_t* bits_ = nullptr;
 };
 
+// The pixels of a 32-bit surface, top row first whatever the stored row order; an empty view for
+// a surface without pixels.
+BgraView BgraViewOf(PixelSurface& surface);
+
 // Makes a zeroed surface for the description; throws std::bad_alloc when the memory cannot
 // be had. Uses the installed factory (plain memory unless the platform installs its own).
 std::unique_ptr<PixelSurface> CreateSurface(const BitmapDescription& description);
 
 using SurfaceFactory = std::unique_ptr<PixelSurface> (*)(const BitmapDescription& description);
-void SetSurfaceFactory(SurfaceFactory factory);
+
+// Makes CreateSurface use `factory` (null: plain memory) for as long as it lives; the factory
+// installed before comes back when it goes.
+class SurfaceFactoryScope {
+ public:
+  explicit SurfaceFactoryScope(SurfaceFactory factory);
+  ~SurfaceFactoryScope();
+  SurfaceFactoryScope(const SurfaceFactoryScope&) = delete;
+  SurfaceFactoryScope& operator=(const SurfaceFactoryScope&) = delete;
+
+ private:
+  SurfaceFactory previous_;
+};
 
 }  // namespace vantrell

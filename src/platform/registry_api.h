@@ -1,7 +1,7 @@
 #pragma once
 // The narrow registry interface behind the App Paths store: exactly the advapi32 calls
 // the store makes, with their Win32 status codes. Win32RegistryApi forwards to the real
-// registry; MemoryRegistryApi is a portable model of it for tests.
+// registry; the tests' MemoryRegistryApi (tests/support/memory_registry/) is a portable model of it.
 //
 // The registry keeps names and text as UTF-16 and has two faces. The ANSI calls convert
 // (the program's code page is UTF-8): invalid UTF-8 comes in as U+FFFD, a lone surrogate
@@ -75,56 +75,8 @@ class RegistryApi {
  public:
   virtual ~RegistryApi() = default;
 
-  // RegOpenKeyExA(base, subKey, 0, access, result)
-  virtual RegStatus OpenKeyEx(RegKey base, const char* subKey, std::uint32_t access, RegKey* result) = 0;
-  // RegCreateKeyExA(base, subKey, 0, no class, options, access, no security, result, disposition)
-  virtual RegStatus CreateKeyEx(RegKey base, const char* subKey, std::uint32_t options, std::uint32_t access,
-                                RegKey* result, std::uint32_t* disposition) = 0;
-  // RegQueryInfoKeyA, reduced to what the store reads; either pointer may be null. The
-  // longest name counts UTF-16 units, not ANSI bytes.
-  virtual RegStatus QueryInfoKey(RegKey key, std::uint32_t* subKeys, std::uint32_t* maxSubKeyLen) = 0;
-  // RegEnumKeyExA(key, index, name, nameLen, ...): nameLen in characters (UTF-8 bytes), in and out.
-  virtual RegStatus EnumKeyEx(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameLen) = 0;
-  // RegQueryValueExA(key, valueName, 0, type, data, size); type and data may be null.
-  virtual RegStatus QueryValueEx(RegKey key, const char* valueName, std::uint32_t* type, std::uint8_t* data,
-                                 std::uint32_t* size) = 0;
-  // RegEnumValueA(key, index, name, nameLen, 0, type, data, dataSize): nameLen in characters
-  // (UTF-8 bytes), in and out; type and data may be null, and with data null dataSize receives the size.
-  virtual RegStatus EnumValue(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameLen,
-                              std::uint32_t* type, std::uint8_t* data, std::uint32_t* dataSize) = 0;
-  // RegSetValueExA(key, valueName, 0, type, data, size)
-  virtual RegStatus SetValueEx(RegKey key, const char* valueName, std::uint32_t type, const std::uint8_t* data,
-                               std::uint32_t size) = 0;
-  // RegDeleteKeyExA(base, subKey, view, 0): view is 0 or one of the KEY_WOW64_* flags, as
-  // the key was opened with; 0 deletes as RegDeleteKeyA does.
-  virtual RegStatus DeleteKeyEx(RegKey base, const char* subKey, std::uint32_t view) = 0;
-  virtual RegStatus CloseKey(RegKey key) = 0;
-  virtual RegStatus FlushKey(RegKey key) = 0;
-
-  // The UTF-16 forms. Paths are not limited to MAX_PATH here; names and value data are the
-  // registry's own, a text value's data its UTF-16 bytes.
-  // RegOpenKeyExW(base, subKey, 0, access, result)
-  virtual RegStatus OpenKeyExW(RegKey base, const char16_t* subKey, std::uint32_t access, RegKey* result) = 0;
-  // RegCreateKeyExW(base, subKey, 0, no class, options, access, no security, result, disposition)
-  virtual RegStatus CreateKeyExW(RegKey base, const char16_t* subKey, std::uint32_t options, std::uint32_t access,
-                                 RegKey* result, std::uint32_t* disposition) = 0;
-  // RegEnumKeyExW(key, index, name, nameLen, ...): nameLen in UTF-16 units, in and out.
-  virtual RegStatus EnumKeyExW(RegKey key, std::uint32_t index, char16_t* name, std::uint32_t* nameLen) = 0;
-  // RegQueryValueExW(key, valueName, 0, type, data, size): size in bytes; type and data may be null.
-  virtual RegStatus QueryValueExW(RegKey key, const char16_t* valueName, std::uint32_t* type, std::uint8_t* data,
-                                  std::uint32_t* size) = 0;
-  // RegEnumValueW(key, index, name, nameLen, 0, type, data, dataSize): nameLen in UTF-16 units,
-  // in and out; dataSize in bytes; type and data may be null, and with data null dataSize
-  // receives the size.
-  virtual RegStatus EnumValueW(RegKey key, std::uint32_t index, char16_t* name, std::uint32_t* nameLen,
-                               std::uint32_t* type, std::uint8_t* data, std::uint32_t* dataSize) = 0;
-  // RegSetValueExW(key, valueName, 0, type, data, size): size in bytes.
-  virtual RegStatus SetValueExW(RegKey key, const char16_t* valueName, std::uint32_t type, const std::uint8_t* data,
-                                std::uint32_t size) = 0;
-  // RegDeleteKeyExW(base, subKey, view, 0), with view as for DeleteKeyEx.
-  virtual RegStatus DeleteKeyExW(RegKey base, const char16_t* subKey, std::uint32_t view) = 0;
-  // RegDeleteValueW(key, valueName)
-  virtual RegStatus DeleteValueW(RegKey key, const char16_t* valueName) = 0;
+#define VANTRELL_REGISTRY_CALL(name, parameters) virtual RegStatus name parameters = 0;
+#include "platform/registry_api_calls.inc"
 };
 
 }  // namespace vantrell

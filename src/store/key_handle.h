@@ -1,13 +1,24 @@
 #pragma once
-// Owns one open registry key for the length of a scope; closes it on every way out.
+// Owns one open registry key; closes it on every way out, and moves to a new owner.
+#include <utility>
+
 #include "platform/registry_api.h"
 
 namespace vantrell {
 
 class KeyHandle {
  public:
-  explicit KeyHandle(RegistryApi& api) : api_(api) {}
+  explicit KeyHandle(RegistryApi& api) : api_(&api) {}
   ~KeyHandle() { Close(); }
+  KeyHandle(KeyHandle&& other) noexcept : api_(other.api_), key_(std::exchange(other.key_, 0)) {}
+  KeyHandle& operator=(KeyHandle&& other) noexcept {
+    if (this != &other) {
+      Close();
+      api_ = other.api_;
+      key_ = std::exchange(other.key_, 0);
+    }
+    return *this;
+  }
   KeyHandle(const KeyHandle&) = delete;
   KeyHandle& operator=(const KeyHandle&) = delete;
 
@@ -16,21 +27,15 @@ class KeyHandle {
   RegKey* Receive() { return &key_; }
   RegKey Get() const { return key_; }
   bool IsOpen() const { return key_ != 0; }
-  // Gives up ownership: the caller closes the key. Leaves no key held.
-  RegKey Release() {
-    const RegKey key = key_;
-    key_ = 0;
-    return key;
-  }
   void Close() {
     if (key_ != 0) {
-      api_.CloseKey(key_);
+      api_->CloseKey(key_);
       key_ = 0;
     }
   }
 
  private:
-  RegistryApi& api_;
+  RegistryApi* api_;
   RegKey key_ = 0;
 };
 

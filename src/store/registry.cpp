@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "platform/utf16_text.h"
-#include "store/key_handle.h"
 
 namespace vantrell {
 
@@ -25,7 +24,7 @@ std::string JoinKeyPath(const std::string& parent, const std::string& child) {
 
 }  // namespace
 
-TRegistry::TRegistry(RegistryApi& api) : api_(api) {}
+TRegistry::TRegistry(RegistryApi& api) : currentKey_(api), api_(api) {}
 
 TRegistry::~TRegistry() { CloseKey(); }
 
@@ -33,7 +32,7 @@ TRegistry::Resolved TRegistry::Resolve(const std::string& path) const {
   if (!path.empty() && path.front() == '\\') {
     return {rootKey_, path.substr(1), false};
   }
-  return {currentKey_ != 0 ? currentKey_ : rootKey_, path, true};
+  return {currentKey_.IsOpen() ? currentKey_.Get() : rootKey_, path, true};
 }
 
 void TRegistry::SetRootKey(RegKey root) {
@@ -61,9 +60,10 @@ bool TRegistry::OpenKey(const std::string& path, bool canCreate) {
   if (status != reg::kSuccess) {
     return false;
   }
-  std::string openedPath = target.relative && currentKey_ != 0 ? JoinKeyPath(currentPath_, target.path) : target.path;
+  std::string openedPath =
+      target.relative && currentKey_.IsOpen() ? JoinKeyPath(currentPath_, target.path) : target.path;
   CloseKey();
-  currentKey_ = opened.Release();
+  currentKey_ = std::move(opened);
   currentPath_ = std::move(openedPath);
   return true;
 }
@@ -79,14 +79,13 @@ bool TRegistry::CreateKey(const std::string& path) {
 }
 
 void TRegistry::CloseKey() {
-  if (currentKey_ == 0) {
+  if (!currentKey_.IsOpen()) {
     return;
   }
   if (!lazyWrite_) {
-    api_.FlushKey(currentKey_);
+    api_.FlushKey(currentKey_.Get());
   }
-  api_.CloseKey(currentKey_);
-  currentKey_ = 0;
+  currentKey_.Close();
   currentPath_.clear();
 }
 
@@ -112,18 +111,18 @@ void TRegistry::GetKeyNames(std::vector<std::string>& names) {
   names.clear();
   std::uint32_t count = 0;
   std::uint32_t longest = 0;
-  if (api_.QueryInfoKey(currentKey_, &count, &longest) != reg::kSuccess) {
+  if (api_.QueryInfoKey(currentKey_.Get(), &count, &longest) != reg::kSuccess) {
     return;
   }
   for (std::uint32_t index = 0; index < count; ++index) {
-    if (auto name = FetchSubKeyName(currentKey_, index, longest)) {
+    if (auto name = FetchSubKeyName(currentKey_.Get(), index, longest)) {
       names.push_back(std::move(*name));
     }
   }
 }
 
 bool TRegistry::QueryTypeAndSize(const std::u16string& name, std::uint32_t& type, std::uint32_t& size) {
-  return api_.QueryValueExW(currentKey_, name.c_str(), &type, nullptr, &size) == reg::kSuccess;
+  return api_.QueryValueExW(currentKey_.Get(), name.c_str(), &type, nullptr, &size) == reg::kSuccess;
 }
 
 bool TRegistry::ValueExists(const std::string& name) {
@@ -159,7 +158,7 @@ RegistryValue TRegistry::ReadValue(const std::string& name) {
     // Room for a NUL the value may lack.
     std::u16string buffer(value.size / sizeof(char16_t) + 1, u'\0');
     std::uint32_t size = value.size;
-    const RegStatus read = api_.QueryValueExW(currentKey_, wideName.c_str(), &value.type,
+    const RegStatus read = api_.QueryValueExW(currentKey_.Get(), wideName.c_str(), &value.type,
                                               reinterpret_cast<std::uint8_t*>(buffer.data()), &size);
     if (read == reg::kSuccess) {
       value.size = size;
@@ -184,7 +183,7 @@ std::uint32_t TRegistry::ReadValueType(const std::string& name) {
 void TRegistry::WriteString(const std::string& name, const std::string& value, std::uint32_t type) {
   // The size is a 32-bit count that includes the NUL; a longer text cannot be stored whole.
   if (value.size() >= std::numeric_limits<std::uint32_t>::max() ||
-      api_.SetValueEx(currentKey_, name.c_str(), type, reinterpret_cast<const std::uint8_t*>(value.c_str()),
+      api_.SetValueEx(currentKey_.Get(), name.c_str(), type, reinterpret_cast<const std::uint8_t*>(value.c_str()),
                       static_cast<std::uint32_t>(value.size() + 1)) != reg::kSuccess) {
     throw ERegistryException("Failed to set data for '" + name + "'");
   }

@@ -10,6 +10,7 @@
 
 #include "platform/exception.h"
 #include "platform/registry_api.h"
+#include "store/key_handle.h"
 
 namespace vantrell {
 
@@ -73,7 +74,7 @@ class TRegistry {
   void WriteString(const std::string& name, const std::string& value, std::uint32_t type = reg::kTypeSz);
   bool KeyExists(const std::string& path);
 
-  RegKey CurrentKey() const { return currentKey_; }
+  RegKey CurrentKey() const { return currentKey_.Get(); }
   RegKey RootKey() const { return rootKey_; }
   bool LazyWrite() const { return lazyWrite_; }
   const std::string& CurrentPath() const { return currentPath_; }
@@ -91,7 +92,7 @@ class TRegistry {
   std::optional<std::string> FetchSubKeyName(RegKey key, std::uint32_t index, std::uint32_t longestName);
   bool QueryTypeAndSize(const std::u16string& name, std::uint32_t& type, std::uint32_t& size);
 
-  RegKey currentKey_ = 0;
+  KeyHandle currentKey_;
   RegKey rootKey_ = kHKeyCurrentUser;
   bool lazyWrite_ = true;
   std::string currentPath_;

@@ -2,6 +2,16 @@
 
 namespace vantrell {
 
+std::vector<std::size_t> AlignmentOrder(const std::vector<Align>& kinds) {
+  std::vector<std::size_t> order;
+  for (Align kind : kAlignOrder) {
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+      if (kinds[i] == kind) order.push_back(i);
+    }
+  }
+  return order;
+}
+
 AlignmentArea::AlignmentArea(const Bounds& area)
     : left_(area.left), top_(area.top), right_(area.Right()), bottom_(area.Bottom()) {}
 

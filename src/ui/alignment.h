@@ -2,6 +2,9 @@
 // How aligned children share their parent's area: each takes a strip off one side of what is
 // still free (or all of it, for Client), in a fixed order of kinds, so a status bar aligned to
 // the bottom and a title strip aligned to the top leave the rest to the client child.
+#include <cstddef>
+#include <vector>
+
 #include "ui/geometry.h"
 
 namespace vantrell {
@@ -10,6 +13,10 @@ enum class Align { None, Top, Bottom, Left, Right, Client };
 
 // The order in which the kinds take their share; children of one kind go in child order.
 inline constexpr Align kAlignOrder[] = {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client};
+
+// The children that take a share, as indexes into `kinds` (one kind per child, None for a
+// child that takes none, such as a hidden one), in the order they take it.
+std::vector<std::size_t> AlignmentOrder(const std::vector<Align>& kinds);
 
 class AlignmentArea {
  public:

@@ -3,7 +3,9 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "e2e/control_reading.h"
 #include "e2e/dialogs.h"
@@ -40,9 +42,25 @@ void PressInTree(HANDLE process, HWND tree, WORD key) {
                   "the folder picker's tree to move its selection or open it"));
 }
 
-// Waits until the keyboard focus is in `window`, before keys meant for it are pressed.
+std::string Described(HWND window) {
+  if (!window) return "no window";
+  const std::wstring name = ClassOf(window);
+  return std::string(name.begin(), name.end()) + " window " + std::to_string(reinterpret_cast<uintptr_t>(window));
+}
+
+// Waits until the keyboard focus is in `window`, before keys meant for it are pressed; a failure
+// says where the focus and the pointer were instead.
 void RequireFocusIn(const ProgramProcess& program, HWND window, const char* what) {
-  Require(WaitFor([&] { return FocusedWindow(program) == window; }, std::string("the keyboard focus in ") + what));
+  testing::AssertionResult focused =
+      WaitFor([&] { return FocusedWindow(program) == window; }, std::string("the keyboard focus in ") + what);
+  if (!focused) {
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    focused << "; the focus was in the " << Described(FocusedWindow(program)) << " (wanted the "
+            << Described(window) << "), the pointer at " << pointer.x << "," << pointer.y << " over the "
+            << Described(WindowFromPoint(pointer)) << ", the foreground the " << Described(GetForegroundWindow());
+  }
+  Require(focused);
 }
 
 }  // namespace

@@ -25,6 +25,11 @@ INPUT Mouse(DWORD flags, POINT screen = {}) {
 
 INPUT Move(POINT screen) { return Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen); }
 
+// A button goes down or up at `screen` itself, not wherever the pointer is when the event is
+// queued: the X server's report of an earlier move, which the program's thread passes on when
+// it gets to it, can put the pointer back where the last click was in between.
+INPUT Button(DWORD flags, POINT screen) { return Mouse(flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen); }
+
 INPUT Key(WORD key, bool up) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
@@ -54,13 +59,13 @@ void MovePointerTo(POINT screen) { Send({Move(screen)}); }
 
 void ClickAt(POINT screen) {
   KeepApartFromLastClick(screen);
-  Send({Move(screen), Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP)});
+  Send({Move(screen), Button(MOUSEEVENTF_LEFTDOWN, screen), Button(MOUSEEVENTF_LEFTUP, screen)});
 }
 
 void DoubleClickAt(POINT screen) {
   KeepApartFromLastClick(screen);
-  Send({Move(screen), Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP), Mouse(MOUSEEVENTF_LEFTDOWN),
-        Mouse(MOUSEEVENTF_LEFTUP)});
+  Send({Move(screen), Button(MOUSEEVENTF_LEFTDOWN, screen), Button(MOUSEEVENTF_LEFTUP, screen),
+        Button(MOUSEEVENTF_LEFTDOWN, screen), Button(MOUSEEVENTF_LEFTUP, screen)});
 }
 
 void TurnWheel(int notches) {
@@ -70,13 +75,13 @@ void TurnWheel(int notches) {
 }
 
 void DragFrom(POINT from, POINT to, const std::function<void()>& handled) {
-  Send({Move(from), Mouse(MOUSEEVENTF_LEFTDOWN)});
+  Send({Move(from), Button(MOUSEEVENTF_LEFTDOWN, from)});
   handled();
   for (int step = 1; step <= 4; ++step) {
     Send({Move({from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4})});
     handled();
   }
-  Send({Mouse(MOUSEEVENTF_LEFTUP)});
+  Send({Button(MOUSEEVENTF_LEFTUP, to)});
   handled();
 }
 

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "graphics/win32/gdi.h"
 #include "platform/exception.h"
 #include "ui/win32/application.h"
 #include "ui/win32/bit_btn.h"
 #include "ui/win32/code_page_text.h"
-#include "ui/win32/gdi.h"
 #include "ui/win32/picture_system_icon.h"
 #include "ui/win32/screen_dpi.h"
 

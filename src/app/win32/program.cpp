@@ -46,21 +46,22 @@ class OleApartment {
 
 }  // namespace
 
-void SetUpApplication(HINSTANCE instance, Application::ErrorBox errorBox) {
+Application& SetUpApplication(HINSTANCE instance, Application::ErrorBox errorBox) {
   RestrictDllSearch();
   Application& application = Application::Instance();
   application.Initialize(instance);
   application.SetMainFormOnTaskBar(true);
   application.SetTitle("Vantrell");
   application.SetErrorBox(std::move(errorBox));
-  // Decoded pictures live in DIB sections, so GDI reads the decoder's own bytes.
-  UseDibSurfaces();
-  RegisterKitControls();
+  // Decoded pictures live in DIB sections, so GDI reads the decoder's own bytes; for the
+  // rest of the process.
+  static const SurfaceFactoryScope dibSurfaces = UseDibSurfaces();
+  RegisterKitControls(instance);
+  return application;
 }
 
 int RunProgram(HINSTANCE instance) {
-  SetUpApplication(instance, ShowErrorBox);
-  Application& application = Application::Instance();
+  Application& application = SetUpApplication(instance, ShowErrorBox);
   Win32RegistryApi registry;
   // The GUI thread is an apartment-threaded COM apartment for the program's life.
   OleApartment apartment;

@@ -5,7 +5,8 @@
 #include "controls/glyph.h"
 #include "controls/win32/combo_edit.h"
 #include "controls/win32/glyph_bitmap.h"
-#include "ui/win32/gdi.h"
+#include "graphics/win32/dib_surface.h"
+#include "graphics/win32/gdi.h"
 
 namespace vantrell {
 
@@ -91,18 +92,17 @@ void TvEditButton::DrawGlyph(HDC dc, const RECT& client) {
   if (!glyph || glyph->Empty() || client.right < 1 || client.bottom < 1) return;
   const BitmapSize buttonSize{client.right, client.bottom};
 
-  const BITMAPINFO info = Bgr24TopDownInfo(buttonSize);
-  void* bits = nullptr;
-  GdiObject<HBITMAP> copy(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!copy) return;
+  // Top-down 24-bit rows, the form glyphs are blended in.
+  DibSurface copy(RgbDescription(buttonSize.width, -buttonSize.height, 24));
+  if (!copy.Handle()) return;
   MemoryDc memory(dc);
-  SelectedObject selected(memory.Get(), copy.Get());
+  SelectedObject selected(memory.Get(), copy.Handle());
   BitBlt(memory.Get(), 0, 0, buttonSize.width, buttonSize.height, dc, 0, 0, SRCCOPY);
   GdiFlush();
 
   const GlyphPlacement placement = PlaceGlyph(field_.GlyphMode().Size(), GlyphStateImage(down_), buttonSize);
   BlendGlyph(glyph->Pixels(), placement,
-             Bgr24Bitmap::FromDibBits(static_cast<std::uint8_t*>(bits), buttonSize.width, buttonSize.height, true));
+             Bgr24Bitmap::FromDibBits(copy.Bits(), buttonSize.width, buttonSize.height, true));
   BitBlt(dc, 0, 0, buttonSize.width, buttonSize.height, memory.Get(), 0, 0, SRCCOPY);
 }
 

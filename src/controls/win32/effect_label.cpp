@@ -1,8 +1,8 @@
 #include "controls/win32/effect_label.h"
 
 #include "controls/effect_label_scaling.h"
+#include "graphics/win32/gdi.h"
 #include "ui/property_values.h"
-#include "ui/win32/gdi.h"
 
 namespace vantrell {
 

@@ -4,9 +4,10 @@
 #include <utility>
 
 #include "controls/glyph_resample.h"
+#include "graphics/win32/dib_surface.h"
+#include "graphics/win32/gdi.h"
 #include "ui/dpi_scaling.h"
 #include "ui/picture_scale.h"
-#include "ui/win32/gdi.h"
 #include "ui/win32/picture_pixels.h"
 
 namespace vantrell {
@@ -58,29 +59,19 @@ GlyphBitmap LoadGlyphForDpi(const char* resourceName, const GlyphBitmap& design,
 
 }  // namespace
 
-BITMAPINFO Bgr24TopDownInfo(BitmapSize size) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = size.width;
-  info.bmiHeader.biHeight = -size.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
-
 GlyphBitmap GlyphBitmap::FromHandle(HBITMAP bitmap) {
   GlyphBitmap glyph;
   BITMAP header{};
   if (!bitmap || !GetObjectA(bitmap, sizeof header, &header) || header.bmWidth < 1 || header.bmHeight < 1) {
     return glyph;
   }
-  BITMAPINFO info = Bgr24TopDownInfo({header.bmWidth, header.bmHeight});
-  const std::size_t rowBytes = (static_cast<std::size_t>(header.bmWidth) * 3 + 3) / 4 * 4;
+  // Top-down 24-bit rows, the form glyphs are blended in.
+  BitmapDescription description = RgbDescription(header.bmWidth, -header.bmHeight, 24);
+  const std::size_t rowBytes = BitmapStride(static_cast<std::uint32_t>(header.bmWidth), 24);
   std::vector<std::uint8_t> bits(rowBytes * static_cast<std::size_t>(header.bmHeight));
   WindowDc screen(nullptr);
-  if (GetDIBits(screen.Get(), bitmap, 0, static_cast<UINT>(header.bmHeight), bits.data(), &info, DIB_RGB_COLORS) !=
-      header.bmHeight) {
+  if (GetDIBits(screen.Get(), bitmap, 0, static_cast<UINT>(header.bmHeight), bits.data(), AsBitmapInfo(description),
+                DIB_RGB_COLORS) != header.bmHeight) {
     return glyph;
   }
   glyph.width_ = header.bmWidth;

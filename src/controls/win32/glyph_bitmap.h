@@ -29,9 +29,6 @@ class GlyphBitmap {
   std::vector<std::uint8_t> bits_;  // top-down rows, padded to four bytes
 };
 
-// The header of a top-down 24-bit DIB of that size, the form glyphs are blended in.
-BITMAPINFO Bgr24TopDownInfo(BitmapSize size);
-
 // Loads the default glyphs from `module` ("SF" for "BTN_OPENFILE", "SR" for "BTN_OPENFOLDER",
 // ...). A bitmap that cannot be loaded leaves its glyph empty; nothing is reported.
 void LoadDefaultGlyphs(HINSTANCE module);

@@ -6,33 +6,26 @@
 
 namespace vantrell {
 
-WorkBitmap::~WorkBitmap() {
-  ReleaseSection();
-  if (dc_) DeleteDC(dc_);
-}
-
-void WorkBitmap::ReleaseSection() {
-  if (!section_.bitmap) return;
-  SelectObject(dc_, previous_);
-  section_ = {};
-}
-
 void WorkBitmap::ResizeAndClear(int width, int height) {
-  if (!dc_) dc_ = CreateCompatibleDC(nullptr);
+  if (!dc_) dc_ = MemoryDc(nullptr);
   if (!dc_) throw Exception("Out of system resources");
-  if (!section_.bitmap || width != section_.pixels.width || height != section_.pixels.height) {
-    ReleaseSection();
-    section_ = CreateBgra32Section(width, height);
-    if (!section_.bitmap) throw Exception("Out of system resources");
-    previous_ = SelectObject(dc_, section_.bitmap.Get());
+  if (!section_ || width != section_->Width() || height != section_->Height()) {
+    selected_.Reset();
+    section_.reset();
+    section_.emplace(RgbDescription(width, -height, 32));
+    if (!section_->Handle()) {
+      section_.reset();
+      throw Exception("Out of system resources");
+    }
+    selected_ = SelectedObject(dc_.Get(), section_->Handle());
   }
   GdiFlush();
-  std::memset(section_.pixels.bits, 0, std::size_t(width) * std::size_t(height) * 4);
+  std::memset(section_->Bits(), 0, section_->ByteCount());
 }
 
-BgraView WorkBitmap::Pixels() const {
+BgraView WorkBitmap::Pixels() {
   GdiFlush();
-  return section_.pixels;
+  return section_ ? BgraViewOf(*section_) : BgraView{};
 }
 
 }  // namespace vantrell

@@ -3,31 +3,28 @@
 // device context of its own, kept from paint to paint while its size stays the same.
 #include <windows.h>
 
+#include <optional>
+
 #include "graphics/bgra_view.h"
-#include "ui/win32/bgra_section.h"
+#include "graphics/win32/dib_surface.h"
+#include "graphics/win32/gdi.h"
 
 namespace vantrell {
 
 class WorkBitmap {
  public:
-  WorkBitmap() = default;
-  ~WorkBitmap();
-  WorkBitmap(const WorkBitmap&) = delete;
-  WorkBitmap& operator=(const WorkBitmap&) = delete;
-
   // Makes the bitmap `width` x `height` (a new section only when the size changes) and
   // fills it with black. Both must be above 0.
   void ResizeAndClear(int width, int height);
-  HDC Dc() const { return dc_; }
+  HDC Dc() const { return dc_.Get(); }
   // The pixels, once GDI has finished drawing into them.
-  BgraView Pixels() const;
+  BgraView Pixels();
 
  private:
-  void ReleaseSection();
-
-  HDC dc_ = nullptr;
-  Bgra32Section section_;
-  HGDIOBJ previous_ = nullptr;
+  // Given back in the reverse order: the selection, the section, the context.
+  DeviceContext dc_;
+  std::optional<DibSurface> section_;
+  SelectedObject selected_;
 };
 
 }  // namespace vantrell

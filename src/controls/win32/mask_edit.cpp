@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "graphics/win32/gdi.h"
 #include "ui/win32/code_page_text.h"
-#include "ui/win32/gdi.h"
 
 namespace vantrell {
 

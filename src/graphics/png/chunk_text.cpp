@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "graphics/png/picture.h"
-#include "graphics/png/text_compression.h"
 
 namespace vantrell {
 
@@ -63,7 +62,7 @@ bool TPngChunkzTXT::LoadFromStream(Stream& stream, const ChunkType&, std::uint32
     std::uint32_t method = ReadKeyword();
     SetText(std::string());
     if (method < DataSize() && Data()[method] == kCompressionDeflate) {
-      std::optional<std::string> text = InflateText(Data() + method + 1, DataSize() - method - 1);
+      std::optional<std::string> text = Owner().TextInflating().Inflate(Data() + method + 1, DataSize() - method - 1);
       if (text) SetText(std::move(*text));
     }
   }

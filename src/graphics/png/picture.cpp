@@ -23,6 +23,7 @@ TPngPicture::~TPngPicture() { Clear(); }
 void TPngPicture::Clear() {
   gamma_.Reset();
   chunks_.SetSize(0);
+  textInflater_ = TextInflater();
 }
 
 void TPngPicture::LoadFromStream(Stream& stream) {

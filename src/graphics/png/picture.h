@@ -9,6 +9,7 @@
 #include "graphics/png/gamma.h"
 #include "graphics/png/pixel_format.h"
 #include "graphics/png/stream.h"
+#include "graphics/png/text_compression.h"
 
 namespace vantrell {
 
@@ -39,7 +40,8 @@ class TPngPicture {
   TPngPicture(const TPngPicture&) = delete;
   TPngPicture& operator=(const TPngPicture&) = delete;
 
-  // Resets both gamma tables to the identity and destroys every chunk.
+  // Resets both gamma tables to the identity, destroys every chunk and gives the compressed
+  // texts of the next load their whole bound again.
   void Clear();
   void LoadFromStream(Stream& stream);
   void SaveToStream(Stream& stream);
@@ -79,6 +81,9 @@ class TPngPicture {
   GammaTables& Gamma() { return gamma_; }
   const GammaTables& Gamma() const { return gamma_; }
 
+  // What the compressed text chunks inflate through, so that they share the picture's bound.
+  TextInflater& TextInflating() { return textInflater_; }
+
   PngCachedObject* CachedPalette() const { return cachedPalette_.get(); }
   void SetCachedPalette(std::unique_ptr<PngCachedObject> palette) { cachedPalette_ = std::move(palette); }
   void ReleaseCachedPalette() { cachedPalette_.reset(); }
@@ -91,6 +96,7 @@ class TPngPicture {
   std::uint8_t interlaceMethod_ = 0;
   TPngList chunks_;
   GammaTables gamma_;
+  TextInflater textInflater_;
 };
 
 }  // namespace vantrell

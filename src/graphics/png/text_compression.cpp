@@ -17,9 +17,11 @@ constexpr std::size_t kLargestFeed = 1u << 30;
 
 uInt Feed(std::size_t left) { return static_cast<uInt>(left < kLargestFeed ? left : kLargestFeed); }
 
-}  // namespace
-
-std::optional<std::string> InflateText(const std::uint8_t* data, std::size_t size) {
+// The complete inflated bytes, or nothing when the data is damaged, incomplete, asks for a
+// preset dictionary or inflates to more than longest bytes; inflated gets what it took.
+std::optional<std::string> InflateText(const std::uint8_t* data, std::size_t size, std::size_t longest,
+                                       std::size_t& inflated) {
+  inflated = 0;
   z_stream z{};
   if (inflateInit(&z) != Z_OK) return std::nullopt;
   std::string text;
@@ -37,7 +39,8 @@ std::optional<std::string> InflateText(const std::uint8_t* data, std::size_t siz
     z.avail_out = kPiece;
     result = inflate(&z, Z_NO_FLUSH);
     std::size_t produced = kPiece - z.avail_out;
-    if (produced > kLongestInflatedText - text.size()) {
+    inflated += produced;
+    if (produced > longest - text.size()) {
       result = Z_BUF_ERROR;  // too long: stop before holding any more of it
       break;
     }
@@ -50,6 +53,16 @@ std::optional<std::string> InflateText(const std::uint8_t* data, std::size_t siz
   inflateEnd(&z);
   // Z_NEED_DICT and every error end here as well as an unfinished stream.
   if (result != Z_STREAM_END) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> TextInflater::Inflate(const std::uint8_t* data, std::size_t size) {
+  std::size_t inflated = 0;
+  std::optional<std::string> text =
+      InflateText(data, size, left_ < kLongestInflatedText ? left_ : kLongestInflatedText, inflated);
+  left_ -= inflated < left_ ? inflated : left_;
   return text;
 }
 

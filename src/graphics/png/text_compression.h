@@ -12,9 +12,23 @@ namespace vantrell {
 // stops at this length, which any real text keeps far below.
 constexpr std::size_t kLongestInflatedText = 4u << 20;
 
-// The complete inflated bytes, or nothing when the data is damaged, incomplete, asks for a
-// preset dictionary or inflates to more than kLongestInflatedText bytes.
-std::optional<std::string> InflateText(const std::uint8_t* data, std::size_t size);
+// All the compressed texts of one picture inflate at most this much together, or a file of
+// a few megabytes holding a thousand such texts would cost gigabytes and many seconds. Twice the
+// longest text: one text of that length still leaves as much to all the others.
+constexpr std::size_t kLongestTextPerPicture = 2 * kLongestInflatedText;
+
+// Inflates the compressed texts of one picture, each to at most kLongestInflatedText bytes
+// and all together to at most kLongestTextPerPicture. What a refused text inflated counts
+// too, so that the time spent is bounded as well as the text held.
+class TextInflater {
+ public:
+  // The complete inflated bytes, or nothing when the data is damaged, incomplete, asks for a
+  // preset dictionary or inflates to more than either bound leaves.
+  std::optional<std::string> Inflate(const std::uint8_t* data, std::size_t size);
+
+ private:
+  std::size_t left_ = kLongestTextPerPicture;
+};
 
 // The text as one zlib stream at the given level (0 to 9).
 std::string DeflateText(const std::string& text, int level);

@@ -12,6 +12,8 @@ HMODULE SystemModule(const char* dll);
 
 template <typename Function>
 class SystemFunction;
+template <typename Function>
+class SystemFunctionReplacement;
 
 template <typename Result, typename... Args>
 class SystemFunction<Result(WINAPI*)(Args...)> {
@@ -38,15 +40,18 @@ class SystemFunction<Result(WINAPI*)(Args...)> {
     }
   }
 
-  // Puts `replacement` in the function's place and returns what was there, so that a test
-  // can watch the calls; handing the old one back restores it.
+  // A replacement is put in and taken out only by a SystemFunctionReplacement, so none
+  // outlives the scope that made it.
+  template <typename>
+  friend class SystemFunctionReplacement;
+
+ private:
   Pointer Replace(Pointer replacement) {
     Pointer previous = Resolve();
     function_ = replacement;
     return previous;
   }
 
- private:
   Pointer Resolve() {
     if (!function_) {
       if (HMODULE module = SystemModule(dll_)) {
@@ -60,6 +65,27 @@ class SystemFunction<Result(WINAPI*)(Args...)> {
   const char* name_;
   Failure failure_{};
   Pointer function_ = nullptr;
+};
+
+// Puts `replacement` in a system function's place for as long as it lives, so that a test can
+// watch the calls; what was there before comes back when it goes.
+template <typename Function>
+class SystemFunctionReplacement {
+ public:
+  using Pointer = typename SystemFunction<Function>::Pointer;
+
+  SystemFunctionReplacement(SystemFunction<Function>& function, Pointer replacement)
+      : function_(function), original_(function.Replace(replacement)) {}
+  ~SystemFunctionReplacement() { function_.Replace(original_); }
+  SystemFunctionReplacement(const SystemFunctionReplacement&) = delete;
+  SystemFunctionReplacement& operator=(const SystemFunctionReplacement&) = delete;
+
+  // The function that was in place: the system's, or null when it cannot be found.
+  Pointer Original() const { return original_; }
+
+ private:
+  SystemFunction<Function>& function_;
+  Pointer original_;
 };
 
 }  // namespace vantrell

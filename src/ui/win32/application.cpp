@@ -110,7 +110,7 @@ void Application::HandleException(std::exception_ptr error) {
     text = "Unknown error";
   }
   if (errorBox_) {
-    errorBox_(text);
+    errorBox_(*this, text);
   } else {
     MessageBoxA(DialogOwner(), text.c_str(), title_.c_str(), MB_ICONSTOP | MB_OK);
   }

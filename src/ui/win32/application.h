@@ -60,7 +60,7 @@ class Application {
   // Shows an error that ended a command: through the error box the program installs,
   // or a plain message box until then.
   void HandleException(std::exception_ptr error);
-  using ErrorBox = std::function<void(const std::string& message)>;
+  using ErrorBox = std::function<void(Application& application, const std::string& message)>;
   void SetErrorBox(ErrorBox box) { errorBox_ = std::move(box); }
 
   // Cursor numbers to cursors: crDefault is the arrow; crHandPoint the program's own hand.

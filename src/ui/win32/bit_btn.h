@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "ui/win32/gdi.h"
+#include "graphics/win32/gdi.h"
 #include "ui/win32/win_control.h"
 
 namespace vantrell {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "graphics/win32/dib_surface.h"
 #include "platform/exception.h"
-#include "ui/win32/bgra_section.h"
 #include "ui/win32/key_colour_draw.h"
 #include "ui/win32/picture_pixels.h"
 
@@ -86,7 +86,7 @@ std::unique_ptr<TBitmap> TBitmap::ResizedBitmap(int width, int height, bool with
   GdiObject<HBITMAP> resized = CreateBitmapOf(ResamplePixels(pixels, width, height));
   if (!resized) throw Exception("Out of system resources");
   auto copy = std::make_unique<TBitmap>();
-  copy->SetHandle(resized.Release());
+  copy->SetHandle(std::move(resized));
   copy->transparentColour_ = transparentColour_;
   copy->SetTransparentFlag(TransparentFlag());
   return copy;
@@ -101,17 +101,17 @@ void TBitmap::LoadFromBitmapFile(std::span<const std::uint8_t> file) {
   std::memcpy(info.data(), file.data() + kFileHeaderSize, pixelOffset - kFileHeaderSize);
   const auto* description = reinterpret_cast<const BITMAPINFO*>(info.data());
   WindowDc screen(nullptr);
-  HBITMAP bitmap = CreateDIBitmap(screen.Get(), &description->bmiHeader, CBM_INIT, file.data() + pixelOffset,
-                                  description, DIB_RGB_COLORS);
+  GdiObject<HBITMAP> bitmap(CreateDIBitmap(screen.Get(), &description->bmiHeader, CBM_INIT,
+                                           file.data() + pixelOffset, description, DIB_RGB_COLORS));
   if (!bitmap) throw Exception("Out of system resources");
-  SetHandle(bitmap);
+  SetHandle(std::move(bitmap));
 }
 
-void TBitmap::SetHandle(HBITMAP bitmap) {
-  handle_.Reset(bitmap);
+void TBitmap::SetHandle(GdiObject<HBITMAP> bitmap) {
+  handle_ = std::move(bitmap);
   pixels_ = {};
   BITMAP description{};
-  if (bitmap && GetObjectA(bitmap, sizeof description, &description)) {
+  if (handle_ && GetObjectA(handle_.Get(), sizeof description, &description)) {
     width_ = description.bmWidth;
     height_ = description.bmHeight;
   } else {
@@ -128,7 +128,7 @@ void TBitmap::SetSize(int width, int height) {
     SelectedObject selected(memory.Get(), bitmap.Get());
     PatBlt(memory.Get(), 0, 0, width, height, WHITENESS);
   }
-  SetHandle(bitmap.Release());
+  SetHandle(std::move(bitmap));
 }
 
 void TBitmap::Draw(HDC dc, const RECT& rect) {
@@ -161,13 +161,14 @@ COLORREF TBitmap::TransparentColor() const {
 
 void TBitmap::SetPixelFormat32() {
   if (!handle_) return;
-  Bgra32Section section = CreateBgra32Section(width_, height_);
-  if (!section.bitmap) throw Exception("Out of system resources");
-  BITMAPINFO description = Bgra32Description(width_, -height_);
+  BitmapDescription description = RgbDescription(width_, -height_, 32);
+  DibSurface section(description);
+  if (!section.Handle()) throw Exception("Out of system resources");
   WindowDc screen(nullptr);
-  GetDIBits(screen.Get(), handle_.Get(), 0, UINT(height_), section.pixels.bits, &description, DIB_RGB_COLORS);
-  SetHandle(section.bitmap.Release());
-  pixels_ = section.pixels;
+  GetDIBits(screen.Get(), handle_.Get(), 0, UINT(height_), section.Bits(), AsBitmapInfo(description), DIB_RGB_COLORS);
+  const BgraView pixels = BgraViewOf(section);
+  SetHandle(std::move(section).TakeHandle());
+  pixels_ = pixels;
 }
 
 BgraView TBitmap::Pixels() const {
@@ -184,9 +185,9 @@ void TBitmap::SaveToClipboardFormat(UINT& format, HANDLE& data, HPALETTE& palett
 void TBitmap::LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE /*palette*/) {
   if (format != CF_BITMAP || !data) throw Exception("Unsupported clipboard format");
   // The clipboard keeps its own bitmap.
-  HANDLE copy = CopyImage(data, IMAGE_BITMAP, 0, 0, 0);
+  GdiObject<HBITMAP> copy(static_cast<HBITMAP>(CopyImage(data, IMAGE_BITMAP, 0, 0, 0)));
   if (!copy) throw Exception("Out of system resources");
-  SetHandle(static_cast<HBITMAP>(copy));
+  SetHandle(std::move(copy));
 }
 
 void RegisterBitmapPictureClass() {

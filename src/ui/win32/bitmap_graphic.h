@@ -12,7 +12,7 @@
 #include <span>
 
 #include "graphics/bgra_view.h"
-#include "ui/win32/gdi.h"
+#include "graphics/win32/gdi.h"
 #include "ui/win32/picture.h"
 
 namespace vantrell {
@@ -35,8 +35,8 @@ class TBitmap : public TGraphic {
   void LoadFromBitmapFile(std::span<const std::uint8_t> file);
 
   HBITMAP Handle() const { return handle_.Get(); }
-  // Takes ownership of `bitmap` (null empties the picture).
-  void SetHandle(HBITMAP bitmap);
+  // Null empties the picture.
+  void SetHandle(GdiObject<HBITMAP> bitmap);
   // A new bitmap compatible with the screen, filled white.
   void SetSize(int width, int height);
 

@@ -62,21 +62,19 @@ bool Edit::HandleCommand(WORD code) {
 }
 
 void Edit::ColorChanged() {
-  if (brush_) DeleteObject(brush_);
-  brush_ = nullptr;
+  brush_.Reset();
   Invalidate();
 }
 
 HBRUSH Edit::HandleControlColor(HDC dc) {
   // A read-only edit is drawn like any other field here, in its own colour.
   if (!brush_ || brushColor_ != Color()) {
-    if (brush_) DeleteObject(brush_);
     brushColor_ = Color();
-    brush_ = CreateSolidBrush(ColorToRgb(Color()));
+    brush_.Reset(CreateSolidBrush(ColorToRgb(Color())));
   }
   SetTextColor(dc, ColorToRgb(GetFont().Color()));
   SetBkColor(dc, ColorToRgb(Color()));
-  return brush_;
+  return brush_.Get();
 }
 
 bool Edit::SetProperty(const DefProperty& property) {

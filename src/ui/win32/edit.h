@@ -1,5 +1,6 @@
 #pragma once
 // Edit: the platform's single-line edit field.
+#include "graphics/win32/gdi.h"
 #include "ui/win32/win_control.h"
 
 namespace vantrell {
@@ -34,7 +35,7 @@ class Edit : public WinControl {
   bool readOnly_ = false;
   bool autoSelect_ = true;
   bool settingText_ = false;
-  HBRUSH brush_ = nullptr;
+  GdiObject<HBRUSH> brush_;
   TColor brushColor_ = 0;
 };
 

@@ -7,13 +7,13 @@ namespace vantrell {
 void Font::SetAttributes(const FontAttributes& attributes) {
   if (attributes == attributes_) return;
   attributes_ = attributes;
-  handle_.reset();
+  handle_.Reset();
 }
 
 bool Font::SetDpi(int dpi) {
   if (dpi == dpi_) return false;
   dpi_ = dpi;
-  handle_.reset();
+  handle_.Reset();
   return true;
 }
 
@@ -28,12 +28,9 @@ HFONT Font::Handle() const {
     logFont.lfCharSet = static_cast<BYTE>(attributes_.charset);
     logFont.lfQuality = DEFAULT_QUALITY;
     std::strncpy(logFont.lfFaceName, attributes_.name.c_str(), LF_FACESIZE - 1);
-    HFONT font = CreateFontIndirectA(&logFont);
-    handle_.reset(font, [](HFONT f) {
-      if (f) DeleteObject(f);
-    });
+    handle_.Reset(CreateFontIndirectA(&logFont));
   }
-  return handle_.get();
+  return handle_.Get();
 }
 
 }  // namespace vantrell

@@ -2,9 +2,9 @@
 // A control's font: its attributes and, created on demand, the GDI font for them.
 #include <windows.h>
 
-#include <memory>
 #include <string>
 
+#include "graphics/win32/gdi.h"
 #include "ui/dpi_scaling.h"
 #include "ui/win32/colors.h"
 
@@ -40,7 +40,7 @@ class Font {
  private:
   FontAttributes attributes_;
   int dpi_ = kDesignDpi;
-  mutable std::shared_ptr<std::remove_pointer_t<HFONT>> handle_;
+  mutable GdiObject<HFONT> handle_;
 };
 
 }  // namespace vantrell

@@ -1,6 +1,6 @@
 #include "ui/win32/key_colour_draw.h"
 
-#include "ui/win32/gdi.h"
+#include "graphics/win32/gdi.h"
 
 namespace vantrell {
 

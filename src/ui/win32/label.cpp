@@ -1,7 +1,7 @@
 #include "ui/win32/label.h"
 
+#include "graphics/win32/gdi.h"
 #include "ui/property_values.h"
-#include "ui/win32/gdi.h"
 #include "ui/win32/win_control.h"
 
 namespace vantrell {
@@ -75,10 +75,9 @@ void Label::DoDrawText(HDC dc, RECT& rect, UINT flags) {
 }
 
 Bounds Label::MeasuredSize() {
-  HDC screen = GetDC(nullptr);
+  WindowDc screen(nullptr);
   RECT rect{0, 0, wordWrap_ ? Width() : 0, 0};
-  DoDrawText(screen, rect, DrawTextFlags() | DT_CALCRECT);
-  ReleaseDC(nullptr, screen);
+  DoDrawText(screen.Get(), rect, DrawTextFlags() | DT_CALCRECT);
   return {0, 0, rect.right, rect.bottom};
 }
 
@@ -95,9 +94,8 @@ void Label::AdjustBounds() {
 void Label::Paint(HDC dc) {
   RECT client{0, 0, Width(), Height()};
   if (!transparent_) {
-    HBRUSH brush = CreateSolidBrush(ColorToRgb(Color()));
-    FillRect(dc, &client, brush);
-    DeleteObject(brush);
+    GdiObject<HBRUSH> brush(CreateSolidBrush(ColorToRgb(Color())));
+    FillRect(dc, &client, brush.Get());
   }
   UINT flags = DrawTextFlags();
   if (layout_ != TextLayout::Top) {

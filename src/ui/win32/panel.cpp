@@ -1,5 +1,6 @@
 #include "ui/win32/panel.h"
 
+#include "graphics/win32/gdi.h"
 #include "ui/property_values.h"
 
 namespace vantrell {
@@ -30,19 +31,17 @@ void DrawBevel(HDC dc, RECT& rect, Bevel bevel, int width) {
   COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
   COLORREF dark = GetSysColor(COLOR_BTNSHADOW);
   if (bevel == Bevel::Lowered) std::swap(light, dark);
+  GdiObject<HBRUSH> topLeft(CreateSolidBrush(light));
+  GdiObject<HBRUSH> bottomRight(CreateSolidBrush(dark));
   for (int i = 0; i < width; ++i) {
-    HBRUSH topLeft = CreateSolidBrush(light);
-    HBRUSH bottomRight = CreateSolidBrush(dark);
     RECT top{rect.left, rect.top, rect.right, rect.top + 1};
     RECT left{rect.left, rect.top, rect.left + 1, rect.bottom};
     RECT bottom{rect.left, rect.bottom - 1, rect.right, rect.bottom};
     RECT right{rect.right - 1, rect.top, rect.right, rect.bottom};
-    FillRect(dc, &top, topLeft);
-    FillRect(dc, &left, topLeft);
-    FillRect(dc, &bottom, bottomRight);
-    FillRect(dc, &right, bottomRight);
-    DeleteObject(topLeft);
-    DeleteObject(bottomRight);
+    FillRect(dc, &top, topLeft.Get());
+    FillRect(dc, &left, topLeft.Get());
+    FillRect(dc, &bottom, bottomRight.Get());
+    FillRect(dc, &right, bottomRight.Get());
     InflateRect(&rect, -1, -1);
   }
 }
@@ -55,7 +54,7 @@ void Panel::PaintBackground(HDC dc, const RECT& client) {
   DrawBevel(dc, rect, bevelOuter_, bevelWidth_);
   DrawBevel(dc, rect, bevelInner_, bevelWidth_);
   if (!Caption().empty()) {
-    SelectObject(dc, GetFont().Handle());
+    SelectedObject font(dc, GetFont().Handle());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ColorToRgb(GetFont().Color()));
     DrawTextA(dc, Caption().c_str(), -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

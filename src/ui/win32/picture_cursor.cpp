@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "graphics/win32/gdi.h"
 #include "ui/dpi_scaling.h"
 #include "ui/picture_scale.h"
 #include "ui/win32/application.h"
@@ -13,17 +14,15 @@ namespace {
 // The width the resource is drawn at. LoadCursor would not tell: it sizes a cursor to the
 // system's scale (Wine at 144 dpi hands out the 32-pixel cursor stretched to 48).
 int DrawnWidth(HINSTANCE module, int id) {
-  HANDLE cursor = LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_CURSOR, 0, 0, 0);
+  const OwnedCursor cursor(static_cast<HCURSOR>(LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_CURSOR, 0, 0, 0)));
   if (!cursor) return 0;
   ICONINFO info{};
-  BITMAP mask{};
-  if (GetIconInfo(static_cast<HCURSOR>(cursor), &info)) {
-    GetObjectA(info.hbmMask, sizeof mask, &mask);
-    if (info.hbmColor) DeleteObject(info.hbmColor);
-    DeleteObject(info.hbmMask);
-  }
-  DestroyCursor(static_cast<HCURSOR>(cursor));
-  return mask.bmWidth;
+  if (!GetIconInfo(cursor.Get(), &info)) return 0;
+  // The info's bitmaps are copies made for the caller.
+  const GdiObject<HBITMAP> mask(info.hbmMask), colour(info.hbmColor);
+  BITMAP size{};
+  GetObjectA(mask.Get(), sizeof size, &size);
+  return size.bmWidth;
 }
 
 }  // namespace

@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "ui/win32/application.h"
-#include "ui/win32/bgra_section.h"
+#include "graphics/win32/dib_surface.h"
 
 namespace vantrell {
 
@@ -12,10 +11,10 @@ BgraPixels ReadBitmapPixels(HBITMAP bitmap) {
   if (!bitmap || !GetObjectA(bitmap, sizeof header, &header) || header.bmWidth < 1 || header.bmHeight == 0) return {};
   BgraPixels pixels{header.bmWidth, header.bmHeight < 0 ? -header.bmHeight : header.bmHeight, {}};
   pixels.bytes.resize(std::size_t(pixels.width) * pixels.height * 4);
-  BITMAPINFO description = Bgra32Description(pixels.width, -pixels.height);
+  BitmapDescription description = RgbDescription(pixels.width, -pixels.height, 32);
   WindowDc screen(nullptr);
-  if (GetDIBits(screen.Get(), bitmap, 0, UINT(pixels.height), pixels.bytes.data(), &description, DIB_RGB_COLORS) !=
-      pixels.height) {
+  if (GetDIBits(screen.Get(), bitmap, 0, UINT(pixels.height), pixels.bytes.data(), AsBitmapInfo(description),
+                DIB_RGB_COLORS) != pixels.height) {
     return {};
   }
   return pixels;
@@ -23,10 +22,10 @@ BgraPixels ReadBitmapPixels(HBITMAP bitmap) {
 
 GdiObject<HBITMAP> CreateBitmapOf(const BgraPixels& pixels) {
   if (pixels.width < 1 || pixels.height < 1) return {};
-  Bgra32Section section = CreateBgra32Section(pixels.width, pixels.height);
-  if (!section.bitmap) return {};
-  std::memcpy(section.pixels.bits, pixels.bytes.data(), pixels.bytes.size());
-  return std::move(section.bitmap);
+  DibSurface section(RgbDescription(pixels.width, -pixels.height, 32));
+  if (!section.Handle()) return {};
+  std::memcpy(section.Bits(), pixels.bytes.data(), pixels.bytes.size());
+  return std::move(section).TakeHandle();
 }
 
 void MakeOpaque(BgraPixels& pixels) {

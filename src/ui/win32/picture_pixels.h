@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "graphics/win32/gdi.h"
 #include "ui/picture_resample.h"
-#include "ui/win32/gdi.h"
 
 namespace vantrell {
 

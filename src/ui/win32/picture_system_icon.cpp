@@ -5,25 +5,12 @@
 #include <map>
 #include <utility>
 
+#include "graphics/win32/gdi.h"
 #include "platform/win32/system_function.h"
 
 namespace vantrell {
 
 namespace {
-
-class OwnedIcon {
- public:
-  explicit OwnedIcon(HICON icon) : icon_(icon) {}
-  ~OwnedIcon() {
-    if (icon_) DestroyIcon(icon_);
-  }
-  OwnedIcon(const OwnedIcon&) = delete;
-  OwnedIcon& operator=(const OwnedIcon&) = delete;
-  HICON Get() const { return icon_; }
-
- private:
-  HICON icon_;
-};
 
 SystemFunction<HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, int, HICON*)> loadIconWithScaleDown{
     "comctl32.dll", "LoadIconWithScaleDown", E_NOTIMPL};

@@ -5,8 +5,8 @@
 #include "graphics/png/chunk_ihdr.h"
 #include "graphics/png/memory_stream.h"
 #include "graphics/png/png_errors.h"
+#include "graphics/win32/gdi.h"
 #include "ui/win32/bitmap_graphic.h"
-#include "ui/win32/gdi.h"
 
 namespace vantrell {
 

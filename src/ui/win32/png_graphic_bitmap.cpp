@@ -7,26 +7,24 @@
 #include "graphics/png/chunk_plte.h"
 #include "graphics/png/chunk_registry.h"
 #include "graphics/png/chunk_trns.h"
+#include "graphics/win32/dib_surface.h"
+#include "graphics/win32/gdi.h"
 #include "platform/exception.h"
-#include "ui/win32/bgra_section.h"
 #include "ui/win32/bitmap_graphic.h"
-#include "ui/win32/gdi.h"
 #include "ui/win32/png_graphic.h"
 
 namespace vantrell {
 
 namespace {
 
-BITMAPINFO* Info(BitmapDescription& description) { return reinterpret_cast<BITMAPINFO*>(&description); }
-
 // The fourth bytes of a 32-bit bitmap, top row first, into the alpha plane. A bitmap whose
 // fourth bytes are all 0 carries no opacity at all (a screen-format bitmap does not), and is
 // taken as opaque rather than as wholly see-through.
 void CopyOpacity(HDC dc, HBITMAP bitmap, TPngChunkIHDR& header) {
   const int width = int(header.Width()), height = int(header.Height());
-  BITMAPINFO description = Bgra32Description(width, height);  // bottom-up
+  BitmapDescription description = RgbDescription(width, height, 32);  // bottom-up
   std::vector<std::uint8_t> pixels(std::size_t(width) * height * 4);
-  GetDIBits(dc, bitmap, 0, UINT(height), pixels.data(), &description, DIB_RGB_COLORS);
+  GetDIBits(dc, bitmap, 0, UINT(height), pixels.data(), AsBitmapInfo(description), DIB_RGB_COLORS);
   std::uint8_t* alpha = header.AlphaPlane();
   bool anyOpacity = false;
   for (int y = 0; y < height; ++y) {
@@ -96,7 +94,7 @@ void PngGraphic::BuildFromBitmap(HBITMAP bitmap, bool transparent, COLORREF tran
   WindowDc screen(nullptr);
   MemoryDc memory(screen.Get());
   // For palette formats this also fills the colour table.
-  GetDIBits(memory.Get(), bitmap, 0, values.height, header.Surface()->Bits(), Info(header.Description()),
+  GetDIBits(memory.Get(), bitmap, 0, values.height, header.Surface()->Bits(), AsBitmapInfo(header.Description()),
             DIB_RGB_COLORS);
   if (palette) palette->SetCount(1 << p);
   if (p == 32) CopyOpacity(memory.Get(), bitmap, header);
@@ -113,12 +111,12 @@ void PngGraphic::BuildFromBitmap(HBITMAP bitmap, bool transparent, COLORREF tran
 void PngGraphic::AssignToBitmap(TBitmap& bitmap) const {
   if (!picture_.HeaderPresent()) throw Exception("Cannot assign a TPngPicture to a TBitmap");
   const TPngChunkIHDR& header = picture_.Header();
-  const auto* info = reinterpret_cast<const BITMAPINFO*>(&header.Description());
+  const auto* info = AsBitmapInfo(header.Description());
   WindowDc screen(nullptr);
-  HBITMAP made = CreateDIBitmap(screen.Get(), &info->bmiHeader, CBM_INIT, header.Surface()->Bits(), info,
-                                DIB_RGB_COLORS);
+  GdiObject<HBITMAP> made(
+      CreateDIBitmap(screen.Get(), &info->bmiHeader, CBM_INIT, header.Surface()->Bits(), info, DIB_RGB_COLORS));
   if (!made) throw Exception("Out of system resources");
-  bitmap.SetHandle(made);
+  bitmap.SetHandle(std::move(made));
 
   const PngTransparency mode = picture_.TransparencyMode();
   if (mode == PngTransparency::KeyColour) {

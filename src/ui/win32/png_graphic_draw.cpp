@@ -3,31 +3,24 @@
 #include "graphics/png/chunk_plte.h"
 #include "graphics/png/chunk_trns.h"
 #include "graphics/png/png_errors.h"
-#include "ui/win32/bgra_section.h"
-#include "ui/win32/gdi.h"
+#include "graphics/win32/dib_surface.h"
+#include "graphics/win32/gdi.h"
 #include "ui/win32/key_colour_draw.h"
 #include "ui/win32/png_graphic.h"
 
 namespace vantrell {
 
-namespace {
-
-const BITMAPINFO* Info(const BitmapDescription& description) {
-  return reinterpret_cast<const BITMAPINFO*>(&description);
-}
-
-}  // namespace
-
 void PngGraphic::DrawOpaque(HDC dc, const RECT& rect) const {
   const TPngChunkIHDR& header = picture_.Header();
   SetStretchBltMode(dc, COLORONCOLOR);
   StretchDIBits(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, 0, 0, int(header.Width()),
-                int(header.Height()), header.Surface()->Bits(), Info(header.Description()), DIB_RGB_COLORS, SRCCOPY);
+                int(header.Height()), header.Surface()->Bits(), AsBitmapInfo(header.Description()), DIB_RGB_COLORS,
+                SRCCOPY);
 }
 
 void PngGraphic::DrawKeyColour(HDC dc, const RECT& rect) const {
   const TPngChunkIHDR& header = picture_.Header();
-  const BITMAPINFO* info = Info(header.Description());
+  const BITMAPINFO* info = AsBitmapInfo(header.Description());
   GdiObject<HBITMAP> image(
       CreateDIBitmap(dc, &info->bmiHeader, CBM_INIT, header.Surface()->Bits(), info, DIB_RGB_COLORS));
   MemoryDc imageDc(dc);
@@ -72,14 +65,14 @@ void PngGraphic::DrawPerPixel(HDC dc, const RECT& rect) const {
 
   MemoryDc memory(nullptr);
   if (!memory) throw EPngOutMemory();
-  Bgra32Section section = CreateBgra32Section(area->width, area->height);
-  if (!section.bitmap) throw EPngOutMemory();
-  SelectedObject selected(memory.Get(), section.bitmap.Get());
+  DibSurface section(RgbDescription(area->width, -area->height, 32));
+  if (!section.Handle()) throw EPngOutMemory();
+  SelectedObject selected(memory.Get(), section.Handle());
 
   // The background the picture is blended over.
   BitBlt(memory.Get(), 0, 0, area->width, area->height, dc, area->left, area->top, SRCCOPY);
   GdiFlush();
-  if (!vantrell::DrawPerPixel(source, section.pixels)) throw EPngError(kPngNoSuchPaletteEntry);
+  if (!vantrell::DrawPerPixel(source, BgraViewOf(section))) throw EPngError(kPngNoSuchPaletteEntry);
   BitBlt(dc, area->left, area->top, area->width, area->height, memory.Get(), 0, 0, SRCCOPY);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/win32/screen_dpi.h"
 
+#include "graphics/win32/gdi.h"
 #include "platform/win32/system_function.h"
 #include "ui/dpi_scaling.h"
 
@@ -15,9 +16,8 @@ SystemFunction<HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*)> getDpiForMonitor("
 SystemFunction<UINT(WINAPI*)(HWND)> getDpiForWindow("user32.dll", "GetDpiForWindow", 0);
 
 int SystemDpi() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
-  if (screen) ReleaseDC(nullptr, screen);
+  WindowDc screen(nullptr);
+  const int dpi = screen ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
   return dpi > 0 ? dpi : kDesignDpi;
 }
 

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
+#include "graphics/win32/gdi.h"
 #include "ui/alignment.h"
 #include "ui/property_values.h"
 #include "ui/win32/application.h"
 #include "ui/win32/code_page_text.h"
 #include "ui/win32/form.h"
-#include "ui/win32/gdi.h"
 
 namespace vantrell {
 
@@ -143,11 +143,11 @@ Bounds WinControl::ClientBounds() {
 }
 
 void WinControl::AlignControls() {
+  std::vector<Align> kinds;
+  for (Control* child : children_) kinds.push_back(child->Visible() ? child->GetAlign() : Align::None);
   AlignmentArea remaining(AlignArea());
-  for (Align kind : kAlignOrder) {
-    for (Control* child : children_) {
-      if (child->GetAlign() == kind && child->Visible()) child->SetBounds(remaining.Place(kind, child->GetBounds()));
-    }
+  for (std::size_t i : AlignmentOrder(kinds)) {
+    children_[i]->SetBounds(remaining.Place(kinds[i], children_[i]->GetBounds()));
   }
 
   Bounds client = ClientBounds();
@@ -218,17 +218,16 @@ void WinControl::CaptionChanged() {
 void WinControl::ColorChanged() { Invalidate(); }
 
 void WinControl::PaintBackground(HDC dc, const RECT& client) {
-  HBRUSH brush = CreateSolidBrush(ColorToRgb(Color()));
-  FillRect(dc, &client, brush);
-  DeleteObject(brush);
+  GdiObject<HBRUSH> brush(CreateSolidBrush(ColorToRgb(Color())));
+  FillRect(dc, &client, brush.Get());
 }
 
 void WinControl::PaintWindow() {
-  PAINTSTRUCT paint;
-  HDC screen = BeginPaint(handle_, &paint);
+  PaintDc paint(handle_);
+  const HDC screen = paint.Get();
   RECT client;
   GetClientRect(handle_, &client);
-  const RECT& dirty = paint.rcPaint;
+  const RECT& dirty = paint.Dirty();
   const int width = dirty.right - dirty.left;
   const int height = dirty.bottom - dirty.top;
   if (width > 0 && height > 0) {
@@ -253,7 +252,6 @@ void WinControl::PaintWindow() {
     }
     BitBlt(screen, dirty.left, dirty.top, width, height, memory.Get(), dirty.left, dirty.top, SRCCOPY);
   }
-  EndPaint(handle_, &paint);
 }
 
 Control* WinControl::WindowlessChildAt(int x, int y) {

@@ -3,8 +3,8 @@
 // spell them.
 #include <string>
 
-#include "platform/memory/memory_registry.h"
 #include "store/app_paths.h"
+#include "support/memory_registry/memory_registry.h"
 
 namespace vantrell::test {
 

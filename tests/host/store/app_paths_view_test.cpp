@@ -116,7 +116,8 @@ TEST(AppPathsView, CreateDeleteAndRestoreChangeOnlyTheirView) {
 
 TEST(AppPathsView, TheCurrentUsersKeyIsMadeByTheFirstCreate) {
   MemoryRegistryApi api;
-  api.SeedKey(kHKeyCurrentUser, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion");
+  // The key above App Paths.
+  api.SeedKey(kHKeyCurrentUser, test::kAppPaths.substr(0, test::kAppPaths.rfind('\\')));
   std::vector<AppPathRow> rows;
   EXPECT_EQ(LoadAppPathRows(api, rows, AppPathsView::CurrentUser), AppPathsAccess::Unavailable);
   EXPECT_TRUE(rows.empty());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app_paths_seed.h"
+#include "platform/utf16_text.h"
 #include "store/key_handle.h"
 
 namespace vantrell {
@@ -90,7 +91,7 @@ TEST_F(KeyTreeDeleteTest, ARefusedStepPutsBackWhatWasRemoved) {
 TEST_F(KeyTreeDeleteTest, NamesOnlyTheUtf16CallsCanSpellAreDeletedAndPutBack) {
   MemoryRegistryApi& api = api_;
   const std::u16string odd = u"sub\xD800";
-  api.SeedKeyW(kHKeyLocalMachine, u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\tree.exe\\" + odd);
+  api.SeedKeyW(kHKeyLocalMachine, Utf16FromUtf8(EntryPath("tree.exe\\")) + odd);
   const KeySnapshot whole = Whole();
   ASSERT_EQ(whole.subKeys.size(), tree_.subKeys.size() + 1);
   api.FailNextCall(Kind::DeleteKeyW, LoggedPath(EntryPath("tree.exe")), reg::kAccessDenied);

@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory/memory_registry.h"
+#include "host/store/app_paths_seed.h"
 #include "store/app_path_commands.h"
 #include "store/app_path_list.h"
 #include "store/app_paths.h"
+#include "support/memory_registry/memory_registry.h"
 
 namespace vantrell {
 namespace {
 
-const std::string kAppPaths = kAppPathsSubKey;
+using test::kAppPaths;
 const std::string kCyrillic = "\xD0\x96";       // Ж, two bytes, one unit
 const std::string kEmoji = "\xF0\x9F\x98\x80";  // 😀, four bytes, two units
 

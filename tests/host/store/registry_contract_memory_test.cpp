@@ -1,6 +1,6 @@
 #include "contract/registry_contract.h"
 #include "contract/registry_wide_contract.h"
-#include "platform/memory/memory_registry.h"
+#include "support/memory_registry/memory_registry.h"
 
 namespace vantrell::contract {
 

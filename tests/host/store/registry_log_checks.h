@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/memory/key_names.h"
-#include "platform/memory/memory_registry.h"
+#include "support/memory_registry/key_names.h"
+#include "support/memory_registry/memory_registry.h"
 
 namespace vantrell::test {
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "app_paths_seed.h"
-#include "platform/memory/memory_registry.h"
 #include "store/app_paths.h"
+#include "support/memory_registry/memory_registry.h"
 
 namespace vantrell {
 namespace {

@@ -54,6 +54,22 @@ TEST(Alignment, EachKindTakesAStripOffWhatIsStillFree) {
   for (const Case& c : cases) ExpectPlacements(area, c.children, c.name);
 }
 
+TEST(Alignment, KindsTakeTheirShareTopBottomLeftRightClientThenInChildOrder) {
+  using enum Align;
+  struct Case {
+    const char* name;
+    std::vector<Align> kinds;
+    std::vector<std::size_t> order;
+  } cases[] = {
+      {"a client child listed first goes last", {Client, Bottom, Top}, {2, 1, 0}},
+      {"every kind, listed backwards", {Client, Right, Left, Bottom, Top}, {4, 3, 2, 1, 0}},
+      {"children of one kind keep their order", {Top, Left, Top, Left, Top}, {0, 2, 4, 1, 3}},
+      {"none takes no share", {None, Top, None, Client}, {1, 3}},
+      {"no children", {}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AlignmentOrder(c.kinds), c.order) << c.name;
+}
+
 TEST(Bounds, ContainsTheLeftAndTopEdgesButNotTheRightAndBottom) {
   const Bounds b{10, 20, 30, 40};
   struct Case {

@@ -1,7 +1,6 @@
 #include "win/support/gui_test.h"
 
 #include "app/win32/program.h"
-#include "ui/win32/application.h"
 
 namespace vantrell::test {
 
@@ -14,16 +13,14 @@ std::vector<std::string>& ErrorBoxMessages() {
 
 }  // namespace
 
-void EnsureGuiApplication() {
-  static bool ready = false;
-  if (ready) return;
-  SetUpApplication(GetModuleHandleA(nullptr),
-                   [](const std::string& message) { ErrorBoxMessages().push_back(message); });
-  ready = true;
+Application& EnsureGuiApplication() {
+  static Application& application = SetUpApplication(
+      GetModuleHandleA(nullptr), [](Application&, const std::string& message) { ErrorBoxMessages().push_back(message); });
+  return application;
 }
 
 void PumpMessages() {
-  Application& application = Application::Instance();
+  Application& application = EnsureGuiApplication();
   for (int round = 0; round < 50; ++round) {
     MSG message;
     if (!PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {

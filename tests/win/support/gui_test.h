@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "ui/geometry.h"
+#include "ui/win32/application.h"
 
 namespace vantrell::test {
 
 // Sets the application up once, as the program does at start-up, except that it records what
-// the error box would show instead of showing it.
-void EnsureGuiApplication();
+// the error box would show instead of showing it; the application it set up.
+Application& EnsureGuiApplication();
 
 // Dispatches every waiting message, repeatedly, until nothing is left.
 void PumpMessages();

@@ -10,9 +10,8 @@
 namespace vantrell::test {
 
 void MainWindowFixture::SetUp() {
-  EnsureGuiApplication();
+  WindowFixture::SetUp();
   ClearAppPaths();
-  TakeErrorBoxMessages();
   registry_.Use(real_);
 }
 
@@ -20,7 +19,7 @@ void MainWindowFixture::TearDown() {
   // The window first: it may still point at the About box.
   form_.reset();
   about_.reset();
-  PumpMessages();
+  WindowFixture::TearDown();
 }
 
 TForm1& MainWindowFixture::Open(std::optional<FileLookup> files) {

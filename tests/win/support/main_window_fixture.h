@@ -12,21 +12,22 @@
 #include "app/win32/about_box.h"
 #include "app/win32/main_form.h"
 #include "host/store/app_paths_seed.h"
-#include "platform/memory/memory_registry.h"
 #include "platform/win32/win32_registry.h"
 #include "store/app_paths.h"
+#include "support/memory_registry/memory_registry.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/forwarding_registry.h"
+#include "win/support/window_fixture.h"
 
 namespace vantrell::test {
 
 // An entry's key path as the in-memory registry logs it.
 inline std::string LoggedEntryPath(const std::string& name) { return LoggedPath(EntryPath(name)); }
 
-class MainWindowFixture : public ::testing::Test {
+class MainWindowFixture : public WindowFixture {
  protected:
-  // Every test starts with an empty App Paths key of the real registry and no error box
-  // message left over.
+  // Every test starts with an empty App Paths key of the real registry, besides what every
+  // window test starts with.
   void SetUp() override;
   void TearDown() override;
 

@@ -18,18 +18,12 @@ void Put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
 
 }  // namespace
 
-PixelCanvas::PixelCanvas(int width, int height, COLORREF fill) : width_(width), height_(height) {
-  section_ = CreateBgra32Section(width, height);
-  dc_ = CreateCompatibleDC(nullptr);
-  if (!dc_ || !section_.bitmap) throw std::runtime_error("no canvas");
-  bits_ = reinterpret_cast<std::uint32_t*>(section_.pixels.bits);
-  previous_ = SelectObject(dc_, section_.bitmap.Get());
+PixelCanvas::PixelCanvas(int width, int height, COLORREF fill)
+    : width_(width), height_(height), section_(RgbDescription(width, -height, 32)), dc_(nullptr) {
+  if (!dc_ || !section_.Handle()) throw std::runtime_error("no canvas");
+  bits_ = reinterpret_cast<std::uint32_t*>(section_.Bits());
+  selected_ = SelectedObject(dc_.Get(), section_.Handle());
   Fill(fill);
-}
-
-PixelCanvas::~PixelCanvas() {
-  SelectObject(dc_, previous_);
-  DeleteDC(dc_);
 }
 
 void PixelCanvas::Fill(COLORREF colour) {
@@ -52,9 +46,8 @@ void PixelCanvas::SetPixelAt(int x, int y, COLORREF colour) {
 
 void PixelCanvas::CopyFromWindow(HWND window) {
   UpdateWindow(window);
-  HDC screen = GetDC(window);
-  BitBlt(dc_, 0, 0, width_, height_, screen, 0, 0, SRCCOPY);
-  ReleaseDC(window, screen);
+  WindowDc screen(window);
+  BitBlt(dc_.Get(), 0, 0, width_, height_, screen.Get(), 0, 0, SRCCOPY);
 }
 
 int PixelCanvas::Count(const RECT& area, const std::function<bool(COLORREF)>& test) const {

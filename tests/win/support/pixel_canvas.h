@@ -8,18 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "ui/win32/bgra_section.h"
+#include "graphics/win32/dib_surface.h"
+#include "graphics/win32/gdi.h"
 
 namespace vantrell::test {
 
 class PixelCanvas {
  public:
   PixelCanvas(int width, int height, COLORREF fill);
-  ~PixelCanvas();
-  PixelCanvas(const PixelCanvas&) = delete;
-  PixelCanvas& operator=(const PixelCanvas&) = delete;
 
-  HDC Dc() const { return dc_; }
+  HDC Dc() const { return dc_.Get(); }
   int Width() const { return width_; }
   int Height() const { return height_; }
   void Fill(COLORREF colour);
@@ -34,9 +32,9 @@ class PixelCanvas {
  private:
   int width_;
   int height_;
-  Bgra32Section section_;
-  HDC dc_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
+  DibSurface section_;
+  MemoryDc dc_;
+  SelectedObject selected_;
   std::uint32_t* bits_ = nullptr;
 };
 

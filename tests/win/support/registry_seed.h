@@ -9,8 +9,6 @@
 
 namespace vantrell::test {
 
-using vantrell::kAppPathsSubKey;
-
 // Removes every entry below App Paths (the key itself stays).
 void ClearAppPaths();
 // Creates App Paths\name (and missing keys along the way).

@@ -4,15 +4,13 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "ui/form_definition.h"
 #include "ui/win32/drop_down_button.h"
-#include "ui/win32/form.h"
 #include "win/support/gui_test.h"
 #include "win/support/pump_until.h"
+#include "win/support/window_fixture.h"
 
 namespace vantrell {
 namespace {
@@ -96,20 +94,18 @@ class ListWatcher {
   OpenedList seen_;
 };
 
-class DropDownButtonTest : public ::testing::Test {
+class DropDownButtonTest : public test::WindowFixture {
  protected:
   void SetUp() override {
-    test::EnsureGuiApplication();
-    form_ = std::make_unique<Form>();
-    form_->CreateFromDefinition(ParseDefinition("object Choices: TForm\n  ClientWidth = 400\n  ClientHeight = 300\nend\n"));
-    button_ = new DropDownButton(form_.get());
-    button_->SetParent(form_.get());
+    WindowFixture::SetUp();
+    Form& form = OpenDefinition("object Choices: TForm\n  ClientWidth = 400\n  ClientHeight = 300\nend\n");
+    button_ = new DropDownButton(&form);
+    button_->SetParent(&form);
     button_->SetBounds({40, 30, 200, 21});
     button_->SetItems(kItems);
     button_->SetItemIndex(1);
     button_->OnSelect = [this](Control&) { selections_.push_back(button_->ItemIndex()); };
-    form_->Show();
-    SetForegroundWindow(form_->Handle());
+    SetForegroundWindow(form.Handle());
     button_->SetFocus();
     test::PumpMessages();
   }
@@ -140,7 +136,6 @@ class DropDownButtonTest : public ::testing::Test {
     return watcher.Seen();
   }
 
-  std::unique_ptr<Form> form_;
   DropDownButton* button_ = nullptr;
   std::vector<int> selections_;
 };
@@ -214,11 +209,11 @@ TEST_F(DropDownButtonTest, EachWayOfOpeningOpensTheListOnceBelowTheButton) {
 
 TEST_F(DropDownButtonTest, OpensAboveTheButtonWhenTheScreenHasNoRoomBelow) {
   RECT form;
-  GetWindowRect(form_->Handle(), &form);
+  GetWindowRect(OwnWindow().Handle(), &form);
   RECT button;
   GetWindowRect(button_->Handle(), &button);
   const int screenBottom = GetSystemMetrics(SM_CYSCREEN);
-  SetWindowPos(form_->Handle(), nullptr, form.left, form.top + screenBottom - button.bottom - 5, 0, 0,
+  SetWindowPos(OwnWindow().Handle(), nullptr, form.left, form.top + screenBottom - button.bottom - 5, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER);
   test::PumpMessages();
   GetWindowRect(button_->Handle(), &button);

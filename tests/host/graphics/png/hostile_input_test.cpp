@@ -1,10 +1,12 @@
 // Files made to cost the reader memory: a compressed text that inflates far past any real
-// one, and a header that declares the largest image while carrying a row or two. The
-// reader must answer them holding little, whatever it decides.
+// one, many texts that do so together, and a header that declares the largest image while
+// carrying a row or two. The reader must answer them holding little, whatever it decides.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "graphics/png/chunk_text.h"
 #include "graphics/png/text_compression.h"
@@ -46,6 +48,40 @@ TEST(PngHostileInput, CompressedTextIsBounded) {
     EXPECT_EQ(picture.Chunks().ItemOfClass<TPngChunkzTXT>()->Text().size(), c.textKept) << c.inflatedBytes;
     // The text's growth holds at most its last two buffers at once.
     EXPECT_LT(PeakHeldBytes() - before, 2 * kLongestInflatedText + png.size()) << c.inflatedBytes;
+  }
+}
+
+// Many compressed texts, each within the bound of one, inflate together to far more than
+// any real picture carries. The picture keeps whole texts up to its own bound, in file
+// order, and empties those past it; a text refused as too long counts with what it
+// inflated, so that a file of such texts costs no more time than the bound either.
+TEST(PngHostileInput, CompressedTextsOfAPictureAreBoundedTogether) {
+  constexpr std::size_t kMiB = 1u << 20;
+  constexpr std::size_t kTooLong = kLongestInflatedText + 1;
+  struct Case {
+    const char* name;
+    std::vector<std::size_t> inflatedBytes;  // of each zTXt chunk, in file order
+    std::size_t textsKept;                   // the first ones, whole; the rest empty
+  } cases[] = {
+      {"up to the bound", {kLongestInflatedText, kLongestInflatedText - 1, 1}, 3},
+      {"one byte past it", {kLongestInflatedText, kLongestInflatedText, 1}, 2},
+      {"many small texts", std::vector<std::size_t>(40, kMiB), kLongestTextPerPicture / kMiB},
+      {"after refused texts", {kTooLong, kTooLong, 10}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<ExtraChunk> texts;
+    for (std::size_t bytes : c.inflatedBytes) {
+      texts.push_back({"zTXt", Concat({{'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 0}, Zlib(Bytes(bytes, 'a'), 9)})});
+    }
+    TPngPicture picture;
+    ASSERT_EQ(LoadError(picture, EncodeTestPng(RandomImage(1, 1, 8, 2, 1), false, texts)), "") << c.name;
+    std::vector<std::size_t> kept;
+    for (std::size_t i = 0; i < picture.Chunks().Count(); ++i) {
+      if (auto* text = dynamic_cast<TPngChunkzTXT*>(picture.Chunks().Item(i))) kept.push_back(text->Text().size());
+    }
+    std::vector<std::size_t> expected(c.inflatedBytes.size(), 0);
+    std::copy_n(c.inflatedBytes.begin(), c.textsKept, expected.begin());
+    EXPECT_EQ(kept, expected) << c.name;
   }
 }
 
