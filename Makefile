@@ -1,6 +1,8 @@
 # The two commands of the README: `make run` and `make test`. Both install what is
 # missing, configure and build first.
 JOBS ?= $(shell nproc)
+# Wine test sessions at once: each is a virtual screen and a Wine server with its programs.
+WINE_JOBS ?= $(shell n=$(JOBS); echo $$(( n < 4 ? n : 4 )))
 HOST := build/host
 WIN := build/win64
 
@@ -34,7 +36,7 @@ test-host: host
 
 test-win: win64
 	scripts/install-deps wine fonts xvfb
-	scripts/wine-session ctest --test-dir $(WIN) --output-on-failure
+	scripts/wine-session --share-boot ctest --test-dir $(WIN) --output-on-failure -j $(WINE_JOBS)
 
 screenshot: configure-win64
 	cmake --build $(WIN) --target vantrell -j $(JOBS)

@@ -128,14 +128,16 @@ CreateResult CreateAppPathEntry(RegistryApi& api, const std::string& typedName, 
   return {CreateOutcome::Written, std::move(change)};
 }
 
-SnapshotResult MeasureAppPathEntry(RegistryApi& api, const std::string& caption, AppPathsView view) {
+SnapshotResult MeasureAppPathEntry(RegistryApi& api, const std::string& caption, AppPathsView view,
+                                   const SnapshotBounds& bounds) {
   if (!NamesOneSubkey(caption)) return SnapshotResult::Taken;
   TRegistry registry(api);
   if (OpenAppPaths(registry, view) == AppPathsAccess::Unavailable) return SnapshotResult::Taken;
-  return ReadEntryState(api, registry.CurrentKey(), Utf16FromUtf8(caption), ViewFlags(view)).result;
+  return ReadEntryState(api, registry.CurrentKey(), Utf16FromUtf8(caption), ViewFlags(view), bounds).result;
 }
 
-DeleteResult DeleteAppPathEntry(RegistryApi& api, const std::string& caption, AppPathsView view) {
+DeleteResult DeleteAppPathEntry(RegistryApi& api, const std::string& caption, AppPathsView view,
+                                const SnapshotBounds& bounds) {
   if (!NamesOneSubkey(caption)) {
     return {DeleteOutcome::NotFound};
   }
@@ -151,7 +153,7 @@ DeleteResult DeleteAppPathEntry(RegistryApi& api, const std::string& caption, Ap
   }
   const std::u16string name = Utf16FromUtf8(caption);
   const std::uint32_t flags = ViewFlags(view);
-  const EntryState before = ReadEntryState(api, registry.CurrentKey(), name, flags);
+  const EntryState before = ReadEntryState(api, registry.CurrentKey(), name, flags, bounds);
   const KeySnapshot* whole = before.entry ? &*before.entry : nullptr;
   switch (DeleteKeyTree(api, registry.CurrentKey(), name, whole, flags)) {
     case TreeDeletion::Deleted:

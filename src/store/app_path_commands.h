@@ -59,11 +59,12 @@ struct DeleteResult {
 // How far the entry could be held whole right now, for a question asked before a Delete:
 // Taken when it could be, and also when it is not there (there is nothing to warn of).
 SnapshotResult MeasureAppPathEntry(RegistryApi& api, const std::string& caption,
-                                   AppPathsView view = AppPathsView::Machine);
+                                   AppPathsView view = AppPathsView::Machine, const SnapshotBounds& bounds = {});
 
 // Removes the entry named by the list row's caption, with all its values and subkeys, all or
 // nothing: the entry is read whole first, and a step the registry refuses puts back what was
 // removed. An entry too large to hold is deleted only once every key of it is found deletable.
-DeleteResult DeleteAppPathEntry(RegistryApi& api, const std::string& caption, AppPathsView view = AppPathsView::Machine);
+DeleteResult DeleteAppPathEntry(RegistryApi& api, const std::string& caption, AppPathsView view = AppPathsView::Machine,
+                                const SnapshotBounds& bounds = {});
 
 }  // namespace vantrell

@@ -10,7 +10,8 @@
 
 namespace vantrell {
 
-EntryState ReadEntryState(RegistryApi& api, RegKey appPaths, const std::u16string& name, std::uint32_t view) {
+EntryState ReadEntryState(RegistryApi& api, RegKey appPaths, const std::u16string& name, std::uint32_t view,
+                          const SnapshotBounds& bounds) {
   {
     KeyHandle probe(api);
     const RegStatus opened = api.OpenKeyExW(appPaths, name.c_str(), reg::kKeyRead | view, probe.Receive());
@@ -19,7 +20,7 @@ EntryState ReadEntryState(RegistryApi& api, RegKey appPaths, const std::u16strin
   }
   EntryState state;
   KeySnapshot entry;
-  state.result = TakeKeySnapshot(api, appPaths, name, entry, view);
+  state.result = TakeKeySnapshot(api, appPaths, name, entry, view, bounds);
   if (state.result == SnapshotResult::Taken) state.entry = std::move(entry);
   return state;
 }

@@ -23,7 +23,8 @@ struct EntryState {
 
 // Reads the entry named below the open App Paths key `appPaths`; a missing entry is a state
 // too (Taken, no entry).
-EntryState ReadEntryState(RegistryApi& api, RegKey appPaths, const std::u16string& name, std::uint32_t view);
+EntryState ReadEntryState(RegistryApi& api, RegKey appPaths, const std::u16string& name, std::uint32_t view,
+                          const SnapshotBounds& bounds = {});
 
 // The name of the entry below App Paths that the registry takes `name` for, spelt as it is
 // stored ("WORDPAD.EXE" for "wordpad.exe"); `name` itself when there is none.

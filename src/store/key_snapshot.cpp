@@ -18,10 +18,11 @@ std::size_t NameBytes(const std::u16string& name) { return name.size() * sizeof(
 
 class SnapshotReader {
  public:
-  SnapshotReader(RegistryApi& api, std::uint32_t view) : api_(api), view_(view) {}
+  SnapshotReader(RegistryApi& api, std::uint32_t view, const SnapshotBounds& bounds)
+      : api_(api), view_(view), bounds_(bounds) {}
 
   SnapshotResult ReadKey(RegKey base, const std::u16string& name, KeySnapshot& into) {
-    if (++keys_ > kSnapshotMaxKeys) {
+    if (++keys_ > bounds_.maxKeys) {
       return SnapshotResult::TooLarge;
     }
     KeyHandle key(api_);
@@ -108,11 +109,12 @@ class SnapshotReader {
 
   bool Charge(std::size_t bytes) {
     bytes_ += bytes;
-    return bytes_ <= kSnapshotMaxBytes;
+    return bytes_ <= bounds_.maxBytes;
   }
 
   RegistryApi& api_;
   std::uint32_t view_;
+  SnapshotBounds bounds_;
   std::size_t keys_ = 0;
   std::size_t bytes_ = 0;
 };
@@ -120,9 +122,9 @@ class SnapshotReader {
 }  // namespace
 
 SnapshotResult TakeKeySnapshot(RegistryApi& api, RegKey base, const std::u16string& name, KeySnapshot& snapshot,
-                               std::uint32_t view) {
+                               std::uint32_t view, const SnapshotBounds& bounds) {
   snapshot = KeySnapshot{};
-  const SnapshotResult result = SnapshotReader(api, view).ReadKey(base, name, snapshot);
+  const SnapshotResult result = SnapshotReader(api, view, bounds).ReadKey(base, name, snapshot);
   // Half a key is no way back: keep nothing rather than something that looks whole.
   if (result != SnapshotResult::Taken) {
     snapshot = KeySnapshot{};

@@ -31,9 +31,16 @@ struct KeySnapshot {
 inline constexpr std::size_t kSnapshotMaxKeys = 4096;
 inline constexpr std::size_t kSnapshotMaxBytes = 4 * 1024 * 1024;  // names and data
 
+// The bounds a snapshot is taken within: the program's own unless a test sets smaller ones, so
+// that it can reach them without seeding thousands of keys.
+struct SnapshotBounds {
+  std::size_t maxKeys = kSnapshotMaxKeys;
+  std::size_t maxBytes = kSnapshotMaxBytes;
+};
+
 enum class SnapshotResult {
   Taken,
-  TooLarge,    // past kSnapshotMaxKeys or kSnapshotMaxBytes
+  TooLarge,    // past the bounds' keys or bytes
   Unreadable,  // a key or value could not be read whole
 };
 
@@ -42,7 +49,7 @@ enum class SnapshotResult {
 // closes it again on every way out. A value that grows while it is read is read again. Past
 // a bound nothing more is read: the size of a value is asked for before its data.
 SnapshotResult TakeKeySnapshot(RegistryApi& api, RegKey base, const std::u16string& name, KeySnapshot& snapshot,
-                               std::uint32_t view = 0);
+                               std::uint32_t view = 0, const SnapshotBounds& bounds = {});
 
 // The bytes of the names and data the snapshot holds: what keeping it costs.
 std::size_t SnapshotBytes(const KeySnapshot& snapshot);

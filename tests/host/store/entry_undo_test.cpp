@@ -117,28 +117,35 @@ TEST_F(EntryUndoTest, AFailedWriteRemovesTheRestoredKeyAgain) {
   EXPECT_EQ(api_.OpenHandleCount(), 0u);
 }
 
-// Past the bounds the entry is deleted all the same, with nothing kept.
+// Past the bounds the entry is deleted all the same, with nothing kept. Small bounds stand in for
+// the program's 4,096 keys, which take seconds to seed; its bytes bound is cheap to reach.
 TEST_F(EntryUndoTest, AnEntryPastTheBoundsIsDeletedWithoutASnapshot) {
+  const SnapshotBounds program;
+  const SnapshotBounds fewKeys{8, kSnapshotMaxBytes};
+  const SnapshotBounds fewBytes{kSnapshotMaxKeys, 64};
   struct Case {
     const char* name;
+    SnapshotBounds bounds;
     std::size_t subKeys;    // besides the entry's own key
     std::size_t dataBytes;  // of one value named "v"
     SnapshotResult expected;
   };
   // The name "v" counts two bytes.
   const Case cases[] = {
-      {"keys at the bound", kSnapshotMaxKeys - 1, 0, SnapshotResult::Taken},
-      {"one key too many", kSnapshotMaxKeys, 0, SnapshotResult::TooLarge},
-      {"bytes at the bound", 0, kSnapshotMaxBytes - 2, SnapshotResult::Taken},
-      {"one byte too many", 0, kSnapshotMaxBytes - 1, SnapshotResult::TooLarge},
+      {"keys at the bound", fewKeys, fewKeys.maxKeys - 1, 0, SnapshotResult::Taken},
+      {"one key too many", fewKeys, fewKeys.maxKeys, 0, SnapshotResult::TooLarge},
+      {"bytes at the bound", fewBytes, 0, fewBytes.maxBytes - 2, SnapshotResult::Taken},
+      {"one byte too many", fewBytes, 0, fewBytes.maxBytes - 1, SnapshotResult::TooLarge},
+      {"bytes at the program's bound", program, 0, kSnapshotMaxBytes - 2, SnapshotResult::Taken},
+      {"one byte past the program's", program, 0, kSnapshotMaxBytes - 1, SnapshotResult::TooLarge},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     MemoryRegistryApi api;
     api.SeedValue(kHKeyLocalMachine, EntryPath("big.exe"), "v", reg::kTypeBinary, Bytes(c.dataBytes, 1));
     for (std::size_t i = 0; i < c.subKeys; ++i) api.SeedKey(kHKeyLocalMachine, EntryPath("big.exe\\k" + std::to_string(i)));
-    EXPECT_EQ(MeasureAppPathEntry(api, "big.exe"), c.expected);
-    const DeleteResult deleted = DeleteAppPathEntry(api, "big.exe");
+    EXPECT_EQ(MeasureAppPathEntry(api, "big.exe", AppPathsView::Machine, c.bounds), c.expected);
+    const DeleteResult deleted = DeleteAppPathEntry(api, "big.exe", AppPathsView::Machine, c.bounds);
     EXPECT_EQ(deleted.outcome, DeleteOutcome::Deleted);
     ASSERT_TRUE(deleted.change.has_value());
     EXPECT_EQ(deleted.change->held, c.expected);
