@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: bench_png_count %s PATH [scalar|sse2|ssse3|sse41|avx]\n", names.c_str());
     return 2;
   }
-  vantrell::LimitSimdLevel(level);
+  const vantrell::SimdLevelLimit limit(level);
   try {
     std::vector<PreparedPng> images = ReadSet(argv[2]);
     for (const PreparedPng& image : images) CountedDecode(decoder, image);

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/win32/owned_key.h"
 #include "store/app_paths.h"
 #include "support/app_paths_seed.h"
 
@@ -24,15 +25,13 @@ const std::string kAppPathsKey = std::string("HKEY_LOCAL_MACHINE\\") + vantrell:
 
 // Regedit opens at the key its own setting LastKey names, as it left it when last closed.
 bool OpenRegeditAtAppPaths() {
-  HKEY settings;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, kRegeditSettings, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &settings, nullptr) !=
-      ERROR_SUCCESS) {
+  vantrell::OwnedKey settings;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, kRegeditSettings, 0, nullptr, 0, KEY_SET_VALUE, nullptr, settings.Receive(),
+                      nullptr) != ERROR_SUCCESS) {
     return false;
   }
-  const LONG set = RegSetValueExA(settings, "LastKey", 0, REG_SZ, reinterpret_cast<const BYTE*>(kAppPathsKey.c_str()),
-                                  static_cast<DWORD>(kAppPathsKey.size() + 1));
-  RegCloseKey(settings);
-  return set == ERROR_SUCCESS;
+  return RegSetValueExA(settings.Get(), "LastKey", 0, REG_SZ, reinterpret_cast<const BYTE*>(kAppPathsKey.c_str()),
+                        static_cast<DWORD>(kAppPathsKey.size() + 1)) == ERROR_SUCCESS;
 }
 
 struct WindowSearch {

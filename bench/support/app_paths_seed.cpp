@@ -6,44 +6,43 @@
 #include <iterator>
 #include <string>
 
+#include "platform/win32/owned_key.h"
 #include "store/app_paths.h"
 
 namespace vantrell::bench {
 
 void SeedAppPaths(int count) {
-  HKEY appPaths;
-  RegCreateKeyExA(HKEY_LOCAL_MACHINE, kAppPathsSubKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &appPaths, nullptr);
+  OwnedKey appPaths;
+  RegCreateKeyExA(HKEY_LOCAL_MACHINE, kAppPathsSubKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, appPaths.Receive(),
+                  nullptr);
   for (int i = 0; i < count; ++i) {
     char name[32];
     std::snprintf(name, sizeof name, "bench%05d.exe", i);
-    HKEY entry;
-    RegCreateKeyExA(appPaths, name, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &entry, nullptr);
+    OwnedKey entry;
+    RegCreateKeyExA(appPaths.Get(), name, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, entry.Receive(), nullptr);
     std::string exe = std::string("C:\\Program Files\\Bench\\") + name;
     std::string folder = "C:\\Program Files\\Bench";
-    RegSetValueExA(entry, "", 0, REG_SZ, reinterpret_cast<const BYTE*>(exe.c_str()),
+    RegSetValueExA(entry.Get(), "", 0, REG_SZ, reinterpret_cast<const BYTE*>(exe.c_str()),
                    static_cast<DWORD>(exe.size() + 1));
-    RegSetValueExA(entry, "Path", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+    RegSetValueExA(entry.Get(), "Path", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
                    static_cast<DWORD>(folder.size() + 1));
-    RegCloseKey(entry);
   }
-  RegCloseKey(appPaths);
 }
 
 void ClearAppPaths() {
-  HKEY appPaths;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kAppPathsSubKey, 0, KEY_ALL_ACCESS, &appPaths) != ERROR_SUCCESS) return;
+  OwnedKey appPaths;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kAppPathsSubKey, 0, KEY_ALL_ACCESS, appPaths.Receive()) != ERROR_SUCCESS) return;
   char name[256];
   for (;;) {
     DWORD length = sizeof name;
-    if (RegEnumKeyExA(appPaths, 0, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-    RegDeleteKeyA(appPaths, name);
+    if (RegEnumKeyExA(appPaths.Get(), 0, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    RegDeleteKeyA(appPaths.Get(), name);
   }
-  RegCloseKey(appPaths);
 }
 
 std::size_t BareListLoad() {
-  HKEY appPaths;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kAppPathsSubKeyWide.data(), 0, KEY_READ, &appPaths) != ERROR_SUCCESS) {
+  OwnedKey appPaths;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kAppPathsSubKeyWide.data(), 0, KEY_READ, appPaths.Receive()) != ERROR_SUCCESS) {
     return 0;
   }
   static constexpr auto kExecutable = WidenAscii(kExecutableValueName);
@@ -53,16 +52,14 @@ std::size_t BareListLoad() {
   std::size_t bytes = 0;
   for (DWORD index = 0;; ++index) {
     DWORD length = std::size(name);
-    if (RegEnumKeyExW(appPaths, index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-    HKEY entry;
-    if (RegOpenKeyExW(appPaths, name, 0, KEY_QUERY_VALUE, &entry) != ERROR_SUCCESS) continue;
+    if (RegEnumKeyExW(appPaths.Get(), index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    OwnedKey entry;
+    if (RegOpenKeyExW(appPaths.Get(), name, 0, KEY_QUERY_VALUE, entry.Receive()) != ERROR_SUCCESS) continue;
     for (const wchar_t* value : {kExecutable.data(), kDependencyFolder.data()}) {
       DWORD size = sizeof data;
-      if (RegQueryValueExW(entry, value, nullptr, nullptr, data, &size) == ERROR_SUCCESS) bytes += size;
+      if (RegQueryValueExW(entry.Get(), value, nullptr, nullptr, data, &size) == ERROR_SUCCESS) bytes += size;
     }
-    RegCloseKey(entry);
   }
-  RegCloseKey(appPaths);
   return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/win32/owned_key.h"
 #include "store/app_paths.h"
 
 namespace vantrell::e2e {
@@ -12,27 +13,17 @@ const AppPathsPlace kUserAppPaths{HKEY_CURRENT_USER, kAppPathsSubKeyWide.data(),
 
 namespace {
 
-// An open key that closes itself.
-class Key {
- public:
-  Key(const AppPathsPlace& place, const std::wstring& path, bool create) {
-    const LSTATUS status = create ? RegCreateKeyExW(place.root, path.c_str(), 0, nullptr, 0,
-                                                    KEY_ALL_ACCESS | place.view, nullptr, &key_, nullptr)
-                                  : RegOpenKeyExW(place.root, path.c_str(), 0, KEY_READ | place.view, &key_);
-    if (status != ERROR_SUCCESS) key_ = nullptr;
-    if (create && !key_) throw std::runtime_error("cannot create a key below App Paths");
-  }
-  ~Key() {
-    if (key_) RegCloseKey(key_);
-  }
-  Key(const Key&) = delete;
-  Key& operator=(const Key&) = delete;
-
-  HKEY get() const { return key_; }
-
- private:
-  HKEY key_ = nullptr;
-};
+// Opens, or creates, a key below App Paths in the place's view; an empty owner when it cannot be
+// opened, and an error when it cannot be created.
+OwnedKey OpenKey(const AppPathsPlace& place, const std::wstring& path, bool create) {
+  OwnedKey key;
+  const LSTATUS status = create ? RegCreateKeyExW(place.root, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | place.view,
+                                                  nullptr, key.Receive(), nullptr)
+                                : RegOpenKeyExW(place.root, path.c_str(), 0, KEY_READ | place.view, key.Receive());
+  if (status != ERROR_SUCCESS) key.Release();
+  if (create && !key) throw std::runtime_error("cannot create a key below App Paths");
+  return key;
+}
 
 std::wstring Below(const AppPathsPlace& place, const std::wstring& entry) {
   return std::wstring(place.subKey) + L"\\" + entry;
@@ -40,8 +31,8 @@ std::wstring Below(const AppPathsPlace& place, const std::wstring& entry) {
 
 void SetValue(const AppPathsPlace& place, const std::wstring& entry, const std::wstring& valueName, DWORD type,
               const void* data, DWORD size) {
-  Key key(place, Below(place, entry), true);
-  if (RegSetValueExW(key.get(), valueName.c_str(), 0, type, static_cast<const BYTE*>(data), size) != ERROR_SUCCESS) {
+  const OwnedKey key = OpenKey(place, Below(place, entry), true);
+  if (RegSetValueExW(key.Get(), valueName.c_str(), 0, type, static_cast<const BYTE*>(data), size) != ERROR_SUCCESS) {
     throw std::runtime_error("cannot seed a value below App Paths");
   }
 }
@@ -49,8 +40,8 @@ void SetValue(const AppPathsPlace& place, const std::wstring& entry, const std::
 }  // namespace
 
 void ClearAppPaths(const AppPathsPlace& place) {
-  Key key(place, place.subKey, true);
-  RegDeleteTreeW(key.get(), nullptr);
+  const OwnedKey key = OpenKey(place, place.subKey, true);
+  RegDeleteTreeW(key.Get(), nullptr);
 }
 
 void RemoveAppPathsKey(const AppPathsPlace& place) {
@@ -71,12 +62,12 @@ void SeedNumber(const std::wstring& entry, const std::wstring& valueName, DWORD 
   SetValue(kMachineAppPaths, entry, valueName, REG_DWORD, &number, sizeof number);
 }
 
-void SeedKey(const std::wstring& entry) { Key key(kMachineAppPaths, Below(kMachineAppPaths, entry), true); }
+void SeedKey(const std::wstring& entry) { OpenKey(kMachineAppPaths, Below(kMachineAppPaths, entry), true); }
 
 bool EntryExists(const std::wstring& entry) { return EntryExists(kMachineAppPaths, entry); }
 
 bool EntryExists(const AppPathsPlace& place, const std::wstring& entry) {
-  return Key(place, Below(place, entry), false).get() != nullptr;
+  return static_cast<bool>(OpenKey(place, Below(place, entry), false));
 }
 
 std::optional<std::wstring> ReadString(const std::wstring& entry, const std::wstring& valueName) {
@@ -85,12 +76,12 @@ std::optional<std::wstring> ReadString(const std::wstring& entry, const std::wst
 
 std::optional<std::wstring> ReadString(const AppPathsPlace& place, const std::wstring& entry,
                                        const std::wstring& valueName) {
-  Key key(place, Below(place, entry), false);
-  if (!key.get()) return std::nullopt;
+  const OwnedKey key = OpenKey(place, Below(place, entry), false);
+  if (!key.Get()) return std::nullopt;
   wchar_t text[1024] = {};
   DWORD type = 0;
   DWORD size = sizeof text - sizeof(wchar_t);
-  if (RegQueryValueExW(key.get(), valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text), &size) !=
+  if (RegQueryValueExW(key.Get(), valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text), &size) !=
           ERROR_SUCCESS ||
       (type != REG_SZ && type != REG_EXPAND_SZ)) {
     return std::nullopt;
@@ -99,9 +90,9 @@ std::optional<std::wstring> ReadString(const AppPathsPlace& place, const std::ws
 }
 
 std::optional<DWORD> ValueType(const std::wstring& entry, const std::wstring& valueName) {
-  Key key(kMachineAppPaths, Below(kMachineAppPaths, entry), false);
+  const OwnedKey key = OpenKey(kMachineAppPaths, Below(kMachineAppPaths, entry), false);
   DWORD type = REG_NONE;
-  if (!key.get() || RegQueryValueExW(key.get(), valueName.c_str(), nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS) {
+  if (!key.Get() || RegQueryValueExW(key.Get(), valueName.c_str(), nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS) {
     return std::nullopt;
   }
   return type;
@@ -127,42 +118,40 @@ void ReadTree(HKEY key, RegistryTree& tree) {
     if (RegEnumKeyExW(key, index, name.data(), &nameLength, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
     RegistryTree& subKey = tree.subKeys.emplace_back();
     subKey.name.assign(name.data(), nameLength);
-    HKEY child = nullptr;
-    if (RegOpenKeyExW(key, subKey.name.c_str(), 0, KEY_READ, &child) != ERROR_SUCCESS) {
+    OwnedKey child;
+    if (RegOpenKeyExW(key, subKey.name.c_str(), 0, KEY_READ, child.Receive()) != ERROR_SUCCESS) {
       throw std::runtime_error("cannot read a subkey below App Paths");
     }
-    ReadTree(child, subKey);
-    RegCloseKey(child);
+    ReadTree(child.Get(), subKey);
   }
 }
 
 void WriteTree(HKEY parent, const RegistryTree& tree) {
-  HKEY key = nullptr;
-  if (RegCreateKeyExW(parent, tree.name.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+  OwnedKey key;
+  if (RegCreateKeyExW(parent, tree.name.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.Receive(), nullptr) !=
       ERROR_SUCCESS) {
     throw std::runtime_error("cannot create a key below App Paths");
   }
   for (const RegistryValue& value : tree.values) {
-    RegSetValueExW(key, value.name.c_str(), 0, value.type, value.data.data(), static_cast<DWORD>(value.data.size()));
+    RegSetValueExW(key.Get(), value.name.c_str(), 0, value.type, value.data.data(),
+                   static_cast<DWORD>(value.data.size()));
   }
-  for (const RegistryTree& subKey : tree.subKeys) WriteTree(key, subKey);
-  RegCloseKey(key);
+  for (const RegistryTree& subKey : tree.subKeys) WriteTree(key.Get(), subKey);
 }
 
 }  // namespace
 
 std::optional<RegistryTree> ReadEntryTree(const std::wstring& entry) {
-  Key key(kMachineAppPaths, Below(kMachineAppPaths, entry), false);
-  if (!key.get()) return std::nullopt;
+  const OwnedKey key = OpenKey(kMachineAppPaths, Below(kMachineAppPaths, entry), false);
+  if (!key.Get()) return std::nullopt;
   RegistryTree tree;
   tree.name = entry;
-  ReadTree(key.get(), tree);
+  ReadTree(key.Get(), tree);
   return tree;
 }
 
 void SeedTree(const RegistryTree& tree) {
-  Key appPaths(kMachineAppPaths, kMachineAppPaths.subKey, true);
-  WriteTree(appPaths.get(), tree);
+  WriteTree(OpenKey(kMachineAppPaths, kMachineAppPaths.subKey, true).Get(), tree);
 }
 
 std::vector<BYTE> TextData(const std::wstring& text) {
@@ -174,12 +163,12 @@ std::vector<std::wstring> EntryNames() { return EntryNames(kMachineAppPaths); }
 
 std::vector<std::wstring> EntryNames(const AppPathsPlace& place) {
   std::vector<std::wstring> names;
-  Key key(place, place.subKey, false);
-  if (!key.get()) return names;
+  const OwnedKey key = OpenKey(place, place.subKey, false);
+  if (!key.Get()) return names;
   wchar_t name[256];
   for (DWORD index = 0;; ++index) {
     DWORD length = 256;
-    if (RegEnumKeyExW(key.get(), index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    if (RegEnumKeyExW(key.Get(), index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
     names.emplace_back(name, length);
   }
   return names;

@@ -1,6 +1,7 @@
 #include "graphics/png/simd_level.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "graphics/png/x86_vector.h"
 
@@ -31,6 +32,8 @@ SimdLevel SupportedSimdLevel() {
 
 SimdLevel ActiveSimdLevel() { return std::min(SupportedSimdLevel(), g_limit); }
 
-void LimitSimdLevel(SimdLevel limit) { g_limit = limit; }
+SimdLevelLimit::SimdLevelLimit(SimdLevel limit) : previous_(std::exchange(g_limit, limit)) {}
+
+SimdLevelLimit::~SimdLevelLimit() { g_limit = previous_; }
 
 }  // namespace vantrell

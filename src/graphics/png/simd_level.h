@@ -13,11 +13,21 @@ constexpr SimdLevel kSimdLevels[] = {SimdLevel::kScalar, SimdLevel::kSse2, SimdL
 // What this CPU and build offer: kScalar off x86-64, at least kSse2 on it.
 SimdLevel SupportedSimdLevel();
 
-// The supported level, capped by LimitSimdLevel. Routines are picked from it once per image.
+// The supported level, capped by the innermost SimdLevelLimit. Routines are picked from it once
+// per image.
 SimdLevel ActiveSimdLevel();
 
-// Caps the level for the rest of the process (or until called again), so that every form
-// can be run and compared on one machine. kAvx removes the cap.
-void LimitSimdLevel(SimdLevel limit);
+// Caps the level while it lives, so that every form can be run and compared on one machine, and
+// puts back the cap it found when it goes. kAvx lifts the cap.
+class SimdLevelLimit {
+ public:
+  explicit SimdLevelLimit(SimdLevel limit);
+  ~SimdLevelLimit();
+  SimdLevelLimit(const SimdLevelLimit&) = delete;
+  SimdLevelLimit& operator=(const SimdLevelLimit&) = delete;
+
+ private:
+  SimdLevel previous_;
+};
 
 }  // namespace vantrell

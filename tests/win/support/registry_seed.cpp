@@ -2,16 +2,18 @@
 
 #include <stdexcept>
 
+#include "platform/win32/owned_key.h"
+
 namespace vantrell::test {
 
 namespace {
 
 std::string Below(const std::string& relativePath) { return std::string(kAppPathsSubKey) + "\\" + relativePath; }
 
-HKEY CreateOrThrow(const std::string& path) {
-  HKEY key = nullptr;
-  if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
-      ERROR_SUCCESS) {
+OwnedKey CreateOrThrow(const std::string& path) {
+  OwnedKey key;
+  if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.Receive(),
+                      nullptr) != ERROR_SUCCESS) {
     throw std::runtime_error("cannot create " + path);
   }
   return key;
@@ -29,28 +31,22 @@ void DeleteSubKeys(HKEY key) {
 }
 
 void DeleteTree(HKEY base, const char* path) {
-  HKEY key;
-  if (RegOpenKeyExA(base, path, 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS) {
-    DeleteSubKeys(key);
-    RegCloseKey(key);
+  {
+    OwnedKey key;
+    if (RegOpenKeyExA(base, path, 0, KEY_ALL_ACCESS, key.Receive()) == ERROR_SUCCESS) DeleteSubKeys(key.Get());
   }
   RegDeleteKeyA(base, path);
 }
 
 }  // namespace
 
-void ClearAppPaths() {
-  HKEY key = CreateOrThrow(kAppPathsSubKey);
-  DeleteSubKeys(key);
-  RegCloseKey(key);
-}
+void ClearAppPaths() { DeleteSubKeys(CreateOrThrow(kAppPathsSubKey).Get()); }
 
-void SeedKey(const std::string& relativePath) { RegCloseKey(CreateOrThrow(Below(relativePath))); }
+void SeedKey(const std::string& relativePath) { CreateOrThrow(Below(relativePath)); }
 
 void SeedValue(const std::string& relativePath, const char* valueName, DWORD type, const void* data, DWORD size) {
-  HKEY key = CreateOrThrow(Below(relativePath));
-  RegSetValueExA(key, valueName, 0, type, static_cast<const BYTE*>(data), size);
-  RegCloseKey(key);
+  const OwnedKey key = CreateOrThrow(Below(relativePath));
+  RegSetValueExA(key.Get(), valueName, 0, type, static_cast<const BYTE*>(data), size);
 }
 
 void SeedString(const std::string& relativePath, const char* valueName, const std::string& text, DWORD type) {
@@ -58,29 +54,25 @@ void SeedString(const std::string& relativePath, const char* valueName, const st
 }
 
 bool EntryExists(const std::string& relativePath) {
-  HKEY key;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, Below(relativePath).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
-  RegCloseKey(key);
-  return true;
+  OwnedKey key;
+  return RegOpenKeyExA(HKEY_LOCAL_MACHINE, Below(relativePath).c_str(), 0, KEY_READ, key.Receive()) == ERROR_SUCCESS;
 }
 
 void DeleteEntry(const std::string& name) {
-  HKEY key;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kAppPathsSubKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return;
-  DeleteTree(key, name.c_str());
-  RegCloseKey(key);
+  OwnedKey key;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kAppPathsSubKey, 0, KEY_ALL_ACCESS, key.Receive()) != ERROR_SUCCESS) return;
+  DeleteTree(key.Get(), name.c_str());
 }
 
 std::optional<std::string> RealValue(const std::string& entry, const char* valueName) {
-  HKEY appPaths = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kAppPathsSubKey, 0, KEY_READ, &appPaths) != ERROR_SUCCESS) {
+  OwnedKey appPaths;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kAppPathsSubKey, 0, KEY_READ, appPaths.Receive()) != ERROR_SUCCESS) {
     return std::nullopt;
   }
   char data[1024] = {};
   DWORD size = sizeof data;
   // Below App Paths, as the absolute path of a long name passes what the ANSI calls accept.
-  const LSTATUS status = RegGetValueA(appPaths, entry.c_str(), valueName, RRF_RT_REG_SZ, nullptr, data, &size);
-  RegCloseKey(appPaths);
+  const LSTATUS status = RegGetValueA(appPaths.Get(), entry.c_str(), valueName, RRF_RT_REG_SZ, nullptr, data, &size);
   if (status != ERROR_SUCCESS) return std::nullopt;
   return std::string(data);
 }

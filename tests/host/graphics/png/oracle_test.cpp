@@ -127,13 +127,6 @@ TEST(PngOracle, GammaTablesFollowEachValueWhetherItsCurveIsKeptOrNot) {
   }
 }
 
-// Sets the level for one scope, then lifts the cap again.
-class SimdLevelCap {
- public:
-  explicit SimdLevelCap(SimdLevel level) { LimitSimdLevel(level); }
-  ~SimdLevelCap() { LimitSimdLevel(SimdLevel::kAvx); }
-};
-
 TEST(PngOracle, EveryFilterAtEveryPixelSizeDecodesAsLibpngAtEverySimdLevel) {
   // One format per filter step (1, 2, 3, 4, 6, 8 bytes), plus a second of steps 2 and 4;
   // widths around the vector widths, so that whole blocks and leftover pixels both occur.
@@ -141,7 +134,7 @@ TEST(PngOracle, EveryFilterAtEveryPixelSizeDecodesAsLibpngAtEverySimdLevel) {
   int images = 0;
   for (SimdLevel level : kSimdLevels) {
     if (level > SupportedSimdLevel()) continue;
-    SimdLevelCap cap(level);
+    SimdLevelLimit cap(level);
     for (const Format& format : kSteps) {
       for (int filter = 0; filter < 5; ++filter) {
         for (std::uint32_t width : {1u, 5u, 6u, 11u, 40u}) {
@@ -183,7 +176,7 @@ TEST(PngOracle, FlatAreasDecodeAsLibpngDecodesThemAtEverySimdLevel) {
   constexpr Format kVectorSteps[] = {{0, 16}, {4, 8}, {2, 8}, {6, 8}, {4, 16}, {2, 16}, {6, 16}};  // steps 2 to 8
   for (SimdLevel level : kSimdLevels) {
     if (level > SupportedSimdLevel()) continue;
-    SimdLevelCap cap(level);
+    SimdLevelLimit cap(level);
     for (const Format& format : kVectorSteps) {
       for (std::uint32_t width : {20u, 71u, 130u}) {
         for (int filter : {4, kCycleFilters}) {  // Paeth on every row, then all five in turn
