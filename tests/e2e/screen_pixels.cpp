@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "graphics/win32/gdi.h"
+
 namespace vantrell::e2e {
 
 ScreenPixels::ScreenPixels(const RECT& screenRect)
     : width_(screenRect.right - screenRect.left),
       height_(screenRect.bottom - screenRect.top),
       pixels_(static_cast<size_t>(width_) * height_) {
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
+  const WindowDc screen(nullptr);
+  const MemoryDc memory(screen.Get());
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = width_;
@@ -17,15 +19,11 @@ ScreenPixels::ScreenPixels(const RECT& screenRect)
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width_, height_, screen, screenRect.left, screenRect.top, SRCCOPY);
+  const GdiObject<HBITMAP> bitmap(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  const SelectedObject selected(memory.Get(), bitmap.Get());
+  BitBlt(memory.Get(), 0, 0, width_, height_, screen.Get(), screenRect.left, screenRect.top, SRCCOPY);
   GdiFlush();
   std::copy_n(static_cast<const std::uint32_t*>(bits), pixels_.size(), pixels_.begin());
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
 }
 
 Rgb ScreenPixels::At(int x, int y) const {

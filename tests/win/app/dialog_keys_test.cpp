@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/win32/message_dialog.h"
+#include "graphics/win32/gdi.h"
 #include "ui/win32/bit_btn.h"
 #include "ui/win32/edit.h"
 #include "win/support/dialog_replies.h"
@@ -74,10 +75,8 @@ bool WearsDefaultRing(HWND button) {
   UpdateWindow(button);
   RECT client;
   GetClientRect(button, &client);
-  HDC dc = GetDC(button);
-  const COLORREF top = GetPixel(dc, client.right / 2, 0);
-  ReleaseDC(button, dc);
-  return top == GetSysColor(COLOR_WINDOWFRAME);
+  const WindowDc dc(button);
+  return GetPixel(dc.Get(), client.right / 2, 0) == GetSysColor(COLOR_WINDOWFRAME);
 }
 
 // Checks that of the named buttons exactly `expected` answers as the default and wears the ring,

@@ -8,6 +8,7 @@
 #include "controls/win32/combo_edit.h"
 #include "controls/win32/effect_label.h"
 #include "controls/win32/tv_edit.h"
+#include "graphics/win32/gdi.h"
 #include "win/app/scaling_fixture.h"
 #include "win/support/main_window_fixture.h"
 #include "win/support/pixel_canvas.h"
@@ -28,9 +29,7 @@ class MainWindowScalingTest : public test::MainWindowFixture {
 };
 
 TEST_F(MainWindowScalingTest, TheWindowTakesTheScaleOfItsScreen) {
-  HDC screen = GetDC(nullptr);
-  const int screenDpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
+  const int screenDpi = GetDeviceCaps(WindowDc(nullptr).Get(), LOGPIXELSY);
   // Else the session did not set the scale and every other check here proves nothing.
   ASSERT_EQ(screenDpi, test::SessionDpi());
   EXPECT_EQ(form_->ScreenDpi(), test::SessionDpi());
@@ -176,12 +175,12 @@ TEST_F(MainWindowScalingTest, TheTitlesShadowGrowsWithTheTitle) {
   ASSERT_GT(atDesign, 0);
   // The form's title measures 8 designed pixels more than its text, its shadow's room.
   const Bounds measured = title.MeasuredSize();
-  HDC screen = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(screen, title.GetFont().Handle());
   RECT text{0, 0, 0, 0};
-  DrawTextA(screen, title.Caption().c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
-  SelectObject(screen, old);
-  ReleaseDC(nullptr, screen);
+  {
+    const WindowDc screen(nullptr);
+    const SelectedObject font(screen.Get(), title.GetFont().Handle());
+    DrawTextA(screen.Get(), title.Caption().c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
+  }
   EXPECT_EQ(measured.height - text.bottom, Scaled(8));
   const double atScale = ShadowPerTextPixel(title);
   EXPECT_GT(atScale, atDesign * 0.8);

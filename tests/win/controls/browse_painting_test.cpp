@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "graphics/win32/gdi.h"
 #include "ui/win32/colors.h"
 #include "win/support/pixel_canvas.h"
 #include "win/controls/field_fixture.h"
@@ -26,13 +27,25 @@ class BrowsePaintingTest : public test::MainWindowFieldsTest {
     return canvas;
   }
 
+  // The glyph bitmap resource on a canvas of its size; none when it does not load.
+  static std::unique_ptr<test::PixelCanvas> Glyph(const char* resource) {
+    const GdiObject<HBITMAP> loaded(
+        static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), resource, IMAGE_BITMAP, 0, 0, 0)));
+    if (!loaded) return nullptr;
+    BITMAP header{};
+    GetObjectA(loaded.Get(), sizeof header, &header);
+    auto glyph = std::make_unique<test::PixelCanvas>(header.bmWidth, header.bmHeight, RGB(0, 0, 0));
+    const MemoryDc source(nullptr);
+    const SelectedObject selected(source.Get(), loaded.Get());
+    BitBlt(glyph->Dc(), 0, 0, header.bmWidth, header.bmHeight, source.Get(), 0, 0, SRCCOPY);
+    return glyph;
+  }
+
   static int TextWidth(WinControl& field, const std::string& text) {
-    HDC dc = GetDC(field.Handle());
-    HGDIOBJ previous = SelectObject(dc, field.GetFont().Handle());
+    const WindowDc dc(field.Handle());
+    const SelectedObject font(dc.Get(), field.GetFont().Handle());
     SIZE size{};
-    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, previous);
-    ReleaseDC(field.Handle(), dc);
+    GetTextExtentPoint32A(dc.Get(), text.c_str(), static_cast<int>(text.size()), &size);
     return size.cx;
   }
 };
@@ -75,12 +88,12 @@ TEST_F(BrowsePaintingTest, UnfocusedTextInAnyScriptIsDrawnAsItsOwnLetters) {
   InvalidateRect(field.Handle(), nullptr, TRUE);
   const auto screen = Screen(field.Handle());
 
-  HDC dc = GetDC(field.Handle());
-  HGDIOBJ previous = SelectObject(dc, field.GetFont().Handle());
   SIZE size{};
-  GetTextExtentPoint32W(dc, std::wstring(10, L'\x0416').c_str(), 10, &size);
-  SelectObject(dc, previous);
-  ReleaseDC(field.Handle(), dc);
+  {
+    const WindowDc dc(field.Handle());
+    const SelectedObject font(dc.Get(), field.GetFont().Handle());
+    GetTextExtentPoint32W(dc.Get(), std::wstring(10, L'\x0416').c_str(), 10, &size);
+  }
 
   const COLORREF background = ColorToRgb(field.Color());
   auto ink = [&](COLORREF pixel) { return pixel != background; };
@@ -98,19 +111,9 @@ TEST_F(BrowsePaintingTest, HeldDownTheButtonShowsTheRightHandImageOfItsGlyph) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.field);
     HWND button = Form().Get<TvCustomComboEdit>(c.field).Button().Handle();
-    HBITMAP loaded =
-        static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), c.glyphResource, IMAGE_BITMAP, 0, 0, 0));
-    ASSERT_NE(loaded, nullptr);
-    BITMAP header{};
-    GetObjectA(loaded, sizeof header, &header);
-    test::PixelCanvas glyph(header.bmWidth, header.bmHeight, RGB(0, 0, 0));
-    HDC source = CreateCompatibleDC(nullptr);
-    HGDIOBJ previous = SelectObject(source, loaded);
-    BitBlt(glyph.Dc(), 0, 0, header.bmWidth, header.bmHeight, source, 0, 0, SRCCOPY);
-    SelectObject(source, previous);
-    DeleteDC(source);
-    DeleteObject(loaded);
-    const int width = header.bmWidth / 3, height = header.bmHeight / 2;
+    const auto glyph = Glyph(c.glyphResource);
+    ASSERT_NE(glyph, nullptr);
+    const int width = glyph->Width() / 3, height = glyph->Height() / 2;
 
     const auto atRest = Screen(button);
     PostMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(atRest->Width() / 2, atRest->Height() / 2));
@@ -124,8 +127,8 @@ TEST_F(BrowsePaintingTest, HeldDownTheButtonShowsTheRightHandImageOfItsGlyph) {
     int compared = 0, middleAtRest = 0, rightWhileHeld = 0;
     for (int y = 1; y < std::min(height, atRest->Height() - top) - 1; ++y) {
       for (int x = 1; x < width - 1; ++x) {
-        const COLORREF middle = glyph.Pixel(width + x, y), right = glyph.Pixel(2 * width + x, y);
-        const bool opaque = glyph.Pixel(width + x, height + y) == 0 && glyph.Pixel(2 * width + x, height + y) == 0;
+        const COLORREF middle = glyph->Pixel(width + x, y), right = glyph->Pixel(2 * width + x, y);
+        const bool opaque = glyph->Pixel(width + x, height + y) == 0 && glyph->Pixel(2 * width + x, height + y) == 0;
         if (!opaque || middle == right) continue;
         ++compared;
         middleAtRest += atRest->Pixel(left + x, top + y) == middle;

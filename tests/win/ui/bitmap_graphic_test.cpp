@@ -2,6 +2,7 @@
 // stretched, see-through colour, 32-bit conversion and the clipboard format.
 #include <gtest/gtest.h>
 
+#include "graphics/win32/gdi.h"
 #include "platform/exception.h"
 #include "ui/win32/bitmap_graphic.h"
 #include "win/support/pixel_canvas.h"
@@ -130,8 +131,11 @@ TEST_F(BitmapGraphicTest, ClipboardFormatIsACopyOfTheBitmap) {
   EXPECT_NE(data, bitmap.Handle());
 
   TBitmap pasted;
-  pasted.LoadFromClipboardFormat(format, data, palette);
-  DeleteObject(data);
+  {
+    // The caller owns the format's bitmap; the pasted picture must not need it afterwards.
+    const GdiObject<HBITMAP> copy(static_cast<HBITMAP>(data));
+    pasted.LoadFromClipboardFormat(format, copy.Get(), palette);
+  }
   ASSERT_EQ(pasted.Width(), 4);
   PixelCanvas canvas(4, 3, kGrey);
   pasted.Draw(canvas.Dc(), {0, 0, 4, 3});

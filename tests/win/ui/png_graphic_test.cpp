@@ -7,6 +7,7 @@
 
 #include "graphics/png/chunk_ihdr.h"
 #include "graphics/png/png_errors.h"
+#include "graphics/win32/gdi.h"
 #include "ui/win32/bitmap_graphic.h"
 #include "ui/win32/png_graphic.h"
 #include "win/support/pixel_canvas.h"
@@ -266,8 +267,11 @@ TEST_F(PngGraphicTest, ClipboardFormatIsThePictureDrawnOverWhite) {
   ASSERT_NE(data, nullptr);
 
   PngGraphic pasted;
-  pasted.LoadFromClipboardFormat(format, data, palette);
-  DeleteObject(data);
+  {
+    // The caller owns the format's bitmap; the pasted picture must not need it afterwards.
+    const GdiObject<HBITMAP> copy(static_cast<HBITMAP>(data));
+    pasted.LoadFromClipboardFormat(format, copy.Get(), palette);
+  }
   EXPECT_EQ(pasted.Width(), 2);
   PixelCanvas canvas(2, 2, kBackground);
   pasted.Draw(canvas.Dc(), {0, 0, 2, 2});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/win32/message_dialog.h"
+#include "graphics/win32/gdi.h"
 #include "ui/dpi_scaling.h"
 #include "ui/win32/control.h"
 #include "ui/win32/picture_system_icon.h"
@@ -36,10 +37,10 @@ struct IconShape {
 IconShape ShapeOf(HICON icon) {
   ICONINFO info{};
   if (!GetIconInfo(icon, &info)) return {};
+  // The bitmaps are copies made for the caller.
+  const GdiObject<HBITMAP> maskCopy(info.hbmMask), colourCopy(info.hbmColor);
   BITMAP mask{};
-  GetObjectA(info.hbmMask, sizeof mask, &mask);
-  if (info.hbmColor) DeleteObject(info.hbmColor);
-  DeleteObject(info.hbmMask);
+  GetObjectA(maskCopy.Get(), sizeof mask, &mask);
   return {mask.bmWidth, int(info.xHotspot), int(info.yHotspot)};
 }
 
