@@ -9,17 +9,9 @@
 
 #include "ui/form_definition.h"
 #include "ui/win32/form.h"
+#include "win/support/defined_object.h"
 
 namespace vantrell::test {
-
-// The object of that name anywhere below `parent`; null when there is none.
-inline DefObject* FindDefinedObject(DefObject& parent, std::string_view name) {
-  for (DefObject& child : parent.children) {
-    if (child.name == name) return &child;
-    if (DefObject* found = FindDefinedObject(child, name)) return found;
-  }
-  return nullptr;
-}
 
 struct DefinitionFault {
   const char* control;

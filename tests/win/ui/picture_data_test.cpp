@@ -16,6 +16,7 @@
 #include "win/support/pixel_canvas.h"
 #include "win/ui/png_fixture.h"
 #include "win/support/gui_test.h"
+#include "win/support/defined_object.h"
 #include "win/support/window_fixture.h"
 
 namespace vantrell {
@@ -32,14 +33,6 @@ std::vector<std::uint8_t> RgbPng(int size) {
   test::PngLayout layout{size, size, 2, 8, {}, {}, {}};
   layout.rows.assign(std::size_t(size), std::vector<std::uint8_t>(std::size_t(size) * 3, 77));
   return test::EncodePng(layout);
-}
-
-const DefObject* FindObject(const DefObject& parent, const std::string& name) {
-  if (parent.name == name) return &parent;
-  for (const DefObject& child : parent.children) {
-    if (const DefObject* found = FindObject(child, name)) return found;
-  }
-  return nullptr;
 }
 
 using PictureDataTest = test::WindowFixture;
@@ -117,7 +110,7 @@ TEST_F(PictureDataTest, MainWindowArtworkDrawsWithSoftEdgesOverThePanel) {
   const DefObject form = ParseDefinition(LoadTextResource("FORM1"));
   constexpr COLORREF kPanel = RGB(185, 209, 234);
   for (const char* name : {"image2", "image3", "image4", "image5", "image6", "image7"}) {
-    const DefObject* object = FindObject(form, name);
+    const DefObject* object = test::FindDefinedObject(form, name);
     ASSERT_NE(object, nullptr) << name;
     Image image(nullptr);
     // The picture and how it is placed; events and hints need the form.

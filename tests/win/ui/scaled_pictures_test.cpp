@@ -18,23 +18,16 @@
 #include "win/ui/art_files.h"
 #include "win/support/gui_test.h"
 #include "win/support/pixel_canvas.h"
+#include "win/support/defined_object.h"
 #include "win/support/window_fixture.h"
 
 namespace vantrell {
 namespace {
 
-const DefObject* FindObject(const DefObject& parent, const std::string& name) {
-  if (parent.name == name) return &parent;
-  for (const DefObject& child : parent.children) {
-    if (const DefObject* found = FindObject(child, name)) return found;
-  }
-  return nullptr;
-}
-
 // The Picture.Data of a control of one of the program's window definitions.
 std::vector<std::uint8_t> DefinedPictureData(const std::string& resource, const std::string& control) {
   const DefObject form = ParseDefinition(LoadTextResource(resource));
-  const DefObject* object = FindObject(form, control);
+  const DefObject* object = test::FindDefinedObject(form, control);
   if (object) {
     for (const DefProperty& property : object->properties) {
       if (property.name == "Picture.Data") return property.value.bytes;
