@@ -117,17 +117,25 @@ POINT FramePoint(HWND window, LRESULT area) {
   throw std::runtime_error("the window has no such part of its frame");
 }
 
+HWND OpenFileDialog(const ProgramProcess& program) {
+  for (HWND window : program.OtherWindows()) {
+    if (ClassOf(window) == kDialogClass && GetDlgItem(window, kFileNameBox)) return window;
+  }
+  return nullptr;
+}
+
 HWND WaitForFileDialog(const ProgramProcess& program) {
   HWND dialog = nullptr;
-  const testing::AssertionResult open = WaitFor(
+  testing::AssertionResult open = WaitFor(
       [&] {
-        for (HWND window : program.OtherWindows()) {
-          if (ClassOf(window) == kDialogClass && GetDlgItem(window, kFileNameBox)) dialog = window;
-        }
+        dialog = OpenFileDialog(program);
         return dialog && ThreadFocus(dialog) && IsChild(GetDlgItem(dialog, kFileNameBox), ThreadFocus(dialog));
       },
       "the file dialog to open with the focus in its name box");
-  if (!open) ADD_FAILURE() << open.message();
+  if (!open) {
+    open << (dialog ? "; the dialog was open, its focus elsewhere" : "; no file dialog was open");
+    ADD_FAILURE() << open.message();
+  }
   return open ? dialog : nullptr;
 }
 

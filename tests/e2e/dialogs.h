@@ -26,6 +26,8 @@ std::wstring ErrorBoxText(const ProgramProcess& program);
 // the title bar), HTCLOSE or HTBOTTOMRIGHT; throws when there is none.
 POINT FramePoint(HWND window, LRESULT area);
 
+// The program's open file dialog, or null while it has none.
+HWND OpenFileDialog(const ProgramProcess& program);
 // The open file dialog, waited for until its name box has the focus; null when it does not come.
 HWND WaitForFileDialog(const ProgramProcess& program);
 // Types `path` into the open file dialog's name box and presses Enter.

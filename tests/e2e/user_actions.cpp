@@ -19,6 +19,10 @@ namespace vantrell::e2e {
 namespace {
 
 constexpr int kMaxKeysPerFolder = 30;
+// How many times Alt+Down is pressed, each with its share of a step's deadline, before the browse
+// field is taken to open no dialog; a share long enough that a dialog still opening is not given
+// a second Alt+Down.
+constexpr int kBrowseKeyPresses = 2;
 
 std::wstring SelectedFolder(HANDLE process, HWND tree) {
   const std::vector<std::wstring> path = TreeSelectionPath(process, tree);
@@ -107,7 +111,17 @@ void ChooseExecutableByKeys(const MainWindowView& main, const std::wstring& path
   const ProgramProcess& program = main.Program();
   main.ClickField(Field::Executable);
   RequireFocusIn(program, main.FieldWindow(Field::Executable), "the executable field");
-  PressKeys({VK_MENU, VK_DOWN});
+  // Wine takes the modifier keys from the X server when a window gains the X focus, which on a
+  // busy machine can come after the test's Alt went down: the field then sees a plain Down. As a
+  // person would, the test presses Alt+Down again while no dialog came of it.
+  for (int press = 0; press < kBrowseKeyPresses; ++press) {
+    PressKeys({VK_MENU, VK_DOWN});
+    if (WaitFor([&] { return OpenFileDialog(program) != nullptr; }, "the file dialog",
+                kDefaultWaitMs / kBrowseKeyPresses)) {
+      break;
+    }
+    RequireFocusIn(program, main.FieldWindow(Field::Executable), "the executable field");
+  }
   ChooseFileInOpenDialog(program, path);
   Require(main.WaitForFieldText(Field::Executable, path), "the chosen file did not reach the field");
 }
