@@ -122,7 +122,10 @@ void TForm1::SetTheLineFocuse() {
 }
 
 void TForm1::lv1Click(Control&) { SetTheLineFocuse(); }
-void TForm1::lv1DblClick(Control&) { SetTheLineFocuse(); }
+void TForm1::lv1DblClick(Control&) {
+  SetTheLineFocuse();
+  ShowDetails();
+}
 void TForm1::lv1KeyDown(Control&) { SetTheLineFocuse(); }
 void TForm1::lv1KeyUp(Control&) { SetTheLineFocuse(); }
 

@@ -52,6 +52,9 @@ class TForm1 : public Form {
   // Delete), in the view it was made in, and reloads when that view is shown. Refused without
   // writing when another program changed the entry since.
   void UndoLastChange();
+  // Alt+Enter, or a double-click on a row: the dialog of every value and subkey of the selected
+  // entry, in which OK writes the shell's values edited there as one change for Ctrl+Z.
+  void ShowDetails();
   // Makes the view the one the list and every command act on: reloads the list and clears the
   // fields. The program starts on the machine's and remembers no choice between runs.
   void ShowView(AppPathsView view);

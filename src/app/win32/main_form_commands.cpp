@@ -96,6 +96,7 @@ void TForm1::AddKeyCommands() {
   keyCommands_.Add(0, VK_F5, click(controls_.image5));
   keyCommands_.Add(0, VK_F1, click(controls_.image7));
   keyCommands_.Add(FCONTROL, 'Z', [this] { UndoLastChange(); });
+  keyCommands_.Add(FALT, VK_RETURN, [this] { ShowDetails(); });
   AddViewKeys();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/win32/system_message_font.h"
 #include "graphics/win32/gdi.h"
 #include "platform/exception.h"
 #include "ui/win32/application.h"
@@ -18,22 +19,6 @@ namespace {
 // A word wider than the wrap width (a long entry name) is broken as an edit control breaks it,
 // or the dialog would grow past the screen.
 constexpr UINT kMessageTextFlags = DT_EXPANDTABS | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX;
-
-// The system's message font as designed at 96 dpi: the system gives it at its own scale, and
-// the dialog's font scales it to the screen the dialog is on.
-FontAttributes MessageFont() {
-  NONCLIENTMETRICSA metrics{};
-  metrics.cbSize = sizeof metrics;
-  FontAttributes font;
-  if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return font;
-  const LOGFONTA& message = metrics.lfMessageFont;
-  font.name = message.lfFaceName;
-  font.height = MulDiv(message.lfHeight, kDesignDpi, DpiOfMonitor(nullptr));
-  font.style = (message.lfWeight >= FW_BOLD ? fsBold : 0u) | (message.lfItalic ? fsItalic : 0u) |
-               (message.lfUnderline ? fsUnderline : 0u) | (message.lfStrikeOut ? fsStrikeOut : 0u);
-  font.charset = message.lfCharSet;
-  return font;
-}
 
 int SingleLineWidth(HDC dc, const std::string& text) {
   RECT rect{0, 0, 0, 0};
@@ -81,7 +66,7 @@ MessageDialog::MessageDialog(const std::string& message, MessageDialogType type,
   SetCaption(std::string(MessageDialogCaption(type)));
   SetBorderStyle(BorderStyle::Dialog);
   SetPosition(FormPosition::ScreenCenter);
-  SetFont(MessageFont());
+  SetFont(SystemMessageFont());
   AdoptScreenDpi();
   Measure();
   AddButtons(buttons);

@@ -1,11 +1,13 @@
 #include "ui/win32/standard_controls.h"
 
 #include "ui/win32/bitmap_graphic.h"
+#include "ui/win32/check_box.h"
 #include "ui/win32/control_classes.h"
 #include "ui/win32/edit.h"
 #include "ui/win32/image.h"
 #include "ui/win32/label.h"
 #include "ui/win32/list_view.h"
+#include "ui/win32/memo.h"
 #include "ui/win32/panel.h"
 #include "ui/win32/png_graphic.h"
 #include "ui/win32/status_bar.h"
@@ -22,6 +24,8 @@ void RegisterStandardControls() {
   RegisterControlClassOf<ListView>("TvListView");
   RegisterControlClassOf<StatusBar>("TvStatusBar");
   RegisterControlClassOf<Edit>("TEdit");
+  RegisterControlClassOf<Memo>("TMemo");
+  RegisterControlClassOf<CheckBox>("TCheckBox");
   // The picture classes that window definitions store pictures as.
   RegisterBitmapPictureClass();
   RegisterPngPictureClass();
