@@ -69,6 +69,13 @@ void LongNameQuestionStaysOnTheScreen(Session& session);
 void ExitPictureEndsTheProgram(Session& session);
 void EveryDialogIsOwnedByTheWindowActiveWhenItOpened(Session& session);
 
+// The details of an entry: every value and subkey, and the shell's values edited.
+void AltEnterListsEveryValueAndSubkeyAsSeeded(Session& session);
+void DoubleClickOpensTheDetailsAndEscWritesNothing(Session& session);
+void UseUrlAndProtocolsAreWrittenWithTheirTypes(Session& session);
+void ABadDropTargetIsRefusedAndNothingWritten(Session& session);
+void CtrlZUndoesTheWholeDetailsEditInOneStep(Session& session);
+
 // The browse fields.
 void LongPathsShowOnOneLineInTheBrowseFields(Session& session);
 void BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs(Session& session);

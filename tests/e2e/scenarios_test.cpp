@@ -64,6 +64,11 @@ const Scenario kScenarios[] = {
     {"EveryDialogIsOwnedByTheWindowActiveWhenItOpened", &EveryDialogIsOwnedByTheWindowActiveWhenItOpened},
     {"LongPathsShowOnOneLineInTheBrowseFields", &LongPathsShowOnOneLineInTheBrowseFields},
     {"BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs", &BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs},
+    {"AltEnterListsEveryValueAndSubkeyAsSeeded", &AltEnterListsEveryValueAndSubkeyAsSeeded},
+    {"DoubleClickOpensTheDetailsAndEscWritesNothing", &DoubleClickOpensTheDetailsAndEscWritesNothing},
+    {"UseUrlAndProtocolsAreWrittenWithTheirTypes", &UseUrlAndProtocolsAreWrittenWithTheirTypes},
+    {"ABadDropTargetIsRefusedAndNothingWritten", &ABadDropTargetIsRefusedAndNothingWritten},
+    {"CtrlZUndoesTheWholeDetailsEditInOneStep", &CtrlZUndoesTheWholeDetailsEditInOneStep},
 };
 
 class EndToEnd : public testing::TestWithParam<Scenario> {};
