@@ -3,6 +3,7 @@
 // with their types, refusing a drop target that is no class identifier, writing nothing on Esc,
 // and undone whole by one Ctrl+Z.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,27 @@ void AltEnterListsEveryValueAndSubkeyAsSeeded(Session& session) {
     EXPECT_TRUE(Contains(values, line)) << testing::PrintToString(line) << " in " << testing::PrintToString(values);
   }
   EXPECT_FALSE(details.Checked(kUseUrlBox));
+
+  // Each editor says what it writes in its hint.
+  const auto shownTip = [&] {
+    for (HWND window : main.Program().OtherWindows()) {
+      if (ClassOf(window) == TOOLTIPS_CLASSW) return CurrentTipText(main.Program().Handle(), window);
+    }
+    return std::wstring();
+  };
+  const struct {
+    HWND control;
+    const wchar_t* hint;
+  } kHints[] = {
+      {details.Button(kUseUrlBox), L"On writes UseUrl as REG_DWORD 1; off removes it"},
+      {details.Field(kDropTargetField), L"Such as {00000000-0000-0000-0000-000000000000}; empty removes the value"},
+      {details.Button(L"OK"), L"Write what was changed (Enter)"},
+  };
+  for (const auto& hint : kHints) {
+    const RECT bounds = ScreenRectOf(hint.control);
+    MovePointerTo({bounds.left + 6, (bounds.top + bounds.bottom) / 2});
+    EXPECT_TRUE(WaitFor([&] { return shownTip() == hint.hint; }, "the hint")) << testing::PrintToString(shownTip());
+  }
   PressKey(VK_ESCAPE);
   EXPECT_TRUE(main.Program().WaitUntilClosed(details.window));
 }
@@ -141,9 +163,16 @@ void DoubleClickOpensTheDetailsAndEscWritesNothing(Session& session) {
   // The double-click still fills the fields, as a click does.
   EXPECT_EQ(main.FieldText(Field::Executable), L"C:\\Tools\\tool.exe");
 
-  // Everything edited, then Esc: nothing reaches the registry.
-  ClickAt(CentreOf(ScreenRectOf(details.Button(kUseUrlBox))));
-  Require(WaitFor([&] { return details.Checked(kUseUrlBox); }, "the Use URL box on"));
+  // Everything edited, then Esc: nothing reaches the registry. Tab goes from the values to the
+  // first check box, Space turns it on, Shift+Tab goes back.
+  HWND values = ChildrenOf(details.window, L"Edit").at(0);
+  Require(WaitFor([&] { return FocusedWindow(main.Program()) == values; }, "the focus in the values first"));
+  PressKey(VK_TAB);
+  Require(WaitFor([&] { return FocusedWindow(main.Program()) == details.Button(kUseUrlBox); }, "Tab to Use URL"));
+  PressKey(VK_SPACE);
+  Require(WaitFor([&] { return details.Checked(kUseUrlBox); }, "the Use URL box on by Space"));
+  PressKeys({VK_SHIFT, VK_TAB});
+  Require(WaitFor([&] { return FocusedWindow(main.Program()) == values; }, "Shift+Tab back to the values"));
   TypeIntoField(main.Program(), details.Field(kProtocolsField), L"http");
   PressKey(VK_ESCAPE);
   ASSERT_TRUE(main.Program().WaitUntilClosed(details.window));

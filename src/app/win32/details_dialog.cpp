@@ -1,5 +1,8 @@
 #include "app/win32/details_dialog.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "app/win32/message_dialog.h"
 #include "app/win32/system_message_font.h"
 #include "platform/utf16_text.h"

@@ -9,7 +9,6 @@
 #include "ui/win32/bit_btn.h"
 #include "ui/win32/code_page_text.h"
 #include "ui/win32/picture_system_icon.h"
-#include "ui/win32/screen_dpi.h"
 
 namespace vantrell {
 
