@@ -117,13 +117,7 @@ CreateResult CreateAppPathEntry(RegistryApi& api, const std::string& typedName, 
   if (change.held == SnapshotResult::Taken) {
     TRegistry reading(api);
     OpenAppPaths(reading, view);
-    EntryState after = ReadEntryState(api, reading.CurrentKey(), name, flags);
-    // Gone again already: another program was quicker, and there is nothing to undo.
-    change.held = after.result == SnapshotResult::Taken && !after.entry ? SnapshotResult::Unreadable : after.result;
-    if (change.held == SnapshotResult::Taken) {
-      change.before = before.entry;
-      change.after = std::move(after.entry);
-    }
+    HoldChange(change, before.entry, ReadEntryState(api, reading.CurrentKey(), name, flags));
   }
   return {CreateOutcome::Written, std::move(change)};
 }

@@ -37,6 +37,13 @@ std::size_t ChangeBytes(const EntryChange& change) {
   return (change.before ? SnapshotBytes(*change.before) : 0) + (change.after ? SnapshotBytes(*change.after) : 0);
 }
 
+void HoldChange(EntryChange& change, std::optional<KeySnapshot> before, EntryState after) {
+  change.held = after.result == SnapshotResult::Taken && !after.entry ? SnapshotResult::Unreadable : after.result;
+  if (change.held != SnapshotResult::Taken) return;
+  change.before = std::move(before);
+  change.after = std::move(after.entry);
+}
+
 namespace {
 
 // Writes or removes each value of the key whose data in `from` is not that of `to`.

@@ -45,6 +45,11 @@ struct EntryChange {
 // What holding the change costs.
 std::size_t ChangeBytes(const EntryChange& change);
 
+// Completes a change whose entry could be held before (`before`, none for a new entry) with the
+// entry as it stands after (`after`). An entry already gone again (another program was quicker)
+// leaves nothing to undo: the change is then not held.
+void HoldChange(EntryChange& change, std::optional<KeySnapshot> before, EntryState after);
+
 enum class UndoOutcome {
   Undone,
   ChangedSince,         // the entry is not as the change left it: nothing written

@@ -64,14 +64,8 @@ DetailsWrite WriteEntryDetails(RegistryApi& api, const EntryDetails& details, co
   if (!WriteValuesOf(api, appPaths, name, details.entry, changed, flags, putBack)) {
     return {putBack ? DetailsOutcome::Refused : DetailsOutcome::Partial};
   }
-  EntryChange change{ChangeKind::Overwritten, details.view, name, SnapshotResult::Taken};
-  EntryState after = ReadEntryState(api, appPaths, name, flags);
-  // Gone again already: another program was quicker, and there is nothing to undo.
-  change.held = after.result == SnapshotResult::Taken && !after.entry ? SnapshotResult::Unreadable : after.result;
-  if (change.held == SnapshotResult::Taken) {
-    change.before = details.entry;
-    change.after = std::move(after.entry);
-  }
+  EntryChange change{ChangeKind::Overwritten, details.view, name};
+  HoldChange(change, details.entry, ReadEntryState(api, appPaths, name, flags));
   return {DetailsOutcome::Written, ShellValuesCheck::Valid, std::move(change)};
 }
 
