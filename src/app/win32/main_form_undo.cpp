@@ -1,9 +1,11 @@
 // Undo of this run's changes: each Create, overwrite and Delete is kept whole, newest last, and
 // Ctrl+Z makes the entry what it was before the newest one, then before the one before.
+#include <algorithm>
 #include <string>
 
 #include "app/win32/main_form.h"
 #include "platform/utf16_text.h"
+#include "store/change_step.h"
 #include "store/entry_change.h"
 
 namespace vantrell {
@@ -58,11 +60,16 @@ std::string TForm1::KeepForUndo(std::optional<EntryChange> change) {
 }
 
 void TForm1::UndoLastChange() {
-  const EntryChange* change = undo_.Newest();
-  if (!change) {
+  ChangeStep* step = undo_.Newest();
+  if (!step) {
     SetStatusText(kNothingToUndo);
     return;
   }
+  if (step->size() > 1) {
+    UndoSeveralChanges(*step);
+    return;
+  }
+  const EntryChange* change = &step->front();
   const AppPathsView where = change->view;
   const std::string what = Noun(change->kind) + Utf8FromUtf16(change->name) + InView(where);
   if (change->held != SnapshotResult::Taken) {
@@ -79,6 +86,31 @@ void TForm1::UndoLastChange() {
   }
   if (where == view_) LoadValuesAndKeys();
   SetStatusText(outcome == UndoOutcome::Undone ? "Undone: " + what : "Could not undo " + what + ": " + Why(outcome));
+}
+
+void TForm1::UndoSeveralChanges(ChangeStep& step) {
+  const AppPathsView where = step.front().view;
+  const std::size_t count = step.size();
+  const std::string what = Noun(step.front().kind) + std::to_string(count) + " entries" + InView(where);
+  const UndoOutcome outcome = UndoChangeStep(registry_, step);
+  // What is left of the step: the changes that could not be held, and those a failing undo did not reach.
+  const std::size_t left = step.size();
+  const bool heldLeft = std::any_of(step.begin(), step.end(),
+                                    [](const EntryChange& change) { return change.held == SnapshotResult::Taken; });
+  // As for one change: a step that can be tried again stays, once the cause is gone.
+  const bool retry = heldLeft && (outcome == UndoOutcome::Refused || outcome == UndoOutcome::ReadOnly ||
+                                  outcome == UndoOutcome::AppPathsUnavailable);
+  if (!retry) undo_.DropNewest();
+  if (where == view_) LoadValuesAndKeys();
+  if (outcome != UndoOutcome::Undone) {
+    const std::string undone = left < count ? " (" + std::to_string(count - left) + " of them are back)" : "";
+    const std::string why =
+        outcome == UndoOutcome::ChangedSince ? "one of them was changed by another program since" : Why(outcome);
+    SetStatusText("Could not undo " + what + ": " + why + undone);
+    return;
+  }
+  const std::string notBack = left > 0 ? " (" + std::to_string(left) + " of them could not be kept, and are not back)" : "";
+  SetStatusText("Undone: " + what + notBack);
 }
 
 }  // namespace vantrell
