@@ -331,12 +331,17 @@ LRESULT ListView::CustomDraw(NMLVCUSTOMDRAW& draw) {
 }
 
 HFONT ListView::RemarkFont() {
-  const Font& shown = GetFont();
-  FontAttributes italic = shown.Attributes();
-  italic.style |= fsItalic;
-  remarkFont_.SetAttributes(italic);
-  remarkFont_.SetDpi(shown.Dpi());
-  return remarkFont_.Handle();
+  const HFONT shown = GetFont().Handle();
+  if (remarkFont_ && remarkFontOf_ == shown) return remarkFont_.Get();
+  LOGFONTA italic{};
+  GetObjectA(shown, sizeof italic, &italic);
+  italic.lfItalic = TRUE;
+  // Unsmoothed: a slanted face smoothed at the list's size comes out so faint that it reads
+  // like the grey of a note.
+  italic.lfQuality = NONANTIALIASED_QUALITY;
+  remarkFont_.Reset(CreateFontIndirectA(&italic));
+  remarkFontOf_ = shown;
+  return remarkFont_.Get();
 }
 
 std::string ListView::TipOf(int row) const {

@@ -68,7 +68,7 @@ class ListView : public WinControl {
   void ShowSortArrow();
   // Rows with a note are drawn in the system's grey text colour, rows with a remark in italic.
   LRESULT CustomDraw(NMLVCUSTOMDRAW& draw);
-  // The list's font in italic, at the list's scale.
+  // The list's font in italic, made again when the list's font changes (as with the scale).
   HFONT RemarkFont();
   // The row's note and remark, as its tooltip shows them; empty when it has neither.
   std::string TipOf(int row) const;
@@ -91,7 +91,8 @@ class ListView : public WinControl {
   int lastClientWidth_ = -1;  // the client width the columns were last sized for
   bool sizingColumns_ = false;
   RowTooltip noteTip_;
-  Font remarkFont_;
+  GdiObject<HFONT> remarkFont_;
+  HFONT remarkFontOf_ = nullptr;  // the list's font remarkFont_ was made from
   HGDIOBJ fontBeforeRemark_ = nullptr;  // while a row with a remark is drawn
 };
 
