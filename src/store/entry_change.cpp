@@ -112,7 +112,8 @@ namespace {
 
 // Opens App Paths for the change's undo and reads the entry as it stands in `now`; what stops
 // the undo, if anything.
-std::optional<UndoOutcome> StartUndo(RegistryApi& api, TRegistry& registry, const EntryChange& change, EntryState& now) {
+std::optional<UndoOutcome> StartUndo(RegistryApi& api, TRegistry& registry, const EntryChange& change,
+                                     EntryState& now) {
   const AppPathsAccess access = OpenAppPaths(registry, change.view);
   if (access != AppPathsAccess::Full) {
     return access == AppPathsAccess::ReadOnly ? UndoOutcome::ReadOnly : UndoOutcome::AppPathsUnavailable;

@@ -23,9 +23,11 @@ std::string OfThem(std::size_t count, const char* one, const char* several) {
 
 // What the question adds for the entries that Ctrl+Z could not bring back.
 std::string UndoWarnings(const std::vector<SnapshotResult>& measured) {
-  const auto tooLarge = static_cast<std::size_t>(std::count(measured.begin(), measured.end(), SnapshotResult::TooLarge));
-  const auto unreadable =
-      static_cast<std::size_t>(std::count(measured.begin(), measured.end(), SnapshotResult::Unreadable));
+  const auto counted = [&measured](SnapshotResult result) {
+    return static_cast<std::size_t>(std::count(measured.begin(), measured.end(), result));
+  };
+  const std::size_t tooLarge = counted(SnapshotResult::TooLarge);
+  const std::size_t unreadable = counted(SnapshotResult::Unreadable);
   std::string warnings;
   if (tooLarge > 0) {
     warnings += "\n\n" + OfThem(tooLarge, "is too large to be kept for Ctrl+Z: its deletion cannot be undone.",

@@ -43,6 +43,9 @@ std::string Why(UndoOutcome outcome) {
   return "the registry refused a change, nothing was undone";
 }
 
+// "1 of them is", "2 of them are".
+std::string OfThem(std::size_t count) { return std::to_string(count) + " of them " + (count == 1 ? "is" : "are"); }
+
 std::string NotHeld(SnapshotResult held) {
   return held == SnapshotResult::TooLarge ? "it was too large to be kept" : "it could not be read whole";
 }
@@ -103,13 +106,18 @@ void TForm1::UndoSeveralChanges(ChangeStep& step) {
   if (!retry) undo_.DropNewest();
   if (where == view_) LoadValuesAndKeys();
   if (outcome != UndoOutcome::Undone) {
-    const std::string undone = left < count ? " (" + std::to_string(count - left) + " of them are back)" : "";
+    const std::size_t back = count - left;
+    const std::string undone = back == 0 ? "" : " (" + OfThem(back) + " back)";
     const std::string why =
         outcome == UndoOutcome::ChangedSince ? "one of them was changed by another program since" : Why(outcome);
     SetStatusText("Could not undo " + what + ": " + why + undone);
     return;
   }
-  const std::string notBack = left > 0 ? " (" + std::to_string(left) + " of them could not be kept, and are not back)" : "";
+  if (left == count) {
+    SetStatusText("Could not undo " + what + ": none of them could be kept whole");
+    return;
+  }
+  const std::string notBack = left == 0 ? "" : " (" + OfThem(left) + " not back: too large or unreadable to be kept)";
   SetStatusText("Undone: " + what + notBack);
 }
 

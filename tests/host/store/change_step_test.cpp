@@ -67,7 +67,8 @@ TEST(ChangeStepTest, AnEntryChangedSinceStopsTheWholeStepBeforeAnythingIsWritten
     void (*change)(MemoryRegistryApi& api);
   };
   const Since cases[] = {
-      {"made again", [](MemoryRegistryApi& api) { api.SeedString(kHKeyLocalMachine, EntryPath("c.exe"), "", "C:\\new"); }},
+      {"made again",
+       [](MemoryRegistryApi& api) { api.SeedString(kHKeyLocalMachine, EntryPath("c.exe"), "", "C:\\new"); }},
       {"made again in other letters",
        [](MemoryRegistryApi& api) { api.SeedKey(kHKeyLocalMachine, EntryPath("B.EXE")); }},
   };

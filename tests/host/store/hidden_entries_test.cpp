@@ -28,7 +28,10 @@ struct MatchCase {
 const MatchCase kMatches[] = {
     {"the same name", {"a.exe", "b.exe"}, {"b.exe"}, {false, true}},
     {"other letter case", {"Tool.EXE"}, {"tOOL.exe"}, {true}},
-    {"Cyrillic in other case", {"\xD0\x9F\xD0\xA0\xD0\x9E\xD0\x93.exe"}, {"\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB3.exe"}, {true}},
+    {"Cyrillic in other case",  // ПРОГ and прог
+     {"\xD0\x9F\xD0\xA0\xD0\x9E\xD0\x93.exe"},
+     {"\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB3.exe"},
+     {true}},
     // The registry keeps dotless i apart from I, as it keeps ß from ss.
     {"dotless i is not I", {"\xC4\xB1.exe"}, {"I.exe"}, {false}},
     {"a longer name", {"tool.exe"}, {"tool.exe.exe", "tool"}, {false}},
