@@ -115,16 +115,35 @@ bool WriteValuesOf(RegistryApi& api, RegKey appPaths, const std::u16string& name
   return false;
 }
 
-UndoOutcome UndoEntryChange(RegistryApi& api, const EntryChange& change) {
-  TRegistry registry(api);
+namespace {
+
+// Opens App Paths for the change's undo and reads the entry as it stands in `now`; what stops
+// the undo, if anything.
+std::optional<UndoOutcome> StartUndo(RegistryApi& api, TRegistry& registry, const EntryChange& change,
+                                     EntryState& now) {
   const AppPathsAccess access = OpenAppPaths(registry, change.view);
   if (access != AppPathsAccess::Full) {
     return access == AppPathsAccess::ReadOnly ? UndoOutcome::ReadOnly : UndoOutcome::AppPathsUnavailable;
   }
+  now = ReadEntryState(api, registry.CurrentKey(), change.name, ViewFlags(change.view));
+  if (now.result != SnapshotResult::Taken || now.entry != change.after) return UndoOutcome::ChangedSince;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<UndoOutcome> WhatStopsUndo(RegistryApi& api, const EntryChange& change) {
+  TRegistry registry(api);
+  EntryState now;
+  return StartUndo(api, registry, change, now);
+}
+
+UndoOutcome UndoEntryChange(RegistryApi& api, const EntryChange& change) {
+  TRegistry registry(api);
+  EntryState now;
+  if (const std::optional<UndoOutcome> stop = StartUndo(api, registry, change, now)) return *stop;
   const RegKey appPaths = registry.CurrentKey();
   const std::uint32_t view = ViewFlags(change.view);
-  const EntryState now = ReadEntryState(api, appPaths, change.name, view);
-  if (now.result != SnapshotResult::Taken || now.entry != change.after) return UndoOutcome::ChangedSince;
   switch (change.kind) {
     case ChangeKind::Deleted:
       return UndoDeletion(api, appPaths, *change.before, view);

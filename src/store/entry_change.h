@@ -65,6 +65,10 @@ enum class UndoOutcome {
 // for a change that was held.
 UndoOutcome UndoEntryChange(RegistryApi& api, const EntryChange& change);
 
+// What would stop UndoEntryChange now, found without writing: ReadOnly, AppPathsUnavailable or
+// ChangedSince; none when the entry is as the change left it.
+std::optional<UndoOutcome> WhatStopsUndo(RegistryApi& api, const EntryChange& change);
+
 // Makes the values of the entry's own key (not of its subkeys) those of `wanted`, from `now`
 // (what the key holds): values wanted are written, others removed. When a write fails, the
 // values of `now` are written back; false then, with `putBack` telling whether that worked.

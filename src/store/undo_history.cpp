@@ -3,19 +3,27 @@
 namespace vantrell {
 
 void UndoHistory::Push(EntryChange change) {
-  bytes_ += ChangeBytes(change);
-  changes_.push_back(std::move(change));
-  // The newest change stays even alone past the budget: a snapshot is bounded on its own.
-  while (changes_.size() > 1 && (changes_.size() > kUndoLevels || bytes_ > kUndoBudgetBytes)) {
-    bytes_ -= ChangeBytes(changes_.front());
-    changes_.pop_front();
+  ChangeStep step;
+  step.push_back(std::move(change));
+  Push(std::move(step));
+}
+
+void UndoHistory::Push(ChangeStep step) {
+  if (step.empty()) return;
+  const std::size_t bytes = StepBytes(step);
+  bytes_ += bytes;
+  steps_.push_back({std::move(step), bytes});
+  // The newest step stays even alone past the budget: a snapshot is bounded on its own.
+  while (steps_.size() > 1 && (steps_.size() > kUndoLevels || bytes_ > kUndoBudgetBytes)) {
+    bytes_ -= steps_.front().bytes;
+    steps_.pop_front();
   }
 }
 
 void UndoHistory::DropNewest() {
-  if (changes_.empty()) return;
-  bytes_ -= ChangeBytes(changes_.back());
-  changes_.pop_back();
+  if (steps_.empty()) return;
+  bytes_ -= steps_.back().bytes;
+  steps_.pop_back();
 }
 
 }  // namespace vantrell

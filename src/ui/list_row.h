@@ -10,6 +10,9 @@ struct ListRow {
   std::vector<std::string> subItems;
   // When not empty, something is wrong with the row: it is drawn muted and shows this as its tooltip.
   std::string note;
+  // When not empty, the row is as it should be but stands in a relation the user should know of:
+  // it is drawn in italic, and its tooltip shows this after the note.
+  std::string remark;
 };
 
 // The row's text in `column` (0 is the caption); empty when the row has no such cell.

@@ -23,6 +23,15 @@ extern const AppPathsPlace kUserAppPaths;
 void ClearAppPaths(const AppPathsPlace& place = kMachineAppPaths);
 // Removes the key itself with everything below it.
 void RemoveAppPathsKey(const AppPathsPlace& place);
+// The session empties the machine's App Paths; a scenario that uses the current user's starts
+// from a user who has no App Paths key yet, and leaves the same behind.
+class UserAppPathsRemoved {
+ public:
+  UserAppPathsRemoved() { RemoveAppPathsKey(kUserAppPaths); }
+  ~UserAppPathsRemoved() { RemoveAppPathsKey(kUserAppPaths); }
+  UserAppPathsRemoved(const UserAppPathsRemoved&) = delete;
+  UserAppPathsRemoved& operator=(const UserAppPathsRemoved&) = delete;
+};
 // The functions without a place work on the machine's App Paths.
 // Writes a value of `entry` (a path below App Paths, subkeys separated by "\"), creating the keys.
 void SeedString(const std::wstring& entry, const std::wstring& valueName, const std::wstring& text,

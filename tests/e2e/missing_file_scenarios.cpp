@@ -5,64 +5,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "e2e/app_paths_registry.h"
 #include "e2e/control_reading.h"
+#include "e2e/list_marks.h"
 #include "e2e/scenarios.h"
-#include "e2e/screen_pixels.h"
 #include "e2e/status_texts.h"
 #include "e2e/user_actions.h"
 #include "e2e/user_input.h"
 #include "e2e/wait_for.h"
-#include "e2e/window_text.h"
 
 namespace vantrell::e2e {
 
 namespace {
 
 constexpr wchar_t kGonePath[] = L"C:\\vantrell-e2e-gone\\tool.exe";
-
-// The caption cell of the row on the screen, inside its grid lines.
-RECT CaptionCell(const MainWindowView& main, int row) {
-  RECT cell = RowScreenRect(main.Program().Handle(), main.List(), row);
-  cell.right = cell.left + ColumnWidths(main.List())[0];
-  InflateRect(&cell, -3, -2);
-  return cell;
-}
-
-// Pixels of the cell drawn in the colour, give or take the edges of the letters.
-int PixelsOfColour(const RECT& cell, COLORREF colour) {
-  const ScreenPixels pixels(cell);
-  int count = 0;
-  for (int y = 0; y < pixels.Height(); ++y) {
-    for (int x = 0; x < pixels.Width(); ++x) {
-      const Rgb pixel = pixels.At(x, y);
-      if (std::abs(pixel.red - GetRValue(colour)) < 8 && std::abs(pixel.green - GetGValue(colour)) < 8 &&
-          std::abs(pixel.blue - GetBValue(colour)) < 8) {
-        ++count;
-      }
-    }
-  }
-  return count;
-}
-
-// The row's caption is drawn in the system colour `colour` and none of it in `other`: grey
-// (COLOR_GRAYTEXT) for a missing file, the text colour (COLOR_WINDOWTEXT) for a present one.
-bool CaptionDrawnIn(const MainWindowView& main, int row, int colour, int other) {
-  const RECT cell = CaptionCell(main, row);
-  return PixelsOfColour(cell, GetSysColor(colour)) > 20 && PixelsOfColour(cell, GetSysColor(other)) == 0;
-}
-
-// The text of the program's tooltip now shown, if any.
-std::wstring ShownTip(const ProgramProcess& program) {
-  for (HWND window : program.OtherWindows()) {
-    if (ClassOf(window) == TOOLTIPS_CLASSW) return CurrentTipText(program.Handle(), window);
-  }
-  return L"";
-}
 
 std::wstring GonePath(int number) { return L"C:\\vantrell-e2e-gone\\tool" + std::to_wstring(number) + L".exe"; }
 

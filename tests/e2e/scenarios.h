@@ -54,6 +54,14 @@ void MissingExecutablesAreGreyCountedAndNamedInTheirTooltip(Session& session);
 void ADeletedExecutableIsMarkedAfterRefresh(Session& session);
 void RowTooltipsFollowTheRowsWhenTheListScrolls(Session& session);
 
+// Entries the current user's App Paths hides from the shell, marked on both sides.
+void UserEntriesHideMachineEntriesOfTheSameName(Session& session);
+
+// Several rows selected at once.
+void CtrlClickedRowsAreDeletedAndUndoneAsOne(Session& session);
+void ShiftClickedRangeIsKeptWhenTheQuestionIsEscaped(Session& session);
+void ShiftArrowsSelectSeveralAndArrowsAndLettersOne(Session& session);
+
 // The view selector: the machine's App Paths, its 32-bit view, the current user's.
 void ViewSelectorSwitchesByKeysAndMouse(Session& session);
 void CreateAndDeleteActOnTheViewShown(Session& session);

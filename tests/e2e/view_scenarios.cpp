@@ -46,16 +46,6 @@ const ViewCase& Machine() { return kViews[0]; }
 const ViewCase& Machine32Bit() { return kViews[1]; }
 const ViewCase& CurrentUser() { return kViews[2]; }
 
-// The session empties the machine's App Paths; these scenarios also start from a user who has
-// no App Paths key yet, and leave the same behind.
-class UserAppPathsRemoved {
- public:
-  UserAppPathsRemoved() { RemoveAppPathsKey(kUserAppPaths); }
-  ~UserAppPathsRemoved() { RemoveAppPathsKey(kUserAppPaths); }
-  UserAppPathsRemoved(const UserAppPathsRemoved&) = delete;
-  UserAppPathsRemoved& operator=(const UserAppPathsRemoved&) = delete;
-};
-
 std::wstring Ready(std::size_t count, const ViewCase& view) {
   return L"Ready " + std::to_wstring(count) + L" Application Paths Found" + view.suffix;
 }

@@ -6,6 +6,7 @@
 #include "app/main_window_layout.h"
 #include "app/win32/main_window_minimum.h"
 #include "store/app_path_list.h"
+#include "store/hidden_entries.h"
 #include "store/missing_file_check.h"
 #include "store/unexpanded_reference.h"
 #include "ui/win32/application.h"
@@ -62,12 +63,15 @@ std::string CountedNotice(std::size_t count, const std::string& what) {
   return (count == 1 ? "; 1 entry holds " : "; " + std::to_string(count) + " entries hold ") + what;
 }
 
-std::vector<ListRow> ListRowsOf(std::vector<AppPathRow>& entries) {
+// `remarks`: one per entry.
+std::vector<ListRow> ListRowsOf(std::vector<AppPathRow>& entries, std::vector<std::string>& remarks) {
   std::vector<ListRow> rows;
   rows.reserve(entries.size());
-  for (AppPathRow& entry : entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    AppPathRow& entry = entries[i];
     ListRow row{std::move(entry.name), {std::move(entry.executable)}};
     if (entry.hasDependencyFolder) row.subItems.push_back(std::move(entry.dependencyFolder));
+    row.remark = std::move(remarks[i]);
     rows.push_back(std::move(row));
   }
   return rows;
@@ -97,7 +101,8 @@ void TForm1::ShowEntries(std::vector<AppPathRow>& entries) {
   entriesWithTextTooLong_ = CountEntries(entries, &AppPathRow::holdsTextTooLong);
   NoteUnexpandedReferences(entries);
   CheckForMissingFiles(entries);
-  lv1().SetRows(ListRowsOf(entries));
+  std::vector<std::string> remarks = NoteHiddenEntries(entries);
+  lv1().SetRows(ListRowsOf(entries, remarks));
   if (entriesWithUnexpandedReferences_ > 0) lv1().SetNotes(unexpandedNotes_);
 }
 
@@ -107,11 +112,17 @@ std::string TForm1::WithListNotices(const std::string& status) {
   listStatusShown_ = status + readOnly + CountedNotice(entriesWithValuesNotText_, "values that are not text") +
                      CountedNotice(entriesWithTextTooLong_, "text too long for a path") +
                      UnexpandedReferencesNotice(entriesWithUnexpandedReferences_) +
+                     HiddenEntriesNotice(entriesHiddenOrHiding_, view_) +
                      MissingFilesNotice(entriesWithMissingFiles_);
   return listStatusShown_;
 }
 
 void TForm1::SetTheLineFocuse() {
+  // Several rows: the fields could describe only one of them, and Delete takes them all.
+  if (lv1().SelectedCount() > 1) {
+    ClearFields();
+    return;
+  }
   const ListRow* selected = lv1().Selected();
   if (!selected) return;  // nothing selected: the fields keep what they hold
   ShowAppPathEntry(registry_, selected->caption,

@@ -13,6 +13,7 @@
 #include "store/app_path_commands.h"
 #include "store/app_path_list.h"
 #include "store/app_paths_view.h"
+#include "store/change_step.h"
 #include "store/undo_history.h"
 #include "ui/win32/drop_down_button.h"
 #include "ui/win32/form.h"
@@ -92,6 +93,10 @@ class TForm1 : public Form {
   void ClearFields();
   // After a command found that the selected row's entry is gone: the list shows the registry again.
   void ReloadAfterStaleRow();
+  // Delete with several rows selected: one question, one undo step.
+  void DeleteSelectedRows();
+  // Ctrl+Z of a step of several changes.
+  void UndoSeveralChanges(ChangeStep& step);
   // The selector and its caption in the title strip, right of the designed controls.
   void CreateViewSelector();
   void AddViewKeys();
@@ -104,6 +109,9 @@ class TForm1 : public Form {
   void ShowEntries(std::vector<AppPathRow>& entries);
   // The notes of the entries whose plain text holds a %NAME% reference, and their count.
   void NoteUnexpandedReferences(const std::vector<AppPathRow>& entries);
+  // The remarks of the entries the other side's App Paths hides or is hidden by (one per
+  // entry, empty for the others), and their count; the other side's names are read here.
+  std::vector<std::string> NoteHiddenEntries(const std::vector<AppPathRow>& entries);
   // Voids the marks of earlier loads and starts checking the entries' executables.
   void CheckForMissingFiles(const std::vector<AppPathRow>& entries);
   // Marks the rows of check `number` once it is done, and adds their count to the status if
@@ -129,6 +137,7 @@ class TForm1 : public Form {
   std::size_t entriesWithTextTooLong_ = 0;
   std::size_t entriesWithMissingFiles_ = 0;  // 0 too while the check runs
   std::size_t entriesWithUnexpandedReferences_ = 0;
+  std::size_t entriesHiddenOrHiding_ = 0;
   std::vector<std::string> unexpandedNotes_;  // one per entry, in the order the load gave them
   // The status the last WithListNotices made, and the one it was made from.
   std::string listStatusShown_;

@@ -144,19 +144,26 @@ void TForm1::image2Click(Control&) {
 
 void TForm1::image4Click(Control&) {
   const ListRow* selected = lv1().Selected();
+  // Selecting several rows empties the field: the rows name what goes.
+  const bool several = lv1().SelectedCount() > 1;
   // With no row selected the field names nothing that could be deleted.
-  if (edt1().Text().empty() || !selected) {
+  if ((edt1().Text().empty() && !several) || !selected) {
     MessageDlg(kSelectToDelete, MessageDialogType::Information, kOk);
     return;
   }
   const std::string caption = selected->caption;
-  if (edt1().Text() != caption) {
+  // A name typed while several rows are selected names one entry, not the rows.
+  if (several ? !edt1().Text().empty() : edt1().Text() != caption) {
     MessageDlg(kNoSuchName, MessageDialogType::Error, kOk);
     return;
   }
   // Asking first would be a question whose answer could not be carried out.
   if (ProbeAppPathsAccess(registry_, view_) == AppPathsAccess::ReadOnly) {
     MessageDlg(kReadOnlyDelete, MessageDialogType::Information, kOk);
+    return;
+  }
+  if (several) {
+    DeleteSelectedRows();
     return;
   }
   // An entry that cannot be kept for Ctrl+Z is said so before it is gone.

@@ -1,9 +1,11 @@
 // Undo of this run's changes: each Create, overwrite and Delete is kept whole, newest last, and
 // Ctrl+Z makes the entry what it was before the newest one, then before the one before.
+#include <algorithm>
 #include <string>
 
 #include "app/win32/main_form.h"
 #include "platform/utf16_text.h"
+#include "store/change_step.h"
 #include "store/entry_change.h"
 
 namespace vantrell {
@@ -41,6 +43,9 @@ std::string Why(UndoOutcome outcome) {
   return "the registry refused a change, nothing was undone";
 }
 
+// "1 of them is", "2 of them are".
+std::string OfThem(std::size_t count) { return std::to_string(count) + " of them " + (count == 1 ? "is" : "are"); }
+
 std::string NotHeld(SnapshotResult held) {
   return held == SnapshotResult::TooLarge ? "it was too large to be kept" : "it could not be read whole";
 }
@@ -58,11 +63,16 @@ std::string TForm1::KeepForUndo(std::optional<EntryChange> change) {
 }
 
 void TForm1::UndoLastChange() {
-  const EntryChange* change = undo_.Newest();
-  if (!change) {
+  ChangeStep* step = undo_.Newest();
+  if (!step) {
     SetStatusText(kNothingToUndo);
     return;
   }
+  if (step->size() > 1) {
+    UndoSeveralChanges(*step);
+    return;
+  }
+  const EntryChange* change = &step->front();
   const AppPathsView where = change->view;
   const std::string what = Noun(change->kind) + Utf8FromUtf16(change->name) + InView(where);
   if (change->held != SnapshotResult::Taken) {
@@ -79,6 +89,36 @@ void TForm1::UndoLastChange() {
   }
   if (where == view_) LoadValuesAndKeys();
   SetStatusText(outcome == UndoOutcome::Undone ? "Undone: " + what : "Could not undo " + what + ": " + Why(outcome));
+}
+
+void TForm1::UndoSeveralChanges(ChangeStep& step) {
+  const AppPathsView where = step.front().view;
+  const std::size_t count = step.size();
+  const std::string what = Noun(step.front().kind) + std::to_string(count) + " entries" + InView(where);
+  const UndoOutcome outcome = UndoChangeStep(registry_, step);
+  // What is left of the step: the changes that could not be held, and those a failing undo did not reach.
+  const std::size_t left = step.size();
+  const bool heldLeft = std::any_of(step.begin(), step.end(),
+                                    [](const EntryChange& change) { return change.held == SnapshotResult::Taken; });
+  // As for one change: a step that can be tried again stays, once the cause is gone.
+  const bool retry = heldLeft && (outcome == UndoOutcome::Refused || outcome == UndoOutcome::ReadOnly ||
+                                  outcome == UndoOutcome::AppPathsUnavailable);
+  if (!retry) undo_.DropNewest();
+  if (where == view_) LoadValuesAndKeys();
+  if (outcome != UndoOutcome::Undone) {
+    const std::size_t back = count - left;
+    const std::string undone = back == 0 ? "" : " (" + OfThem(back) + " back)";
+    const std::string why =
+        outcome == UndoOutcome::ChangedSince ? "one of them was changed by another program since" : Why(outcome);
+    SetStatusText("Could not undo " + what + ": " + why + undone);
+    return;
+  }
+  if (left == count) {
+    SetStatusText("Could not undo " + what + ": none of them could be kept whole");
+    return;
+  }
+  const std::string notBack = left == 0 ? "" : " (" + OfThem(left) + " not back: too large or unreadable to be kept)";
+  SetStatusText("Undone: " + what + notBack);
 }
 
 }  // namespace vantrell

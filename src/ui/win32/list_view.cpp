@@ -109,14 +109,14 @@ void ListView::ShowNoteTipAt(int x, int y) {
   LVHITTESTINFO hit{};
   hit.pt = {x, y};
   const int row = static_cast<int>(SendMessageA(handle_, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
-  const std::string* note = NoteOf(row);
-  if (!note) {
+  const std::string tip = TipOf(row);
+  if (tip.empty()) {
     noteTip_.Hide();
     return;
   }
   RECT bounds{LVIR_BOUNDS};
   SendMessageA(handle_, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&bounds));
-  noteTip_.Show(bounds, *note);
+  noteTip_.Show(bounds, tip);
 }
 
 void ListView::SizeColumnsToClient() {
@@ -244,6 +244,20 @@ const ListRow* ListView::Selected() {
   return index < 0 ? nullptr : &rows_[static_cast<std::size_t>(index)];
 }
 
+int ListView::SelectedCount() {
+  return handle_ ? static_cast<int>(SendMessageA(handle_, LVM_GETSELECTEDCOUNT, 0, 0)) : 0;
+}
+
+std::vector<const ListRow*> ListView::SelectedRows() {
+  std::vector<const ListRow*> selected;
+  if (!handle_) return selected;
+  for (int index = -1;;) {
+    index = static_cast<int>(SendMessageA(handle_, LVM_GETNEXTITEM, static_cast<WPARAM>(index), LVNI_SELECTED));
+    if (index < 0 || index >= static_cast<int>(rows_.size())) return selected;
+    selected.push_back(&rows_[static_cast<std::size_t>(index)]);
+  }
+}
+
 bool ListView::HandleNotify(NMHDR* header, LRESULT& result) {
   switch (header->code) {
     case LVN_GETDISPINFOA: {
@@ -293,18 +307,48 @@ bool ListView::HandleNotify(NMHDR* header, LRESULT& result) {
 
 LRESULT ListView::CustomDraw(NMLVCUSTOMDRAW& draw) {
   if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+  if (draw.nmcd.dwDrawStage == CDDS_ITEMPOSTPAINT && fontBeforeRemark_) {
+    // The list draws the next rows with the font it finds selected.
+    SelectObject(draw.nmcd.hdc, fontBeforeRemark_);
+    fontBeforeRemark_ = nullptr;
+    return CDRF_DODEFAULT;
+  }
   if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
   const std::size_t row = draw.nmcd.dwItemSpec;
+  if (row >= rows_.size()) return CDRF_DODEFAULT;
+  LRESULT result = CDRF_DODEFAULT;
   // A selected row is drawn in the selection's colours whatever is asked here, so it stays readable.
-  if (row >= rows_.size() || rows_[row].note.empty()) return CDRF_DODEFAULT;
-  draw.clrText = GetSysColor(COLOR_GRAYTEXT);
-  return CDRF_NEWFONT;
+  if (!rows_[row].note.empty()) {
+    draw.clrText = GetSysColor(COLOR_GRAYTEXT);
+    result = CDRF_NEWFONT;
+  }
+  // Italic in whatever colour the row has, so that a remark and a note show together.
+  if (!rows_[row].remark.empty()) {
+    fontBeforeRemark_ = SelectObject(draw.nmcd.hdc, RemarkFont());
+    result = CDRF_NEWFONT | CDRF_NOTIFYPOSTPAINT;
+  }
+  return result;
 }
 
-const std::string* ListView::NoteOf(int row) const {
-  if (row < 0 || row >= static_cast<int>(rows_.size())) return nullptr;
-  const std::string& note = rows_[static_cast<std::size_t>(row)].note;
-  return note.empty() ? nullptr : &note;
+HFONT ListView::RemarkFont() {
+  const HFONT shown = GetFont().Handle();
+  if (remarkFont_ && remarkFontOf_ == shown) return remarkFont_.Get();
+  LOGFONTA italic{};
+  GetObjectA(shown, sizeof italic, &italic);
+  italic.lfItalic = TRUE;
+  // Unsmoothed: a slanted face smoothed at the list's size comes out so faint that it reads
+  // like the grey of a note.
+  italic.lfQuality = NONANTIALIASED_QUALITY;
+  remarkFont_.Reset(CreateFontIndirectA(&italic));
+  remarkFontOf_ = shown;
+  return remarkFont_.Get();
+}
+
+std::string ListView::TipOf(int row) const {
+  if (row < 0 || row >= static_cast<int>(rows_.size())) return "";
+  const ListRow& shown = rows_[static_cast<std::size_t>(row)];
+  if (shown.note.empty() || shown.remark.empty()) return shown.note + shown.remark;
+  return shown.note + "; " + shown.remark;
 }
 
 int ListView::FindRow(int start, UINT flags, std::string_view text) const {

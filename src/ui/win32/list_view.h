@@ -41,6 +41,9 @@ class ListView : public WinControl {
   // The selected row's index, or -1.
   int SelectedIndex();
   const ListRow* Selected();
+  int SelectedCount();
+  // Every selected row, in the order shown.
+  std::vector<const ListRow*> SelectedRows();
 
   bool SetProperty(const DefProperty& property) override;
 
@@ -63,10 +66,12 @@ class ListView : public WinControl {
   void ArrangeRows();
   void ClearSelection();
   void ShowSortArrow();
-  // Rows with a note are drawn in the system's grey text colour.
+  // Rows with a note are drawn in the system's grey text colour, rows with a remark in italic.
   LRESULT CustomDraw(NMLVCUSTOMDRAW& draw);
-  // Null when the row has no note.
-  const std::string* NoteOf(int row) const;
+  // The list's font in italic, made again when the list's font changes (as with the scale).
+  HFONT RemarkFont();
+  // The row's note and remark, as its tooltip shows them; empty when it has neither.
+  std::string TipOf(int row) const;
   // True also where there is no row: only an unselected row needs a click of its own.
   bool IsRowSelectedAt(int x, int y);
   // The note of the row under the pointer as the tip; no tip over other rows.
@@ -86,6 +91,9 @@ class ListView : public WinControl {
   int lastClientWidth_ = -1;  // the client width the columns were last sized for
   bool sizingColumns_ = false;
   RowTooltip noteTip_;
+  GdiObject<HFONT> remarkFont_;
+  HFONT remarkFontOf_ = nullptr;  // the list's font remarkFont_ was made from
+  HGDIOBJ fontBeforeRemark_ = nullptr;  // while a row with a remark is drawn
 };
 
 }  // namespace vantrell

@@ -132,9 +132,12 @@ TEST_F(DeleteCommandTest, WhenAppPathsCannotBeOpenedNothingBelowTheRootIsLookedU
   EXPECT_EQ(ClickPictureAnswering("image4", Reply::Enter),
             (std::vector<ShownDialog>{{"Confirm", "Delete Application Path notepad.exe ?"},
                                       {"Error", "Could not Find notepad.exe Registry Key"}}));
+  // The reload also reads the names of the current user's App Paths, to mark the entries it hides.
+  const std::string userAppPaths = "HKEY_CURRENT_USER\\" + test::kAppPaths;
   for (std::size_t i = start; i < memory.Calls().size(); ++i) {
-    EXPECT_TRUE(KeyPathIsWithin(memory.Calls()[i].keyPath, test::LoggedPath(test::kAppPaths)))
-        << memory.Calls()[i].keyPath;
+    const std::string& path = memory.Calls()[i].keyPath;
+    EXPECT_TRUE(KeyPathIsWithin(path, test::LoggedPath(test::kAppPaths)) || KeyPathIsWithin(path, userAppPaths))
+        << path;
   }
   EXPECT_TRUE(memory.HasKey(kHKeyLocalMachine, "notepad.exe"));
   EXPECT_TRUE(memory.HasKey(kHKeyLocalMachine, test::EntryPath("notepad.exe")));

@@ -187,7 +187,7 @@ TEST_F(MainWindowTest, PicturesAndFieldsShowTheirHintsAsTooltips) {
   }
   for (const char* hint : {"Exit Vantrell (Alt+F4)", "About Vantrell (F1)",
                            "Clear Fields to Enter a New Application Path (Ctrl+N)",
-                           "Delete Selected Application Path (Del)", "Refresh List (F5)",
+                           "Delete Selected Application Paths (Del; Ctrl+click selects several)", "Refresh List (F5)",
                            "Apply as a new Application Path (Ctrl+S)",
                            "Enter Command Name (no spaces, no \"exe\")", "Browse and select executable file",
                            "Browse to a dependancy folder (optional)",
