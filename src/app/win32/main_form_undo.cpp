@@ -108,8 +108,10 @@ void TForm1::UndoSeveralChanges(ChangeStep& step) {
   if (outcome != UndoOutcome::Undone) {
     const std::size_t back = count - left;
     const std::string undone = back == 0 ? "" : " (" + OfThem(back) + " back)";
-    const std::string why =
-        outcome == UndoOutcome::ChangedSince ? "one of them was changed by another program since" : Why(outcome);
+    std::string why = Why(outcome);
+    if (outcome == UndoOutcome::ChangedSince) why = "one of them was changed by another program since";
+    // Those undone before the refusal stay undone: "nothing was undone" would not be true.
+    if (outcome == UndoOutcome::Refused && back > 0) why = "the registry refused a change part-way";
     SetStatusText("Could not undo " + what + ": " + why + undone);
     return;
   }

@@ -90,6 +90,21 @@ TEST_F(SeveralRowsDeleteTest, AnEntryMadeAgainSinceStopsTheWholeUndo) {
   EXPECT_EQ(Status(), "No change to undo");
 }
 
+TEST_F(SeveralRowsDeleteTest, AnUndoRefusedPartWaySaysHowManyAreBackAndTriesTheRestAgain) {
+  MemoryRegistryApi& memory = OpenOnThree();
+  SelectRows(0, {1, 2});
+  ClickPictureAnswering("image4", Reply::Enter);
+  ASSERT_EQ(Status(), "3 Application Paths were Deleted");
+  // Newest first: c.exe comes back, then b.exe is refused, and a.exe is not reached.
+  memory.FailNextCall(Kind::CreateKeyW, test::LoggedPath(test::EntryPath("b.exe")), reg::kAccessDenied);
+  Form().UndoLastChange();
+  EXPECT_EQ(Status(), "Could not undo the deletion of 3 entries: the registry refused a change part-way (1 of them is back)");
+  EXPECT_EQ(Captions(), Names{"c.exe"});
+  Form().UndoLastChange();
+  EXPECT_EQ(Status(), "Undone: the deletion of 2 entries");
+  EXPECT_EQ(Captions(), kThree);
+}
+
 TEST_F(SeveralRowsDeleteTest, AnEntryTooLargeToKeepIsSaidSoInTheQuestionAndAfter) {
   auto memory = std::make_unique<MemoryRegistryApi>();
   memory->SeedString(kHKeyLocalMachine, test::EntryPath("a.exe"), "", "C:\\a.exe");
