@@ -189,6 +189,11 @@ void TRegistry::WriteString(const std::string& name, const std::string& value, s
   }
 }
 
+bool TRegistry::DeleteValue(const std::string& name) {
+  const RegStatus removed = api_.DeleteValueW(currentKey_.Get(), Utf16FromUtf8(name).c_str());
+  return removed == reg::kSuccess || removed == reg::kFileNotFound;
+}
+
 bool TRegistry::KeyExists(const std::string& path) {
   const Resolved target = Resolve(path);
   KeyHandle probe(api_);

@@ -72,6 +72,8 @@ class TRegistry {
   // The text and its NUL as a value of `type` (REG_SZ or REG_EXPAND_SZ); raises "Failed to set
   // data for '<name>'".
   void WriteString(const std::string& name, const std::string& value, std::uint32_t type = reg::kTypeSz);
+  // Removes the value from the current key; true when it is gone, also when it was not there.
+  bool DeleteValue(const std::string& name);
   bool KeyExists(const std::string& path);
 
   RegKey CurrentKey() const { return currentKey_.Get(); }
