@@ -19,7 +19,8 @@ FieldValue PlanFieldValue(const RegistryValue& stored, const std::string& typed)
   return value;
 }
 
-FieldValue PlanFolderValue(const RegistryValue& stored, const std::string& typed, const std::optional<std::string>& shown) {
+FieldValue PlanFolderValue(const RegistryValue& stored, const std::string& typed,
+                           const std::optional<std::string>& shown) {
   if (!typed.empty()) return PlanFieldValue(stored, typed);
   const bool clearedWhatWasShown = shown && !shown->empty() && HoldsText(stored) && stored.text == *shown;
   return clearedWhatWasShown ? FieldValue{ValueAction::Remove} : FieldValue{};

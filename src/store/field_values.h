@@ -26,7 +26,8 @@ FieldValue PlanFieldValue(const RegistryValue& stored, const std::string& typed)
 // The same for the folder field, which the user may also clear: `shown` is the text it showed
 // when it was loaded from this entry. An empty field removes "Path" only while the value still
 // holds that text; one the field never showed (not text, too long) stays.
-FieldValue PlanFolderValue(const RegistryValue& stored, const std::string& typed, const std::optional<std::string>& shown);
+FieldValue PlanFolderValue(const RegistryValue& stored, const std::string& typed,
+                           const std::optional<std::string>& shown);
 
 // Carries out the plan on the current key; raises "Failed to set data for '<name>'" or
 // "Failed to remove '<name>'".

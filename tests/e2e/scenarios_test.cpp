@@ -64,6 +64,13 @@ const Scenario kScenarios[] = {
     {"EveryDialogIsOwnedByTheWindowActiveWhenItOpened", &EveryDialogIsOwnedByTheWindowActiveWhenItOpened},
     {"LongPathsShowOnOneLineInTheBrowseFields", &LongPathsShowOnOneLineInTheBrowseFields},
     {"BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs", &BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs},
+    {"TypedAndPastedReferencesAreWrittenExpandable", &TypedAndPastedReferencesAreWrittenExpandable},
+    {"NetworkAndQuotedPathsAreWrittenAsTheyName", &NetworkAndQuotedPathsAreWrittenAsTheyName},
+    {"AMissingExecutableIsWrittenOnlyWhenConfirmed", &AMissingExecutableIsWrittenOnlyWhenConfirmed},
+    {"RelativePathsAreRefusedNamingTheRule", &RelativePathsAreRefusedNamingTheRule},
+    {"CommandNamesUpToTheKeyLimitAreTyped", &CommandNamesUpToTheKeyLimitAreTyped},
+    {"ClearingTheFolderRemovesPathAndCtrlZBringsItBack", &ClearingTheFolderRemovesPathAndCtrlZBringsItBack},
+    {"AnUntouchedExpandableEntryStaysByteForByte", &AnUntouchedExpandableEntryStaysByteForByte},
 };
 
 class EndToEnd : public testing::TestWithParam<Scenario> {};

@@ -87,6 +87,22 @@ class TForm1 : public Form {
   // not be held whole.
   std::string KeepForUndo(std::optional<EntryChange> change);
   void ClearFields();
+  // Typed paths (main_form_typed_paths.cpp). The texts the fields showed as loaded from the
+  // selected row's entry, so that Create can tell what the user changed.
+  struct ShownEntry {
+    std::string name;
+    std::string executable;
+    std::string folder;
+  };
+  void RememberShownEntry();
+  // The shown texts for the name now typed; none when it is not the entry that was loaded.
+  const ShownEntry* ShownForTypedName();
+  // Refuses (with a message naming the rule) a changed field whose path is not a full path.
+  bool PathsAreFull();
+  // What Create needs to know of the fields: the folder they showed, and the question for an
+  // executable that names no existing file.
+  CreateChecks ChecksForCreate();
+  bool ConfirmExecutable(const std::string& executable);
   // After a command found that the selected row's entry is gone: the list shows the registry again.
   void ReloadAfterStaleRow();
   // The selector and its caption in the title strip, right of the designed controls.
@@ -131,6 +147,8 @@ class TForm1 : public Form {
   std::string listStatusShown_;
   std::string listStatus_;
   std::optional<MissingFileChecker> missingFiles_;  // none: nothing is checked
+  std::optional<FileLookup> files_;                 // none: typed executables are not looked at
+  std::optional<ShownEntry> shownEntry_;            // none since the fields were cleared or written
   AppPathsView view_ = AppPathsView::Machine;
   DropDownButton* viewSelector_ = nullptr;
   UndoHistory undo_;

@@ -31,6 +31,7 @@ constexpr char kReadOnlyDelete[] =
     "The App Paths Registry Key is read-only for this user: run Vantrell as administrator to delete an "
     "Application Path !";
 
+constexpr char kNotWritten[] = "Nothing was written: the Application Path was not created";
 constexpr char kAdded[] = "New Application Path Successfully Added";
 constexpr char kNothingAdded[] = "Could not open the App Paths Registry Key: nothing was added";
 constexpr char kDeleted[] = "Application Path was Deleted";
@@ -100,6 +101,7 @@ void TForm1::AddKeyCommands() {
 }
 
 void TForm1::ClearFields() {
+  shownEntry_.reset();
   edt1().SetText("");
   edt2().SetText("");
   edt3().SetText("");
@@ -119,10 +121,16 @@ void TForm1::image2Click(Control&) {
     }
     return;
   }
+  if (!PathsAreFull()) return;
   // The normalised name is shown before anything is written, so it stays whatever fails later.
   CreateResult result = CreateAppPathEntry(registry_, edt1().Text(), edt2().Text(), edt3().Text(),
-                                           [this](const std::string& name) { edt1().SetText(name); }, view_);
+                                           [this](const std::string& name) { edt1().SetText(name); }, view_,
+                                           ChecksForCreate());
   const CreateOutcome outcome = result.outcome;
+  if (outcome == CreateOutcome::Cancelled) {
+    SetStatusText(kNotWritten);
+    return;
+  }
   // Like the other refusals, it leaves the fields, the list and the status as they are:
   // nothing was done, and nothing typed is lost.
   if (outcome == CreateOutcome::ReadOnly) {
