@@ -8,6 +8,7 @@
 #include "store/field_values.h"
 #include "store/key_tree_delete.h"
 #include "store/registry.h"
+#include "store/typed_path.h"
 
 namespace vantrell {
 
@@ -103,6 +104,14 @@ CreateResult CreateAppPathEntry(RegistryApi& api, const std::string& typedName, 
     return {chosen};
   }
   const FieldValues values = PlanFieldValues(api, view, keyName, executable, dependencyFolder, checks);
+  // A relative path means another file for every folder a program starts in. One the entry
+  // holds already is not written, so it is not the user's to mend now.
+  if (values.executable.action == ValueAction::Write && !IsFullPath(values.executable.text)) {
+    return {CreateOutcome::ExecutableNotFull};
+  }
+  if (values.folder.action == ValueAction::Write && !EveryFolderIsFull(values.folder.text)) {
+    return {CreateOutcome::FolderNotFull};
+  }
   if (values.executable.action == ValueAction::Write && checks.confirmExecutable &&
       !checks.confirmExecutable(values.executable.text)) {
     return {CreateOutcome::Cancelled};

@@ -20,6 +20,8 @@ enum class CreateOutcome {
   ReadOnly,             // this user may only read App Paths: nothing normalised or written
   IllegalName,          // the key name could not be a file name: nothing written
   NameTooLong,          // the key name passes the registry's limit: nothing written
+  ExecutableNotFull,    // the executable to write is no full path (IsFullPath): nothing written
+  FolderNotFull,        // a folder to write is no full path (EveryFolderIsFull): nothing written
   Cancelled,            // the written executable was not confirmed: nothing written
 };
 
@@ -45,8 +47,9 @@ struct CreateResult {
 // or opens the entry's key below App Paths. Writes its default value and, when
 // dependencyFolder is not empty, its "Path" value as PlanFieldValue says: a text the same as
 // stored is not written, a changed one loses its surrounding quotes and is REG_EXPAND_SZ when
-// it holds a %NAME% reference, else of the text type it had (REG_SZ when new). A folder
-// cleared from checks.shownFolder removes "Path" (PlanFolderValue). In the current user's
+// it holds a %NAME% reference, else of the text type it had (REG_SZ when new); a changed path
+// that is relative is refused. A folder cleared from checks.shownFolder removes "Path"
+// (PlanFolderValue). In the current user's
 // view a missing App Paths key is made first. Raises "Failed to create key <name>"
 // also when the new key cannot be opened afterwards, so nothing is written anywhere else; a
 // write that fails raises "Failed to set data for '<name>'" once the entry is as it was (a new

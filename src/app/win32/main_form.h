@@ -87,20 +87,15 @@ class TForm1 : public Form {
   // not be held whole.
   std::string KeepForUndo(std::optional<EntryChange> change);
   void ClearFields();
-  // Typed paths (main_form_typed_paths.cpp). The texts the fields showed as loaded from the
-  // selected row's entry, so that Create can tell what the user changed.
+  // Typed paths (main_form_typed_paths.cpp). The folder text the fields showed as loaded from
+  // the selected row's entry, so that Create can tell that the user cleared it.
   struct ShownEntry {
     std::string name;
-    std::string executable;
     std::string folder;
   };
   void RememberShownEntry();
-  // The shown texts for the name now typed; none when it is not the entry that was loaded.
-  const ShownEntry* ShownForTypedName();
-  // Refuses (with a message naming the rule) a changed field whose path is not a full path.
-  bool PathsAreFull();
-  // What Create needs to know of the fields: the folder they showed, and the question for an
-  // executable that names no existing file.
+  // What Create needs to know of the fields: the folder they showed for the name now typed,
+  // and the question for an executable that names no existing file.
   CreateChecks ChecksForCreate();
   bool ConfirmExecutable(const std::string& executable);
   // After a command found that the selected row's entry is gone: the list shows the registry again.

@@ -106,6 +106,37 @@ TEST_F(TypedValueCreateTest, AnEntryLeftAsItIsShownIsNotWrittenAtAll) {
   }
 }
 
+TEST_F(TypedValueCreateTest, AChangedPathThatIsNotFullIsRefusedBeforeAnythingIsWritten) {
+  const struct {
+    const char* what;
+    std::optional<Stored> before;
+    const char* executable;
+    const char* folder;
+    CreateOutcome outcome;
+  } cases[] = {
+      {"relative executable", std::nullopt, "tool.exe", "", CreateOutcome::ExecutableNotFull},
+      {"rooted without a drive", std::nullopt, "\\tool.exe", "", CreateOutcome::ExecutableNotFull},
+      {"quoted relative", std::nullopt, "\"bin\\tool.exe\"", "", CreateOutcome::ExecutableNotFull},
+      {"one relative folder of two", std::nullopt, "C:\\tool.exe", "C:\\A;lib", CreateOutcome::FolderNotFull},
+      {"changed to a relative one", Text(reg::kTypeSz, "C:\\tool.exe"), "tool.exe", "",
+       CreateOutcome::ExecutableNotFull},
+      {"relative as stored", Text(reg::kTypeSz, "tool.exe"), "tool.exe", "C:\\Lib", CreateOutcome::Written},
+  };
+  for (const auto& c : cases) {
+    Reset();
+    Api().SeedKey(kHKeyLocalMachine, test::kAppPaths);
+    if (c.before) Seed("", c.before);
+    const std::size_t writesBefore = Writes();
+    EXPECT_EQ(Create(c.executable, c.folder).outcome, c.outcome) << c.what;
+    if (c.outcome != CreateOutcome::Written) {
+      EXPECT_EQ(Writes(), writesBefore) << c.what;
+    } else {
+      EXPECT_EQ(Value("")->data, c.before->data) << c.what;
+      EXPECT_EQ(Value("Path")->data, Text(reg::kTypeSz, c.folder).data) << c.what;
+    }
+  }
+}
+
 TEST_F(TypedValueCreateTest, AClearedFolderRemovesPathOnlyWhenTheFieldShowedWhatItHolds) {
   const struct {
     const char* what;
