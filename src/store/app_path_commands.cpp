@@ -5,8 +5,10 @@
 #include "store/app_paths.h"
 #include "store/app_paths_access.h"
 #include "store/command_name.h"
+#include "store/field_values.h"
 #include "store/key_tree_delete.h"
 #include "store/registry.h"
+#include "store/typed_path.h"
 
 namespace vantrell {
 
@@ -28,13 +30,21 @@ bool NamesExistingEntry(TRegistry& registry, const std::string& typedName) {
   return NamesOneSubkey(typedName) && registry.KeyExists(typedName);
 }
 
-// An overwrite keeps a text value's type; what is new is plain text.
-std::uint32_t TypeToWrite(TRegistry& registry, const std::string& valueName) {
-  return registry.ReadValueType(valueName) == reg::kTypeExpandSz ? reg::kTypeExpandSz : reg::kTypeSz;
-}
+struct FieldValues {
+  FieldValue executable;
+  FieldValue folder;
+};
 
-void WriteKeepingType(TRegistry& registry, const std::string& valueName, const std::string& text) {
-  registry.WriteString(valueName, text, TypeToWrite(registry, valueName));
+// What Create writes, from the entry's values as they stand (none for a new entry).
+FieldValues PlanFieldValues(RegistryApi& api, AppPathsView view, const std::string& keyName,
+                            const std::string& executable, const std::string& dependencyFolder,
+                            const CreateChecks& checks) {
+  TRegistry reading(api);
+  const bool opened = OpenAppPaths(reading, view) != AppPathsAccess::Unavailable && reading.OpenKey(keyName, false);
+  const RegistryValue storedExecutable = opened ? reading.ReadValue(kExecutableValueName) : RegistryValue{};
+  const RegistryValue storedFolder = opened ? reading.ReadValue(kDependencyFolderValueName) : RegistryValue{};
+  return {PlanFieldValue(storedExecutable, executable),
+          PlanFolderValue(storedFolder, dependencyFolder, checks.shownFolder)};
 }
 
 // The key name Create writes, or the outcome that refuses the typed name.
@@ -82,7 +92,7 @@ void PutBackAfterFailedCreate(RegistryApi& api, AppPathsView view, const std::u1
 CreateResult CreateAppPathEntry(RegistryApi& api, const std::string& typedName, const std::string& executable,
                                 const std::string& dependencyFolder,
                                 const std::function<void(const std::string&)>& showNormalisedName,
-                                AppPathsView view) {
+                                AppPathsView view, const CreateChecks& checks) {
   TRegistry registry(api);
   const AppPathsAccess access = OpenAppPathsToWrite(registry, view);
   if (access != AppPathsAccess::Full) {
@@ -92,6 +102,19 @@ CreateResult CreateAppPathEntry(RegistryApi& api, const std::string& typedName, 
   if (const CreateOutcome chosen = ChooseKeyName(registry, typedName, keyName, showNormalisedName);
       chosen != CreateOutcome::Written) {
     return {chosen};
+  }
+  const FieldValues values = PlanFieldValues(api, view, keyName, executable, dependencyFolder, checks);
+  // A relative path means another file for every folder a program starts in. One the entry
+  // holds already is not written, so it is not the user's to mend now.
+  if (values.executable.action == ValueAction::Write && !IsFullPath(values.executable.text)) {
+    return {CreateOutcome::ExecutableNotFull};
+  }
+  if (values.folder.action == ValueAction::Write && !EveryFolderIsFull(values.folder.text)) {
+    return {CreateOutcome::FolderNotFull};
+  }
+  if (values.executable.action == ValueAction::Write && checks.confirmExecutable &&
+      !checks.confirmExecutable(values.executable.text)) {
+    return {CreateOutcome::Cancelled};
   }
   // An entry overwritten keeps its own spelling; the change records it so.
   const std::u16string name = StoredEntryName(api, registry.CurrentKey(), Utf16FromUtf8(keyName));
@@ -103,10 +126,8 @@ CreateResult CreateAppPathEntry(RegistryApi& api, const std::string& typedName, 
     if (!registry.OpenKey(keyName, true)) {
       throw ERegistryException("Failed to create key " + keyName);
     }
-    WriteKeepingType(registry, kExecutableValueName, executable);
-    if (!dependencyFolder.empty()) {
-      WriteKeepingType(registry, kDependencyFolderValueName, dependencyFolder);
-    }
+    ApplyFieldValue(registry, kExecutableValueName, values.executable);
+    ApplyFieldValue(registry, kDependencyFolderValueName, values.folder);
   } catch (const ERegistryException&) {
     registry.CloseKey();
     PutBackAfterFailedCreate(api, view, name, before);

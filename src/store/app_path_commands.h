@@ -20,6 +20,19 @@ enum class CreateOutcome {
   ReadOnly,             // this user may only read App Paths: nothing normalised or written
   IllegalName,          // the key name could not be a file name: nothing written
   NameTooLong,          // the key name passes the registry's limit: nothing written
+  ExecutableNotFull,    // the executable to write is no full path (IsFullPath): nothing written
+  FolderNotFull,        // a folder to write is no full path (EveryFolderIsFull): nothing written
+  Cancelled,            // the written executable was not confirmed: nothing written
+};
+
+// What the window knows of its fields beyond their texts.
+struct CreateChecks {
+  // The folder text the field showed as loaded from the entry the typed name names; an empty
+  // folder then removes "Path" while it still holds that text.
+  std::optional<std::string> shownFolder;
+  // Asked, with the text to write, before an executable that differs from the stored one is
+  // written; false writes nothing. None: never asked.
+  std::function<bool(const std::string& executable)> confirmExecutable;
 };
 
 struct CreateResult {
@@ -32,8 +45,11 @@ struct CreateResult {
 // normalises typedName (see NormaliseCommandName) and hands the normalised text to
 // showNormalisedName at once, before the key name is checked or anything written; then creates
 // or opens the entry's key below App Paths. Writes its default value and, when
-// dependencyFolder is not empty, its "Path" value, each of the type it had: a REG_EXPAND_SZ
-// stays one, since the shell expands no other; new values are REG_SZ. In the current user's
+// dependencyFolder is not empty, its "Path" value as PlanFieldValue says: a text the same as
+// stored is not written, a changed one loses its surrounding quotes and is REG_EXPAND_SZ when
+// it holds a %NAME% reference, else of the text type it had (REG_SZ when new); a changed path
+// that is relative is refused. A folder cleared from checks.shownFolder removes "Path"
+// (PlanFolderValue). In the current user's
 // view a missing App Paths key is made first. Raises "Failed to create key <name>"
 // also when the new key cannot be opened afterwards, so nothing is written anywhere else; a
 // write that fails raises "Failed to set data for '<name>'" once the entry is as it was (a new
@@ -41,7 +57,7 @@ struct CreateResult {
 CreateResult CreateAppPathEntry(RegistryApi& api, const std::string& typedName, const std::string& executable,
                                 const std::string& dependencyFolder,
                                 const std::function<void(const std::string&)>& showNormalisedName,
-                                AppPathsView view = AppPathsView::Machine);
+                                AppPathsView view = AppPathsView::Machine, const CreateChecks& checks = {});
 
 enum class DeleteOutcome {
   Deleted,

@@ -1,24 +1,12 @@
 #include "store/missing_file_check.h"
 
+#include "store/typed_path.h"
+
 namespace vantrell {
 
 namespace {
 
 constexpr char kNotePrefix[] = "File not found: ";
-
-bool IsSlash(char c) { return c == '\\' || c == '/'; }
-
-bool IsAbsolute(const std::string& path) {
-  const bool drive = path.size() >= 3 && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) &&
-                     path[1] == ':' && IsSlash(path[2]);
-  const bool unc = path.size() >= 3 && IsSlash(path[0]) && IsSlash(path[1]);
-  return drive || unc;
-}
-
-std::string WithoutSurroundingQuotes(std::string path) {
-  if (path.size() >= 2 && path.front() == '"' && path.back() == '"') return path.substr(1, path.size() - 2);
-  return path;
-}
 
 }  // namespace
 
@@ -26,7 +14,7 @@ std::optional<std::string> PathToCheck(const ExecutableText& executable, const F
   if (executable.text.empty()) return std::nullopt;
   std::string path =
       WithoutSurroundingQuotes(executable.expandable ? files.expandVariables(executable.text) : executable.text);
-  if (!IsAbsolute(path)) return std::nullopt;
+  if (!IsAbsolutePath(path)) return std::nullopt;
   return path;
 }
 

@@ -174,12 +174,6 @@ RegistryValue TRegistry::ReadValue(const std::string& name) {
   throw ERegistryException("Failed to get data for '" + name + "'");
 }
 
-std::uint32_t TRegistry::ReadValueType(const std::string& name) {
-  std::uint32_t type = reg::kTypeNone;
-  std::uint32_t size = 0;
-  return QueryTypeAndSize(Utf16FromUtf8(name), type, size) ? type : reg::kTypeNone;
-}
-
 void TRegistry::WriteString(const std::string& name, const std::string& value, std::uint32_t type) {
   // The size is a 32-bit count that includes the NUL; a longer text cannot be stored whole.
   if (value.size() >= std::numeric_limits<std::uint32_t>::max() ||
@@ -187,6 +181,11 @@ void TRegistry::WriteString(const std::string& name, const std::string& value, s
                       static_cast<std::uint32_t>(value.size() + 1)) != reg::kSuccess) {
     throw ERegistryException("Failed to set data for '" + name + "'");
   }
+}
+
+bool TRegistry::DeleteValue(const std::string& name) {
+  const RegStatus removed = api_.DeleteValueW(currentKey_.Get(), Utf16FromUtf8(name).c_str());
+  return removed == reg::kSuccess || removed == reg::kFileNotFound;
 }
 
 bool TRegistry::KeyExists(const std::string& path) {

@@ -67,11 +67,11 @@ class TRegistry {
   // size without converting it; a value that grows between the size query and the read is read
   // again. Raises "Failed to get data for '<name>'" when the read fails otherwise.
   RegistryValue ReadValue(const std::string& name);
-  // The value's type without reading its data; REG_NONE for a missing value.
-  std::uint32_t ReadValueType(const std::string& name);
   // The text and its NUL as a value of `type` (REG_SZ or REG_EXPAND_SZ); raises "Failed to set
   // data for '<name>'".
   void WriteString(const std::string& name, const std::string& value, std::uint32_t type = reg::kTypeSz);
+  // Removes the value from the current key; true when it is gone, also when it was not there.
+  bool DeleteValue(const std::string& name);
   bool KeyExists(const std::string& path);
 
   RegKey CurrentKey() const { return currentKey_.Get(); }

@@ -84,6 +84,15 @@ void UseUrlAndProtocolsAreWrittenWithTheirTypes(Session& session);
 void ABadDropTargetIsRefusedAndNothingWritten(Session& session);
 void CtrlZUndoesTheWholeDetailsEditInOneStep(Session& session);
 
+// Paths typed and pasted into the fields, and command names up to the registry's limit.
+void TypedAndPastedReferencesAreWrittenExpandable(Session& session);
+void NetworkAndQuotedPathsAreWrittenAsTheyName(Session& session);
+void AMissingExecutableIsWrittenOnlyWhenConfirmed(Session& session);
+void RelativePathsAreRefusedNamingTheRule(Session& session);
+void CommandNamesUpToTheKeyLimitAreTyped(Session& session);
+void ClearingTheFolderRemovesPathAndCtrlZBringsItBack(Session& session);
+void AnUntouchedExpandableEntryStaysByteForByte(Session& session);
+
 // The browse fields.
 void LongPathsShowOnOneLineInTheBrowseFields(Session& session);
 void BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs(Session& session);

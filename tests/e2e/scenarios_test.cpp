@@ -73,6 +73,13 @@ const Scenario kScenarios[] = {
     {"UseUrlAndProtocolsAreWrittenWithTheirTypes", &UseUrlAndProtocolsAreWrittenWithTheirTypes},
     {"ABadDropTargetIsRefusedAndNothingWritten", &ABadDropTargetIsRefusedAndNothingWritten},
     {"CtrlZUndoesTheWholeDetailsEditInOneStep", &CtrlZUndoesTheWholeDetailsEditInOneStep},
+    {"TypedAndPastedReferencesAreWrittenExpandable", &TypedAndPastedReferencesAreWrittenExpandable},
+    {"NetworkAndQuotedPathsAreWrittenAsTheyName", &NetworkAndQuotedPathsAreWrittenAsTheyName},
+    {"AMissingExecutableIsWrittenOnlyWhenConfirmed", &AMissingExecutableIsWrittenOnlyWhenConfirmed},
+    {"RelativePathsAreRefusedNamingTheRule", &RelativePathsAreRefusedNamingTheRule},
+    {"CommandNamesUpToTheKeyLimitAreTyped", &CommandNamesUpToTheKeyLimitAreTyped},
+    {"ClearingTheFolderRemovesPathAndCtrlZBringsItBack", &ClearingTheFolderRemovesPathAndCtrlZBringsItBack},
+    {"AnUntouchedExpandableEntryStaysByteForByte", &AnUntouchedExpandableEntryStaysByteForByte},
 };
 
 class EndToEnd : public testing::TestWithParam<Scenario> {};

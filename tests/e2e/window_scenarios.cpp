@@ -189,11 +189,12 @@ void BrowseButtonsShowTheirFieldsHints(Session& session) {
     bool overButton;
     const wchar_t* hint;
   };
+  const wchar_t* const executableHint = L"Type, paste or browse to the executable file (full path; may start with %NAME%)";
   const HintCase cases[] = {
       {Field::Name, false, L"Enter Command Name (no spaces, no \"exe\")"},
-      {Field::Executable, false, L"Browse and select executable file"},
-      {Field::Executable, true, L"Browse and select executable file"},
-      {Field::Folder, true, L"Browse to a dependancy folder (optional)"},
+      {Field::Executable, false, executableHint},
+      {Field::Executable, true, executableHint},
+      {Field::Folder, true, L"Type, paste or browse to a dependancy folder (optional; several separated by ;)"},
   };
   MainWindowView& main = session.Start();
   const auto shownTip = [&] {

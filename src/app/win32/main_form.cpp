@@ -13,7 +13,7 @@
 
 namespace vantrell {
 
-TForm1::TForm1(RegistryApi& registry, std::optional<FileLookup> files) : registry_(registry) {
+TForm1::TForm1(RegistryApi& registry, std::optional<FileLookup> files) : registry_(registry), files_(files) {
   if (files) missingFiles_.emplace(std::move(*files), kMissingFilesChecked);
   RegisterHandler("FormCreate", [this](Control& sender) { FormCreate(sender); });
   RegisterHandler("lv1Click", [this](Control& sender) { lv1Click(sender); });
@@ -130,6 +130,7 @@ void TForm1::SetTheLineFocuse() {
                     [this](const std::string& text) { edt2().SetText(text); },
                     [this](const std::string& text) { edt3().SetText(text); }},
                    view_);
+  RememberShownEntry();
 }
 
 void TForm1::lv1Click(Control&) { SetTheLineFocuse(); }

@@ -91,6 +91,17 @@ class TForm1 : public Form {
   // not be held whole.
   std::string KeepForUndo(std::optional<EntryChange> change);
   void ClearFields();
+  // Typed paths (main_form_typed_paths.cpp). The folder text the fields showed as loaded from
+  // the selected row's entry, so that Create can tell that the user cleared it.
+  struct ShownEntry {
+    std::string name;
+    std::string folder;
+  };
+  void RememberShownEntry();
+  // What Create needs to know of the fields: the folder they showed for the name now typed,
+  // and the question for an executable that names no existing file.
+  CreateChecks ChecksForCreate();
+  bool ConfirmExecutable(const std::string& executable);
   // After a command found that the selected row's entry is gone: the list shows the registry again.
   void ReloadAfterStaleRow();
   // Delete with several rows selected: one question, one undo step.
@@ -143,6 +154,8 @@ class TForm1 : public Form {
   std::string listStatusShown_;
   std::string listStatus_;
   std::optional<MissingFileChecker> missingFiles_;  // none: nothing is checked
+  std::optional<FileLookup> files_;                 // none: typed executables are not looked at
+  std::optional<ShownEntry> shownEntry_;            // none since the fields were cleared or written
   AppPathsView view_ = AppPathsView::Machine;
   DropDownButton* viewSelector_ = nullptr;
   UndoHistory undo_;

@@ -22,6 +22,12 @@ constexpr char kExecutableMissing[] = "Must Select Executable File !";
 constexpr char kIllegalName[] = "Application Name cannot contain \\ / : * ? \" < > | or control characters !";
 constexpr char kNameTooLong[] =
     "Application Name is too long: the registry allows at most 255 characters, .exe included !";
+constexpr char kExecutableNotFull[] =
+    "Executable Path must be a full path: a drive letter and folder (C:\\...), a network path "
+    "(\\\\server\\share\\...) or a %NAME% reference at its start !";
+constexpr char kFolderNotFull[] =
+    "Path for Dependancy Files must hold full paths, each of the folders separated by ; : a drive letter and folder "
+    "(C:\\...), a network path (\\\\server\\share\\...) or a %NAME% reference at its start !";
 constexpr char kSelectToDelete[] = "You Must Select Application Path to Delete";
 constexpr char kNoSuchName[] = "There is No Application Path with this Name !";
 constexpr char kReadOnlyCreate[] =
@@ -31,6 +37,7 @@ constexpr char kReadOnlyDelete[] =
     "The App Paths Registry Key is read-only for this user: run Vantrell as administrator to delete an "
     "Application Path !";
 
+constexpr char kNotWritten[] = "Nothing was written: the Application Path was not created";
 constexpr char kAdded[] = "New Application Path Successfully Added";
 constexpr char kNothingAdded[] = "Could not open the App Paths Registry Key: nothing was added";
 constexpr char kDeleted[] = "Application Path was Deleted";
@@ -54,8 +61,8 @@ std::string UndoWarning(SnapshotResult measured) {
   return "";
 }
 
-// The message for a name Create refused; null when the name was not refused.
-const char* NameRefusal(CreateOutcome outcome) {
+// The message for a name or a path Create refused; null when it refused neither.
+const char* Refusal(CreateOutcome outcome) {
   switch (outcome) {
     case CreateOutcome::NameMissing:
       return kNameMissing;
@@ -63,6 +70,10 @@ const char* NameRefusal(CreateOutcome outcome) {
       return kIllegalName;
     case CreateOutcome::NameTooLong:
       return kNameTooLong;
+    case CreateOutcome::ExecutableNotFull:
+      return kExecutableNotFull;
+    case CreateOutcome::FolderNotFull:
+      return kFolderNotFull;
     default:
       return nullptr;
   }
@@ -101,6 +112,7 @@ void TForm1::AddKeyCommands() {
 }
 
 void TForm1::ClearFields() {
+  shownEntry_.reset();
   edt1().SetText("");
   edt2().SetText("");
   edt3().SetText("");
@@ -122,15 +134,20 @@ void TForm1::image2Click(Control&) {
   }
   // The normalised name is shown before anything is written, so it stays whatever fails later.
   CreateResult result = CreateAppPathEntry(registry_, edt1().Text(), edt2().Text(), edt3().Text(),
-                                           [this](const std::string& name) { edt1().SetText(name); }, view_);
+                                           [this](const std::string& name) { edt1().SetText(name); }, view_,
+                                           ChecksForCreate());
   const CreateOutcome outcome = result.outcome;
+  if (outcome == CreateOutcome::Cancelled) {
+    SetStatusText(kNotWritten);
+    return;
+  }
   // Like the other refusals, it leaves the fields, the list and the status as they are:
   // nothing was done, and nothing typed is lost.
   if (outcome == CreateOutcome::ReadOnly) {
     MessageDlg(kReadOnlyCreate, MessageDialogType::Information, kOk);
     return;
   }
-  if (const char* refusal = NameRefusal(outcome)) {
+  if (const char* refusal = Refusal(outcome)) {
     MessageDlg(refusal, MessageDialogType::Information, kOk);
     return;
   }

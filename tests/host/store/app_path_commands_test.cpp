@@ -204,7 +204,7 @@ TEST_F(AppPathCommandsTest, OverwriteKeepsEachTextValuesTypeAndNewValuesArePlain
   };
   const auto seed = [](MemoryRegistryApi& api, const char* name, std::uint32_t type) {
     if (type == reg::kTypeNone) return;
-    const std::string text = "%ProgramFiles%\\App";
+    const std::string text = "C:\\Old";
     std::vector<std::uint8_t> data(text.begin(), text.end());
     data.push_back(0);
     if (!IsTextType(type)) data = {1, 0, 0, 0};
@@ -216,14 +216,14 @@ TEST_F(AppPathCommandsTest, OverwriteKeepsEachTextValuesTypeAndNewValuesArePlain
     seed(api, "", c.executableBefore);
     seed(api, "Path", c.folderBefore);
     std::string shown;
-    ASSERT_EQ(Create(api, "app.exe", "%ProgramFiles%\\App\\app.exe", "%ProgramFiles%\\App", shown),
+    ASSERT_EQ(Create(api, "app.exe", "C:\\App\\app.exe", "C:\\App", shown),
               CreateOutcome::Written);
     const auto executable = api.FindValue(kHKeyLocalMachine, EntryPath("app.exe"), "");
     const auto folder = api.FindValue(kHKeyLocalMachine, EntryPath("app.exe"), "Path");
     ASSERT_TRUE(executable && folder);
     EXPECT_EQ(executable->type, c.executableAfter) << c.executableBefore;
     EXPECT_EQ(folder->type, c.folderAfter) << c.folderBefore;
-    const std::string text = "%ProgramFiles%\\App\\app.exe";
+    const std::string text = "C:\\App\\app.exe";
     EXPECT_EQ(executable->data, std::vector<std::uint8_t>(text.c_str(), text.c_str() + text.size() + 1));
   }
 }

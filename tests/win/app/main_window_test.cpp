@@ -189,8 +189,9 @@ TEST_F(MainWindowTest, PicturesAndFieldsShowTheirHintsAsTooltips) {
                            "Clear Fields to Enter a New Application Path (Ctrl+N)",
                            "Delete Selected Application Paths (Del; Ctrl+click selects several)", "Refresh List (F5)",
                            "Apply as a new Application Path (Ctrl+S)",
-                           "Enter Command Name (no spaces, no \"exe\")", "Browse and select executable file",
-                           "Browse to a dependancy folder (optional)",
+                           "Enter Command Name (no spaces, no \"exe\")",
+                           "Type, paste or browse to the executable file (full path; may start with %NAME%)",
+                           "Type, paste or browse to a dependancy folder (optional; several separated by ;)",
                            "App Paths to show (Alt+V; Ctrl+1, Ctrl+2, Ctrl+3)"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), hint), texts.end()) << hint;
   }

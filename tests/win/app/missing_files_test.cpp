@@ -208,9 +208,12 @@ TEST_F(MissingFilesTest, MarksFollowTheirRowsThroughSortingAndReloads) {
   LVFINDINFOA find{LVFI_STRING | LVFI_PARTIAL, "c"};
   EXPECT_EQ(SendMessageA(List(), LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)), 0);
 
-  // Marks that come after a command's own status leave that status as it is.
+  // Marks that come after a command's own status leave that status as it is. A typed
+  // executable that is not there is asked about first.
   Fill("d", Path("d.exe"), "");
-  ClickPicture("image2");
+  EXPECT_EQ(ClickPictureAnswering("image2", test::Reply::Enter),
+            (std::vector<test::ShownDialog>{{"Confirm", "There is no executable file " + Path("d.exe") +
+                                                            "\n\nCreate the Application Path all the same ?"}}));
   const std::string dMissing = "File not found: " + Path("d.exe");
   ASSERT_TRUE(test::PumpUntil([&] {
     const std::vector<std::string> notes = Notes();
@@ -241,9 +244,13 @@ TEST_F(MissingFilesTest, APathThatHangsHoldsUpNeitherTheWindowNorItsCommands) {
   ASSERT_TRUE(test::PumpUntil([&] { return hanging->asked == 1; }, "the check to ask about the hanging path"));
   EXPECT_EQ(Status(), "Ready 1 Application Paths Found");
 
-  // Create reloads while the first check still hangs; it voids that check.
+  // Create reloads while the first check still hangs; it voids that check. Its own look-up at
+  // the typed executable is waited for a bounded time only, and the question says so.
   Fill("b", "C:\\hangs\\b.exe", "");
-  ClickPicture("image2");
+  EXPECT_EQ(ClickPictureAnswering("image2", test::Reply::Enter),
+            (std::vector<test::ShownDialog>{{"Confirm",
+                                             "Could not check whether the executable file C:\\hangs\\b.exe exists."
+                                             "\n\nCreate the Application Path all the same ?"}}));
   EXPECT_EQ(Status(), "New Application Path Successfully Added");
   EXPECT_EQ(Form().lv1().Rows().size(), 2u);
   ClickPicture("image5");
@@ -254,7 +261,8 @@ TEST_F(MissingFilesTest, APathThatHangsHoldsUpNeitherTheWindowNorItsCommands) {
   EXPECT_TRUE(WaitForStatus("List was reloaded and refreshed; 2 entries point to missing files"));
   EXPECT_EQ(Notes(),
             (std::vector<std::string>{"File not found: C:\\hangs\\a.exe", "File not found: C:\\hangs\\b.exe"}));
-  EXPECT_EQ(hanging->asked, 3);  // one for the voided check, two for the newest
+  // One for Create's question, one for the voided check, two for the newest.
+  EXPECT_EQ(hanging->asked, 4);
 }
 
 TEST_F(MissingFilesTest, ClosingTheWindowWhileAPathHangsLeavesNoThreadOrHandle) {

@@ -67,7 +67,7 @@ TEST_F(BrowseEditTest, ButtonStandsInTheRightEdgeAndTheTextKeepsLeftOfIt) {
     const LONG_PTR style = GetWindowLongPtrA(field.Handle(), GWL_STYLE);
     EXPECT_TRUE(style & ES_MULTILINE);
     EXPECT_TRUE(style & WS_CLIPCHILDREN);
-    EXPECT_TRUE(style & ES_READONLY);  // DirectInput is off
+    EXPECT_FALSE(style & ES_READONLY);  // DirectInput is on: paths may be typed
     RECT client, button, text;
     GetClientRect(field.Handle(), &client);
     GetWindowRect(field.Button().Handle(), &button);
@@ -135,10 +135,11 @@ TEST_F(BrowseEditTest, ReadOnlyOrDisabledFieldIgnoresItsButtonAndClickKey) {
   EXPECT_EQ(DialogsOpenedBy([&] { ClickButton(field); }), 1);
 }
 
-TEST_F(BrowseEditTest, TypingPastingAndCuttingChangeNothingButCopyWorks) {
+TEST_F(BrowseEditTest, WithoutDirectInputTypingPastingAndCuttingChangeNothingButCopyWorks) {
   for (const char* name : kBrowseFields) {
     SCOPED_TRACE(name);
     TvCustomComboEdit& field = Field(name);
+    field.SetDirectInput(false);
     field.SetText("C:\\Tools");
     FocusField(field);
     test::TypeText("xy");
@@ -151,6 +152,27 @@ TEST_F(BrowseEditTest, TypingPastingAndCuttingChangeNothingButCopyWorks) {
     EXPECT_EQ(test::ClipboardText(), "pasted");
     test::PressKeys({VK_CONTROL}, 'C');
     EXPECT_EQ(test::ClipboardText(), "C:\\Tools");
+  }
+}
+
+TEST_F(BrowseEditTest, TheWindowsFieldsTakeTypedAndPastedPathsAndCutAndCopyThem) {
+  for (const char* name : kBrowseFields) {
+    SCOPED_TRACE(name);
+    TvCustomComboEdit& field = Field(name);
+    field.SetText("C:\\Old");
+    FocusField(field);
+    field.SelectAll();
+    test::TypeText("C:\\A");
+    test::PutOnClipboard("\\b");
+    test::PressKeys({}, VK_END);
+    test::PressKeys({VK_CONTROL}, 'V');
+    EXPECT_EQ(field.Text(), "C:\\A\\b");
+    field.SelectAll();
+    test::PressKeys({VK_CONTROL}, 'C');
+    EXPECT_EQ(test::ClipboardText(), "C:\\A\\b");
+    test::PressKeys({VK_CONTROL}, 'X');
+    EXPECT_EQ(field.Text(), "");
+    EXPECT_EQ(test::ClipboardText(), "C:\\A\\b");
   }
 }
 

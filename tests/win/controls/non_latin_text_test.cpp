@@ -49,8 +49,8 @@ class NonLatinFieldsTest : public test::MainWindowFieldsTest {
 
 TEST_F(NonLatinFieldsTest, TypedCyrillicLettersCountAsCharactersAgainstTheNameFieldsLimit) {
   FocusField(Edt1());
-  TypeUnicode(std::wstring(20, L'\x0416'));
-  EXPECT_EQ(Edt1().Text(), Repeat(kCyrillicZhe, 16));
+  TypeUnicode(std::wstring(260, L'\x0416'));
+  EXPECT_EQ(Edt1().Text(), Repeat(kCyrillicZhe, 255));
 }
 
 TEST_F(NonLatinFieldsTest, AFileChosenFromAFolderNamedInAnyScriptArrivesWhole) {
