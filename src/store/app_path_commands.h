@@ -37,7 +37,7 @@ struct CreateChecks {
 
 struct CreateResult {
   CreateOutcome outcome = CreateOutcome::AppPathsUnavailable;
-  std::optional<EntryChange> change;  // when Written
+  std::optional<EntryChange> change;  // when Written and the entry is not as it was
 };
 
 // When typedName names an existing entry (in any letter case, as the registry compares

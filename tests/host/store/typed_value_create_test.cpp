@@ -98,7 +98,10 @@ TEST_F(TypedValueCreateTest, TheExecutableIsWrittenOfTheTypeItsTextCallsForOrLef
 TEST_F(TypedValueCreateTest, AnEntryLeftAsItIsShownIsNotWrittenAtAll) {
   Seed("", Text(reg::kTypeExpandSz, "C:\\Tool\\tool.exe"));
   Seed("Path", Text(reg::kTypeExpandSz, "C:\\Tool"));
-  ASSERT_EQ(Create("C:\\Tool\\tool.exe", "C:\\Tool", {"C:\\Tool", {}}).outcome, CreateOutcome::Written);
+  const CreateResult result = Create("C:\\Tool\\tool.exe", "C:\\Tool", {"C:\\Tool", {}});
+  ASSERT_EQ(result.outcome, CreateOutcome::Written);
+  // Nothing for Ctrl+Z to take back: an undo would skip the user's change before it.
+  EXPECT_FALSE(result.change);
   // Only the key's own create (which opens it) counts as a write.
   for (const auto& call : Api().Calls()) {
     EXPECT_FALSE(call.kind == Kind::SetValue || call.kind == Kind::SetValueW || call.kind == Kind::DeleteValueW)
