@@ -11,6 +11,7 @@
 
 #include "e2e/app_paths_registry.h"
 #include "e2e/control_reading.h"
+#include "e2e/dialogs.h"
 #include "e2e/scenarios.h"
 #include "e2e/screen_pixels.h"
 #include "e2e/status_texts.h"
@@ -54,14 +55,6 @@ int PixelsOfColour(const RECT& cell, COLORREF colour) {
 bool CaptionDrawnIn(const MainWindowView& main, int row, int colour, int other) {
   const RECT cell = CaptionCell(main, row);
   return PixelsOfColour(cell, GetSysColor(colour)) > 20 && PixelsOfColour(cell, GetSysColor(other)) == 0;
-}
-
-// The text of the program's tooltip now shown, if any.
-std::wstring ShownTip(const ProgramProcess& program) {
-  for (HWND window : program.OtherWindows()) {
-    if (ClassOf(window) == TOOLTIPS_CLASSW) return CurrentTipText(program.Handle(), window);
-  }
-  return L"";
 }
 
 std::wstring GonePath(int number) { return L"C:\\vantrell-e2e-gone\\tool" + std::to_wstring(number) + L".exe"; }
