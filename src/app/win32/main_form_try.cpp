@@ -74,6 +74,13 @@ std::wstring FileManager() {
   return std::wstring(folder, length) + L"\\explorer.exe";
 }
 
+// Both commands act on the selected row; without one they say so and do nothing.
+const ListRow* SelectedOrAskForOne(ListView& list) {
+  const ListRow* selected = list.Selected();
+  if (!selected) MessageDlg(kSelectFirst, MessageDialogType::Information, kOk);
+  return selected;
+}
+
 }  // namespace
 
 void TForm1::RegisterTryHandlers() {
@@ -88,11 +95,8 @@ void TForm1::AddTryCommands() {
 }
 
 void TForm1::RunSelected() {
-  const ListRow* selected = lv1().Selected();
-  if (!selected) {
-    MessageDlg(kSelectFirst, MessageDialogType::Information, kOk);
-    return;
-  }
+  const ListRow* selected = SelectedOrAskForOne(lv1());
+  if (!selected) return;
   const std::string name = selected->caption;
   // As the Run box: the name alone, which the shell looks up.
   if (const DWORD error = StartThroughShell(Handle(), WideText(name), L""); error != 0) {
@@ -103,11 +107,8 @@ void TForm1::RunSelected() {
 }
 
 void TForm1::OpenSelectedFolder() {
-  const ListRow* selected = lv1().Selected();
-  if (!selected) {
-    MessageDlg(kSelectFirst, MessageDialogType::Information, kOk);
-    return;
-  }
+  const ListRow* selected = SelectedOrAskForOne(lv1());
+  if (!selected) return;
   const std::string name = selected->caption;
   const std::optional<ExecutableText> executable = ReadAppPathExecutable(registry_, name, view_);
   if (!executable) {
