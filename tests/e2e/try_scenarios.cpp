@@ -99,17 +99,42 @@ void ClickButton(const MainWindowView& main, const wchar_t* caption) {
   ClickAt(CentreOf(ScreenRectOf(CommandButton(main, caption))));
 }
 
-// Right-clicks the screen point and waits until the shortcut menu opened there takes input.
-HWND OpenShortcutMenuAt(const MainWindowView& main, POINT at) {
+void RightClickAt(POINT at) {
   MovePointerTo(at);
   INPUT press[2] = {};
   press[0].type = press[1].type = INPUT_MOUSE;
   press[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
   press[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
   SendInput(2, press, sizeof(INPUT));
-  HWND menu = main.Program().WaitForWindow(kMenuClass);
+}
+
+HWND OpenMenu(const MainWindowView& main) {
+  for (HWND window : main.Program().OtherWindows()) {
+    if (ClassOf(window) == kMenuClass) return window;
+  }
+  return nullptr;
+}
+
+// What the program shows besides its main window, for a failure to name.
+std::string OtherWindowsOf(const MainWindowView& main) {
+  std::wstring names;
+  for (HWND window : main.Program().OtherWindows()) names += L" [" + ClassOf(window) + L" \"" + TextOf(window) + L"\"]";
+  return names.empty() ? " none" : testing::PrintToString(names);
+}
+
+// Right-clicks the screen point and waits until the shortcut menu opened there takes input. A
+// right-click that opened nothing within half a step's deadline is given again, as a person
+// would (on a busy machine Wine's list can let one pass).
+HWND OpenShortcutMenuAt(const MainWindowView& main, POINT at) {
+  RightClickAt(at);
+  if (!WaitFor([&] { return OpenMenu(main) != nullptr; }, "the shortcut menu", kDefaultWaitMs / 2) &&
+      main.Program().OtherWindows().empty()) {
+    RightClickAt(at);
+  }
+  Require(WaitFor([&] { return OpenMenu(main) != nullptr; }, "the shortcut menu") << ", other windows:"
+                                                                                   << OtherWindowsOf(main));
   Require(WaitUntilTheMenuTakesInput(main, "the program to track the shortcut menu"));
-  return menu;
+  return OpenMenu(main);
 }
 
 POINT RowPoint(const MainWindowView& main, int row) {

@@ -59,7 +59,7 @@ class TForm1 : public Form {
   // picks the current user's entry before the machine's, whichever view is shown); a failure
   // shows the system's message for it.
   void RunSelected();
-  // Opens the folder of the selected entry's executable in the shell's window, the file
+  // Opens the folder of the selected entry's executable in the system's file manager, the file
   // selected; a missing file or folder is said, naming the path.
   void OpenSelectedFolder();
   // Every picture's MouseEnter and MouseLeave: the picture (never its label) moves 2 pixels

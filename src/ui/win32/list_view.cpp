@@ -104,8 +104,9 @@ void ListView::ShowNoteTipAtPointer() {
 }
 
 POINT ListView::ContextMenuPoint(LPARAM position) {
-  // -1 for both coordinates when a key asked.
-  if (position != -1) return {GET_X_LPARAM(position), GET_Y_LPARAM(position)};
+  // -1 for both coordinates when a key asked (the low and high words, whatever the width).
+  const POINT pointer{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
+  if (pointer.x != -1 || pointer.y != -1) return pointer;
   POINT at{0, 0};
   const int row = SelectedIndex();
   RECT bounds{LVIR_BOUNDS};
