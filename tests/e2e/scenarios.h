@@ -66,6 +66,7 @@ void OpenFolderShowsTheExecutablesFolder(Session& session);
 void OpenFolderNamesTheMissingFileOrFolder(Session& session);
 void ShortcutMenuDeletesTheRowUnderThePointer(Session& session);
 void TryButtonsNameTheirKeysInTheirHints(Session& session);
+void SmallestWindowKeepsTheTryButtonsClearOfCreate(Session& session);
 
 // The window: painting, sizing, hints, the question's width, closing.
 void RestoreAndMaximiseRedrawEveryPicture(Session& session);

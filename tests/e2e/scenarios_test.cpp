@@ -60,6 +60,7 @@ const Scenario kScenarios[] = {
     {"OpenFolderNamesTheMissingFileOrFolder", &OpenFolderNamesTheMissingFileOrFolder},
     {"ShortcutMenuDeletesTheRowUnderThePointer", &ShortcutMenuDeletesTheRowUnderThePointer},
     {"TryButtonsNameTheirKeysInTheirHints", &TryButtonsNameTheirKeysInTheirHints},
+    {"SmallestWindowKeepsTheTryButtonsClearOfCreate", &SmallestWindowKeepsTheTryButtonsClearOfCreate},
     {"RestoreAndMaximiseRedrawEveryPicture", &RestoreAndMaximiseRedrawEveryPicture},
     {"StatusBarCornerResizesNothing", &StatusBarCornerResizesNothing},
     {"SmallestWindowKeepsEveryControlApart", &SmallestWindowKeepsEveryControlApart},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -344,6 +345,30 @@ void TryButtonsNameTheirKeysInTheirHints(Session& session) {
     EXPECT_TRUE(WaitFor([&] { return ShownTip(main.Program()) == hint; }, "the button's hint"))
         << testing::PrintToString(ShownTip(main.Program()));
   }
+}
+
+void SmallestWindowKeepsTheTryButtonsClearOfCreate(Session& session) {
+  // The pictures are 48 pixels wide at the suite's 96 dpi; Create's caption is narrower.
+  constexpr int kHalfPicture = 24;
+  MainWindowView& main = session.Start();
+  ASSERT_TRUE(ToggleMaximised(main.Window()));
+  const RECT restored = ScreenRectOf(main.Window());
+  DragToSmallest(main);
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const RECT now = ScreenRectOf(main.Window());
+        return !EqualRect(&now, &restored);
+      },
+      "the window to shrink"));
+  main.Program().Settle();
+  const RECT strip = ClientScreenRectOf(main.CommandStrip());
+  const RECT run = ScreenRectOf(CommandButton(main, L"&Run"));
+  const RECT open = ScreenRectOf(CommandButton(main, L"&Open Folder"));
+  const std::optional<POINT> create = main.PictureCentre(Picture::Create);
+  ASSERT_TRUE(create);
+  EXPECT_LE(create->x + kHalfPicture, run.left) << "Create reaches into Run";
+  EXPECT_LE(run.right, open.left) << "Run and Open Folder overlap";
+  EXPECT_LE(open.right, strip.right) << "Open Folder runs out of its strip";
 }
 
 }  // namespace vantrell::e2e
