@@ -19,8 +19,8 @@ MainWindowPlacement PlaceMainWindowControls(int outerWidth, const Bounds& edt1, 
 
 namespace {
 
-int NarrowestStripFor(const CentredControl& control, int clearOf) {
-  return NarrowestParentWidth(control.rule, control.bounds, clearOf);
+int NarrowestStripFor(const CentredControl& control, int clearOf, int clearOfRight) {
+  return NarrowestParentWidth(control.rule, control.bounds, clearOf, clearOfRight);
 }
 
 }  // namespace
@@ -28,8 +28,8 @@ int NarrowestStripFor(const CentredControl& control, int clearOf) {
 ClientSize MainWindowMinimumClientSize(const MainWindowExtents& layout) {
   const int fields = std::max(layout.folderField.Right() + layout.folderFieldMargin, layout.folderCaptionRight);
   const int title = 2 * layout.titlePicturesRight + layout.titleTextWidth;
-  const int create = std::max(NarrowestStripFor(layout.createPicture, layout.buttonsRight),
-                              NarrowestStripFor(layout.createCaption, layout.buttonsRight)) +
+  const int create = std::max(NarrowestStripFor(layout.createPicture, layout.buttonsRight, layout.rightButtonsReach),
+                              NarrowestStripFor(layout.createCaption, layout.buttonsRight, layout.rightButtonsReach)) +
                      layout.buttonStripInset;
   return {std::max({fields, title, create}),
           layout.topStripHeight + ScaleToDpi(kMinimumListHeight, layout.dpi) + layout.bottomStripHeight};

@@ -33,8 +33,11 @@ struct MainWindowExtents {
   // centred across the strip.
   int titlePicturesRight = 0;
   int titleTextWidth = 0;
-  // Button strip: the pictures and captions left of Create, and Create's picture and caption.
+  // Button strip: the pictures and captions left of Create, the buttons right of it (anchored
+  // right: how far their left edge stands from the strip's right edge), and Create's picture and
+  // caption.
   int buttonsRight = 0;
+  int rightButtonsReach = 0;
   CentredControl createPicture;
   CentredControl createCaption;
   int buttonStripInset = 0;  // how much narrower than the client area the button strip is
@@ -60,7 +63,7 @@ struct ClientSize {
 
 // The smallest client area at which every control keeps its place and none overlaps another:
 // the folder field no narrower than placed and its caption inside the strip, the title clear of the pictures on both sides
-// (it is centred), Create clear of the buttons to its left, and the list between the strips.
+// (it is centred), Create clear of the buttons on both sides, and the list between the strips.
 ClientSize MainWindowMinimumClientSize(const MainWindowExtents& layout);
 
 }  // namespace vantrell

@@ -61,16 +61,33 @@ bool AppPathEntryExists(RegistryApi& api, const std::string& name, AppPathsView 
          registry.KeyExists(name);
 }
 
+namespace {
+
+// Makes the view's entry the current key, as OpenEntry does.
+bool OpenEntryOfView(TRegistry& registry, const std::string& name, AppPathsView view) {
+  registry.SetRootKey(ViewRoot(view));
+  registry.SetView(ViewFlags(view));
+  return OpenEntry(registry, name);
+}
+
+}  // namespace
+
 void ShowAppPathEntry(RegistryApi& api, const std::string& commandName, const AppPathEntryFields& fields,
                       AppPathsView view) {
   TRegistry registry(api);
-  registry.SetRootKey(ViewRoot(view));
-  registry.SetView(ViewFlags(view));
-  const bool opened = OpenEntry(registry, commandName);
+  const bool opened = OpenEntryOfView(registry, commandName, view);
   fields.setCommandName(commandName);
   // A value that is not text loads as an empty field, like a missing one.
   fields.setExecutable(opened ? registry.ReadValue(kExecutableValueName).text : "");
   fields.setDependencyFolder(opened ? registry.ReadValue(kDependencyFolderValueName).text : "");
+}
+
+std::optional<ExecutableText> ReadAppPathExecutable(RegistryApi& api, const std::string& commandName,
+                                                    AppPathsView view) {
+  TRegistry registry(api);
+  if (!OpenEntryOfView(registry, commandName, view)) return std::nullopt;
+  const RegistryValue executable = registry.ReadValue(kExecutableValueName);
+  return ExecutableText{executable.text, executable.type == reg::kTypeExpandSz};
 }
 
 }  // namespace vantrell

@@ -1,11 +1,13 @@
 #pragma once
 // Reading the App Path entries for the list and for the input fields.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/registry_api.h"
 #include "store/app_paths_access.h"
+#include "store/missing_file_check.h"
 
 namespace vantrell {
 
@@ -47,5 +49,11 @@ struct AppPathEntryFields {
 // that are not text or too long for a path, or a missing entry). A read that raises leaves the later fields unset.
 void ShowAppPathEntry(RegistryApi& api, const std::string& commandName, const AppPathEntryFields& fields,
                       AppPathsView view = AppPathsView::Machine);
+
+// The entry's default value as ShowAppPathEntry reads it (empty for a missing value, one that is
+// not text or one too long for a path), and whether it is REG_EXPAND_SZ; nothing when the entry
+// cannot be opened.
+std::optional<ExecutableText> ReadAppPathExecutable(RegistryApi& api, const std::string& commandName,
+                                                    AppPathsView view = AppPathsView::Machine);
 
 }  // namespace vantrell

@@ -47,13 +47,13 @@ Bounds ApplyAnchorRule(const AnchorRule& rule, const Bounds& control, int parent
   return {x.start, y.start, x.size, y.size};
 }
 
-int NarrowestParentWidth(const AnchorRule& rule, const Bounds& control, int clearOf) {
+int NarrowestParentWidth(const AnchorRule& rule, const Bounds& control, int clearOf, int clearOfRight) {
   // Only a centre inside the parent moves right, and away from the right edge, as it widens.
   const bool centred = (rule.anchors & (akLeft | akRight)) == 0;
   if (!centred || rule.centreX <= 0 || rule.centreX >= rule.parentWidth) return rule.parentWidth;
-  for (int width = clearOf + control.width;; ++width) {
+  for (int width = clearOf + control.width + clearOfRight;; ++width) {
     const Bounds placed = ApplyAnchorRule(rule, control, width, rule.parentHeight);
-    if (placed.left >= clearOf && placed.Right() <= width) return width;
+    if (placed.left >= clearOf && placed.Right() <= width - clearOfRight) return width;
   }
 }
 

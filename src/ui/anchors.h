@@ -22,9 +22,9 @@ struct AnchorRule {
 AnchorRule CaptureAnchorRule(AnchorSet anchors, const Bounds& control, int parentWidth, int parentHeight);
 
 // The narrowest parent in which a control anchored to neither side still lies wholly right of
-// `clearOf` and inside the parent. The rule's own width for any other control, and for one whose
-// centre was not inside its parent.
-int NarrowestParentWidth(const AnchorRule& rule, const Bounds& control, int clearOf);
+// `clearOf` and inside the parent, at least `clearOfRight` left of the parent's right edge. The
+// rule's own width for any other control, and for one whose centre was not inside its parent.
+int NarrowestParentWidth(const AnchorRule& rule, const Bounds& control, int clearOf, int clearOfRight = 0);
 
 // The control's bounds for the parent's new client size. A control anchored left and right
 // keeps both margins and stretches; one anchored to neither side keeps its centre at the same

@@ -1,7 +1,10 @@
 #include "e2e/dialogs.h"
 
+#include <commctrl.h>
+
 #include <stdexcept>
 
+#include "e2e/control_reading.h"
 #include "e2e/user_input.h"
 #include "e2e/wait_for.h"
 #include "e2e/window_text.h"
@@ -90,6 +93,13 @@ HWND DialogButton(HWND dialog, const std::wstring& caption) {
 }
 
 HWND FocusedWindow(const ProgramProcess& program) { return ThreadFocus(program.MainWindow()); }
+
+std::wstring ShownTip(const ProgramProcess& program) {
+  for (HWND window : program.OtherWindows()) {
+    if (ClassOf(window) == TOOLTIPS_CLASSW) return CurrentTipText(program.Handle(), window);
+  }
+  return L"";
+}
 
 std::wstring ErrorBoxText(const ProgramProcess& program) {
   for (HWND window : program.OtherWindows()) {

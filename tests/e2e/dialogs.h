@@ -19,6 +19,8 @@ HWND DialogButton(HWND dialog, const std::wstring& caption);
 // The window of the program that has the keyboard focus, null when none has it.
 HWND FocusedWindow(const ProgramProcess& program);
 
+// The text of the tooltip the program shows now; empty while it shows none.
+std::wstring ShownTip(const ProgramProcess& program);
 // The text of the system message box that reports an error, when one is open.
 std::wstring ErrorBoxText(const ProgramProcess& program);
 

@@ -66,6 +66,16 @@ void ShiftArrowsSelectSeveralAndArrowsAndLettersOne(Session& session);
 void ViewSelectorSwitchesByKeysAndMouse(Session& session);
 void CreateAndDeleteActOnTheViewShown(Session& session);
 void CtrlZRestoresIntoTheViewItCameFrom(Session& session);
+// Trying an entry: Run and Open Folder.
+void RunStartsTheEntryByKeyButtonAndShortcutMenu(Session& session);
+void RunOfAProgramThatIsGoneShowsTheSystemsMessage(Session& session);
+void RunAndOpenFolderWithoutARowAskForOne(Session& session);
+void OpenFolderShowsTheExecutablesFolder(Session& session);
+void OpenFolderNamesTheMissingFileOrFolder(Session& session);
+void ShortcutMenuDeletesTheRowUnderThePointer(Session& session);
+void TryButtonsNameTheirKeysInTheirHints(Session& session);
+void SmallestWindowKeepsTheTryButtonsClearOfCreate(Session& session);
+
 // The window: painting, sizing, hints, the question's width, closing.
 void RestoreAndMaximiseRedrawEveryPicture(Session& session);
 void StatusBarCornerResizesNothing(Session& session);

@@ -154,6 +154,17 @@ HWND AskToDelete(const MainWindowView& main) {
   return WaitForMessageDialog(main.Program(), L"Confirm");
 }
 
+testing::AssertionResult WaitUntilTheMenuTakesInput(const MainWindowView& main, std::string_view what) {
+  const DWORD thread = GetWindowThreadProcessId(main.Window(), nullptr);
+  return WaitFor(
+      [&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMENUMODE);
+      },
+      what);
+}
+
 DWORD RunThroughShell(const std::wstring& name) {
   SHELLEXECUTEINFOW run{};
   run.cbSize = sizeof run;

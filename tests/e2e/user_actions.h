@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "e2e/main_window_view.h"
@@ -30,6 +31,10 @@ void DeleteRowByKeys(const MainWindowView& main, int row);
 // Puts the keyboard focus in the list, as a click on its row does, so that the window's own
 // keys (Ctrl+Z) act instead of a field's.
 void FocusListAt(const MainWindowView& main, int row);
+
+// An open menu of the program (the view list, the list's shortcut menu) takes clicks and keys
+// once the program's thread tracks it as a menu; input that comes before is lost.
+testing::AssertionResult WaitUntilTheMenuTakesInput(const MainWindowView& main, std::string_view what);
 
 // Runs `name` through the shell as the Run box does, waits for it and gives its exit code
 // (or ~0 when the shell ran nothing).

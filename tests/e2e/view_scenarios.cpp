@@ -78,19 +78,6 @@ testing::AssertionResult ListStaysClosed(const MainWindowView& main) {
   return closed;
 }
 
-// An open list takes clicks once the program's thread tracks it as a menu; a click that comes
-// before is lost.
-testing::AssertionResult WaitUntilTheListTakesClicks(const MainWindowView& main) {
-  const DWORD thread = GetWindowThreadProcessId(main.Window(), nullptr);
-  return WaitFor(
-      [&] {
-        GUITHREADINFO info{};
-        info.cbSize = sizeof info;
-        return GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMENUMODE);
-      },
-      "the program to track the open view list");
-}
-
 // Another process cannot ask a menu for its items' places: the items share the client area
 // evenly (a frame of a few pixels at most), so the middle of the item's share is on it.
 POINT ItemCentre(HWND menu, int item) {
@@ -111,7 +98,7 @@ void ClickViewItem(const MainWindowView& main, int item) {
   const RECT list = ScreenRectOf(menu);
   EXPECT_EQ(list.left, selector.left);
   EXPECT_GE(list.top, selector.bottom);
-  ASSERT_TRUE(WaitUntilTheListTakesClicks(main));
+  ASSERT_TRUE(WaitUntilTheMenuTakesInput(main, "the program to track the open view list"));
   ClickAt(ItemCentre(menu, item));
   EXPECT_TRUE(ListStaysClosed(main));
 }

@@ -21,6 +21,7 @@ TForm1::TForm1(RegistryApi& registry, std::optional<FileLookup> files) : registr
   RegisterHandler("lv1KeyDown", [this](Control& sender) { lv1KeyDown(sender); });
   RegisterHandler("lv1KeyUp", [this](Control& sender) { lv1KeyUp(sender); });
   RegisterCommandHandlers();
+  RegisterTryHandlers();
 }
 
 TForm1::~TForm1() { Application::Instance().ForgetKeyCommands(&keyCommands_); }
@@ -46,6 +47,7 @@ void TForm1::DpiChanged() { PlaceMainWindow(*this, controls_); }
 void TForm1::FormCreate(Control&) {
   PlaceMainWindow(*this, controls_);
   AddKeyCommands();
+  AddTryCommands();
   LoadValuesAndKeys();
   SetStatusText(WithListNotices(ReadyText()));
 }

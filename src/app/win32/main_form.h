@@ -59,6 +59,13 @@ class TForm1 : public Form {
   // Makes the view the one the list and every command act on: reloads the list and clears the
   // fields. The program starts on the machine's and remembers no choice between runs.
   void ShowView(AppPathsView view);
+  // Starts the selected row's command name through the shell as the Run box does (the shell
+  // picks the current user's entry before the machine's, whichever view is shown); a failure
+  // shows the system's message for it.
+  void RunSelected();
+  // Opens the folder of the selected entry's executable in the system's file manager, the file
+  // selected; a missing file or folder is said, naming the path.
+  void OpenSelectedFolder();
   // Every picture's MouseEnter and MouseLeave: the picture (never its label) moves 2 pixels
   // down and right while the pointer is over it.
   void ImageButtonMouseEnter(Control& sender);
@@ -85,6 +92,11 @@ class TForm1 : public Form {
 
  private:
   void RegisterCommandHandlers();
+  void RegisterTryHandlers();
+  // Run's and Open Folder's keys, and the list's shortcut menu.
+  void AddTryCommands();
+  // The shortcut menu of the selected row at the screen point; its items are greyed without one.
+  void ShowRowMenu(POINT at);
   // The keys of the commands; each also named in its picture's hint.
   void AddKeyCommands();
   // Keeps a command's change for UndoLastChange; what the command's status adds when it could

@@ -24,6 +24,8 @@ MainWindowControls::MainWindowControls(Form& form) {
   form.BindControl("lbl5", lbl5);
   form.BindControl("image2", image2);
   form.BindControl("lbl2", lbl2);
+  form.BindControl("btnRun", btnRun);
+  form.BindControl("btnOpenFolder", btnOpenFolder);
 }
 
 }  // namespace vantrell

@@ -2,6 +2,7 @@
 // The controls of the main window's definition that its code reads, moves or runs, bound by
 // name once the definition is read (see Form::BindControl).
 #include "controls/win32/tv_edit.h"
+#include "ui/win32/bit_btn.h"
 #include "ui/win32/edit.h"
 #include "ui/win32/form.h"
 #include "ui/win32/image.h"
@@ -36,6 +37,8 @@ struct MainWindowControls {
   Label* lbl5 = nullptr;
   Image* image2 = nullptr;  // Create
   Label* lbl2 = nullptr;
+  BitBtn* btnRun = nullptr;  // at the buttons' right side, anchored right
+  BitBtn* btnOpenFolder = nullptr;
 };
 
 }  // namespace vantrell

@@ -46,6 +46,8 @@ void LimitMainWindowSize(Form& form, const MainWindowControls& controls) {
       {controls.image3, controls.lbl3, controls.image4, controls.lbl4, controls.image5, controls.lbl5});
   layout.createPicture = Centred(*controls.image2);
   layout.createCaption = Centred(*controls.lbl2);
+  // Anchored right, the buttons keep this distance from the strip's right edge at any width.
+  layout.rightButtonsReach = controls.pnl4->ClientBounds().width - controls.btnRun->GetBounds().left;
   layout.buttonStripInset = pnl2.Width() - pnl4.Width();
   layout.folderField = edt3.GetBounds();
   layout.folderFieldMargin = pnl2.Width() - edt3.GetBounds().Right();

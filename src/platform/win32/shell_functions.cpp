@@ -12,5 +12,6 @@ SystemFunction<decltype(&::SHBrowseForFolderA)> SHBrowseForFolderA{kDll, "SHBrow
 SystemFunction<decltype(&::SHGetPathFromIDListW)> SHGetPathFromIDListW{kDll, "SHGetPathFromIDListW", FALSE};
 SystemFunction<decltype(&::SHGetMalloc)> SHGetMalloc{kDll, "SHGetMalloc", E_FAIL};
 SystemFunction<decltype(&::SHGetDesktopFolder)> SHGetDesktopFolder{kDll, "SHGetDesktopFolder", E_FAIL};
+SystemFunction<decltype(&::ShellExecuteExW)> ShellExecuteExW{kDll, "ShellExecuteExW", FALSE};
 
 }  // namespace vantrell::shell32

@@ -1,5 +1,6 @@
 #pragma once
-// The shell calls of the About link and the folder picker, loaded from shell32 on first use.
+// The shell calls of the About link, the folder picker, Run and Open Folder, loaded from shell32
+// on first use.
 #include <windows.h>
 #include <shellapi.h>
 #include <shlobj.h>
@@ -13,5 +14,6 @@ extern SystemFunction<decltype(&::SHBrowseForFolderA)> SHBrowseForFolderA;
 extern SystemFunction<decltype(&::SHGetPathFromIDListW)> SHGetPathFromIDListW;
 extern SystemFunction<decltype(&::SHGetMalloc)> SHGetMalloc;
 extern SystemFunction<decltype(&::SHGetDesktopFolder)> SHGetDesktopFolder;
+extern SystemFunction<decltype(&::ShellExecuteExW)> ShellExecuteExW;
 
 }  // namespace vantrell::shell32

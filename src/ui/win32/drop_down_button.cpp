@@ -2,17 +2,11 @@
 
 #include <commctrl.h>
 
-#include <memory>
-#include <type_traits>
+#include "ui/win32/owned_menu.h"
 
 namespace vantrell {
 
 namespace {
-
-struct MenuDestroyer {
-  void operator()(HMENU menu) const { DestroyMenu(menu); }
-};
-using OwnedMenu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDestroyer>;
 
 // Menu commands are the item's index + 1: TrackPopupMenuEx returns 0 for no choice.
 OwnedMenu MenuOf(const std::vector<std::string>& items, int chosen) {

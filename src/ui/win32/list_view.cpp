@@ -81,6 +81,11 @@ LRESULT ListView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_LBUTTONDBLCLK && !IsRowSelectedAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) {
     message = WM_LBUTTONDOWN;
   }
+  // The header passes on a right-click on it as well: that one is no row's.
+  if (message == WM_CONTEXTMENU && OnContextMenu && reinterpret_cast<HWND>(wParam) == handle_) {
+    OnContextMenu(ContextMenuPoint(lParam));
+    return 0;
+  }
   if (!MayScroll(message)) return WinControl::HandleMessage(message, wParam, lParam);
   const LRESULT result = WinControl::HandleMessage(message, wParam, lParam);
   ShowNoteTipAtPointer();
@@ -96,6 +101,23 @@ void ListView::ShowNoteTipAtPointer() {
   }
   ScreenToClient(handle_, &pointer);
   ShowNoteTipAt(pointer.x, pointer.y);
+}
+
+POINT ListView::ContextMenuPoint(LPARAM position) {
+  // -1 for both coordinates when a key asked (the low and high words, whatever the width).
+  const POINT pointer{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
+  if (pointer.x != -1 || pointer.y != -1) return pointer;
+  POINT at{0, 0};
+  const int row = SelectedIndex();
+  RECT bounds{LVIR_BOUNDS};
+  if (row >= 0 && SendMessageA(handle_, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&bounds))) {
+    // A row scrolled out of sight puts the menu at the list's edge nearest to it.
+    RECT client;
+    GetClientRect(handle_, &client);
+    at = {std::max(bounds.left, 0L), std::clamp(bounds.bottom, 0L, client.bottom)};
+  }
+  ClientToScreen(handle_, &at);
+  return at;
 }
 
 bool ListView::IsRowSelectedAt(int x, int y) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,11 @@ class ListView : public WinControl {
 
   bool SetProperty(const DefProperty& property) override;
 
+  // Asks for the shortcut menu: a right-click (after the list selected the row under it),
+  // Shift+F10 or the Applications key. `at` is on the screen: the pointer, or for a key the
+  // selected row's bottom left (the list's top left without one).
+  std::function<void(POINT at)> OnContextMenu;
+
  protected:
   void FillCreateParams(CreateParams& params) override;
   void HandleCreated() override;
@@ -79,6 +85,8 @@ class ListView : public WinControl {
   // The same where the pointer is now, after the rows moved under it (a tip shown stays
   // otherwise, naming the row that was there).
   void ShowNoteTipAtPointer();
+  // Where a shortcut menu asked for by WM_CONTEXTMENU's `position` opens.
+  POINT ContextMenuPoint(LPARAM position);
 
   std::vector<ListColumn> columns_;
   std::vector<ListRow> rows_;

@@ -66,29 +66,37 @@ TEST(Anchors, NarrowestParentKeepsACentredControlClearOfItsLeftAndInsideItsRight
     Bounds control;
     int parentWidth;
     int clearOf;
+    int clearOfRight;
     int narrowest;
   } cases[] = {
       // Create at 587 of 1157 clear of Refresh List's caption (right edge 247):
       // 587 * 533 / 1157 = 270.42 gives left 246; 587 * 534 / 1157 = 270.92 gives 247.
-      {"Create picture", akTop, {563, 10, 48, 48}, 1157, 247, 534},
+      {"Create picture", akTop, {563, 10, 48, 48}, 1157, 247, 0, 534},
       // Centre at 0.98 of the width: the right edge binds. 0.98 * 4975 = 4875.5 rounds to 4876,
       // one pixel too far; 0.98 * 4976 = 4876.48 rounds to 4876, right edge 4976.
-      {"near the right edge", akTop, {880, 0, 200, 10}, 1000, 0, 4976},
-      {"anchored left", akLeft | akTop, {563, 10, 48, 48}, 1157, 247, 1157},
-      {"centre outside", akTop, {1150, 10, 48, 48}, 1157, 0, 1157},
+      {"near the right edge", akTop, {880, 0, 200, 10}, 1000, 0, 0, 4976},
+      // 200 kept free at the right: 587 * 453 / 1157 = 229.83 gives right edge 254, one past
+      // 453 - 200; 587 * 454 / 1157 = 230.33 gives 254 = 454 - 200.
+      {"clear of the right", akTop, {563, 10, 48, 48}, 1157, 0, 200, 454},
+      // Room at the right that the left's bound already leaves changes nothing.
+      {"clear of both, the left binding", akTop, {563, 10, 48, 48}, 1157, 247, 200, 534},
+      {"anchored left", akLeft | akTop, {563, 10, 48, 48}, 1157, 247, 200, 1157},
+      {"centre outside", akTop, {1150, 10, 48, 48}, 1157, 0, 0, 1157},
   };
   for (const Case& c : cases) {
     AnchorRule rule = CaptureAnchorRule(c.anchors, c.control, c.parentWidth, 80);
-    EXPECT_EQ(NarrowestParentWidth(rule, c.control, c.clearOf), c.narrowest) << c.name;
+    EXPECT_EQ(NarrowestParentWidth(rule, c.control, c.clearOf, c.clearOfRight), c.narrowest) << c.name;
   }
 }
 
 TEST(MainWindowMinimum, TheTightestOfFieldsTitleAndCreateGivesTheWidth) {
-  auto layout = [](Bounds folder, int folderMargin, int titleText, Bounds caption, int folderCaptionRight = 0) {
+  auto layout = [](Bounds folder, int folderMargin, int titleText, Bounds caption, int folderCaptionRight = 0,
+                   int rightButtonsReach = 0) {
     MainWindowExtents extents;
     extents.titlePicturesRight = 152;
     extents.titleTextWidth = titleText;
     extents.buttonsRight = 247;
+    extents.rightButtonsReach = rightButtonsReach;
     const Bounds picture{563, 10, 48, 48};
     extents.createPicture = {picture, CaptureAnchorRule(akTop, picture, 1157, 80)};
     extents.createCaption = {caption, CaptureAnchorRule(akTop, caption, 1157, 80)};
@@ -113,6 +121,9 @@ TEST(MainWindowMinimum, TheTightestOfFieldsTitleAndCreateGivesTheWidth) {
       {"the Create picture", layout({100, 14, 50, 21}, 10, 186, caption), 534 + 2},
       // 100 wide at 587: 587 * 585 / 1157 = 296.79 rounds to 297, left 247.
       {"a wide Create caption", layout({100, 14, 50, 21}, 10, 186, {537, 61, 100, 13}), 585 + 2},
+      // The buttons at the strip's right keep 300 free: 587 * 657 / 1157 = 333.33 puts the
+      // picture's right edge at 357 = 657 - 300 (the caption, centred at 586, needs only 638).
+      {"Create clear of the buttons at the right", layout({100, 14, 50, 21}, 10, 186, caption, 0, 300), 657 + 2},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MainWindowMinimumClientSize(c.extents), (ClientSize{c.width, 73 + kMinimumListHeight + 146})) << c.name;

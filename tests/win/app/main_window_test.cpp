@@ -192,11 +192,13 @@ TEST_F(MainWindowTest, PicturesAndFieldsShowTheirHintsAsTooltips) {
                            "Enter Command Name (no spaces, no \"exe\")",
                            "Type, paste or browse to the executable file (full path; may start with %NAME%)",
                            "Type, paste or browse to a dependancy folder (optional; several separated by ;)",
-                           "App Paths to show (Alt+V; Ctrl+1, Ctrl+2, Ctrl+3)"}) {
+                           "App Paths to show (Alt+V; Ctrl+1, Ctrl+2, Ctrl+3)",
+                           "Run the selected command as the Run box would (Ctrl+R)",
+                           "Open the folder of the selected executable with the file selected (Ctrl+E)"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), hint), texts.end()) << hint;
   }
   // The captions under the pictures have none; the two browse buttons show their fields' hints.
-  EXPECT_EQ(texts.size(), 12u);
+  EXPECT_EQ(texts.size(), 14u);
 }
 
 // The window takes each control its code uses once, when it reads its definition: one that is
