@@ -1,12 +1,9 @@
 #include "e2e/list_marks.h"
 
-#include <commctrl.h>
-
 #include <cstdlib>
 
 #include "e2e/control_reading.h"
 #include "e2e/screen_pixels.h"
-#include "e2e/window_text.h"
 
 namespace vantrell::e2e {
 
@@ -49,13 +46,6 @@ std::vector<bool> CaptionInk(const MainWindowView& main, int row, int colour) {
     for (int x = 0; x < pixels.Width(); ++x) ink.push_back(Near(pixels.At(x, y), GetSysColor(colour)));
   }
   return ink;
-}
-
-std::wstring ShownTip(const ProgramProcess& program) {
-  for (HWND window : program.OtherWindows()) {
-    if (ClassOf(window) == TOOLTIPS_CLASSW) return CurrentTipText(program.Handle(), window);
-  }
-  return L"";
 }
 
 }  // namespace vantrell::e2e

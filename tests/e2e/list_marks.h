@@ -1,6 +1,6 @@
 #pragma once
 // How the list marks a row, as a user sees it: the colour and shapes of its caption on the
-// screen, and the tooltip the pointer resting on it shows.
+// screen (the tooltip it shows is read by ShownTip of dialogs.h).
 #include <windows.h>
 
 #include <string>
@@ -21,7 +21,5 @@ bool CaptionDrawnIn(const MainWindowView& main, int row, int colour, int other);
 // Which pixels of the row's caption cell are drawn in the system colour, row by row: the
 // shapes of its letters.
 std::vector<bool> CaptionInk(const MainWindowView& main, int row, int colour);
-// The text of the program's tooltip now shown, if any.
-std::wstring ShownTip(const ProgramProcess& program);
 
 }  // namespace vantrell::e2e

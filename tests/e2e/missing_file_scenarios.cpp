@@ -10,8 +10,8 @@
 
 #include "e2e/app_paths_registry.h"
 #include "e2e/control_reading.h"
-#include "e2e/list_marks.h"
 #include "e2e/dialogs.h"
+#include "e2e/list_marks.h"
 #include "e2e/scenarios.h"
 #include "e2e/status_texts.h"
 #include "e2e/user_actions.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2e/app_paths_registry.h"
+#include "e2e/dialogs.h"
 #include "e2e/list_marks.h"
 #include "e2e/scenarios.h"
 #include "e2e/status_texts.h"
