@@ -96,8 +96,10 @@ void TForm1::ShowEntries(std::vector<AppPathRow>& entries) {
   entriesWithValuesNotText_ = CountEntries(entries, &AppPathRow::holdsValueThatIsNotText);
   entriesWithTextTooLong_ = CountEntries(entries, &AppPathRow::holdsTextTooLong);
   NoteUnexpandedReferences(entries);
+  NoteEntriesNotText(entries);
   CheckForMissingFiles(entries);
   lv1().SetRows(ListRowsOf(entries));
+  KeepFindForNewRows();
   if (entriesWithUnexpandedReferences_ > 0) lv1().SetNotes(unexpandedNotes_);
 }
 

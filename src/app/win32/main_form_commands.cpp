@@ -97,6 +97,7 @@ void TForm1::AddKeyCommands() {
   keyCommands_.Add(0, VK_F1, click(controls_.image7));
   keyCommands_.Add(FCONTROL, 'Z', [this] { UndoLastChange(); });
   AddViewKeys();
+  AddFindKeys();
 }
 
 void TForm1::ClearFields() {
