@@ -58,6 +58,12 @@ void RowTooltipsFollowTheRowsWhenTheListScrolls(Session& session);
 void ViewSelectorSwitchesByKeysAndMouse(Session& session);
 void CreateAndDeleteActOnTheViewShown(Session& session);
 void CtrlZRestoresIntoTheViewItCameFrom(Session& session);
+// Find: the filter field and the second filter.
+void FindKeepsRowsHoldingTheTextInAnyScriptAndCase(Session& session);
+void SecondFilterShowsMissingFilesOrValuesNotText(Session& session);
+void DeleteUndoAndRefreshActOnTheFilteredRows(Session& session);
+void TypeAheadFindsGreekAndCyrillicInTheOtherCase(Session& session);
+
 // The window: painting, sizing, hints, the question's width, closing.
 void RestoreAndMaximiseRedrawEveryPicture(Session& session);
 void StatusBarCornerResizesNothing(Session& session);

@@ -30,6 +30,8 @@ void DeleteRowByKeys(const MainWindowView& main, int row);
 // Puts the keyboard focus in the list, as a click on its row does, so that the window's own
 // keys (Ctrl+Z) act instead of a field's.
 void FocusListAt(const MainWindowView& main, int row);
+// Clicks the header of the list's column and lets the program handle the click.
+void ClickHeader(const MainWindowView& main, int column);
 
 // Runs `name` through the shell as the Run box does, waits for it and gives its exit code
 // (or ~0 when the shell ran nothing).

@@ -191,11 +191,14 @@ TEST_F(MainWindowTest, PicturesAndFieldsShowTheirHintsAsTooltips) {
                            "Apply as a new Application Path (Ctrl+S)",
                            "Enter Command Name (no spaces, no \"exe\")", "Browse and select executable file",
                            "Browse to a dependancy folder (optional)",
-                           "App Paths to show (Alt+V; Ctrl+1, Ctrl+2, Ctrl+3)"}) {
+                           "App Paths to show (Alt+V; Ctrl+1, Ctrl+2, Ctrl+3)",
+                           "Show only the entries whose name, executable or folder holds this text (Ctrl+F; Esc clears it)",
+                           "Show all entries, only those whose file is missing, or only those holding values that are not "
+                           "text (Ctrl+Shift+F)"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), hint), texts.end()) << hint;
   }
   // The captions under the pictures have none; the two browse buttons show their fields' hints.
-  EXPECT_EQ(texts.size(), 12u);
+  EXPECT_EQ(texts.size(), 14u);
 }
 
 // The window takes each control its code uses once, when it reads its definition: one that is
