@@ -241,9 +241,22 @@ void ListView::SelectShownRowOf(std::size_t given) {
 }
 
 void ListView::ClearSelection() {
+  // Row by row for the rows selected and focused only: the state of every row at once (row -1)
+  // makes the platform's list visit each row, which at tens of thousands of rows costs more
+  // than any keystroke may.
   LVITEMA cleared{};
   cleared.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-  SendMessageA(handle_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&cleared));
+  const auto next = [this](int after, UINT flags) {
+    return static_cast<int>(SendMessageA(handle_, LVM_GETNEXTITEM, static_cast<WPARAM>(after), flags));
+  };
+  if (SendMessageA(handle_, LVM_GETSELECTEDCOUNT, 0, 0) > 0) {
+    for (int row = next(-1, LVNI_SELECTED); row >= 0; row = next(row, LVNI_SELECTED)) {
+      SendMessageA(handle_, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cleared));
+    }
+  }
+  if (const int focused = next(-1, LVNI_FOCUSED); focused >= 0) {
+    SendMessageA(handle_, LVM_SETITEMSTATE, static_cast<WPARAM>(focused), reinterpret_cast<LPARAM>(&cleared));
+  }
 }
 
 void ListView::ShowSortArrow() {
@@ -261,7 +274,16 @@ void ListView::ShowSortArrow() {
 
 int ListView::SelectedIndex() {
   if (!handle_) return -1;
-  int index = static_cast<int>(SendMessageA(handle_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+  // The platform's list answers the count and the focused row at once, but looks for the first
+  // selected row one row at a time: asked only when the focused row is not the one selected.
+  if (SendMessageA(handle_, LVM_GETSELECTEDCOUNT, 0, 0) == 0) return -1;
+  const int focused = static_cast<int>(SendMessageA(handle_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+  const bool focusedIsFirstSelected =
+      focused >= 0 && SendMessageA(handle_, LVM_GETSELECTEDCOUNT, 0, 0) == 1 &&
+      (SendMessageA(handle_, LVM_GETITEMSTATE, static_cast<WPARAM>(focused), LVIS_SELECTED) & LVIS_SELECTED);
+  int index = focusedIsFirstSelected
+                  ? focused
+                  : static_cast<int>(SendMessageA(handle_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
   return index >= 0 && index < static_cast<int>(shown_.size()) ? index : -1;
 }
 
