@@ -6,7 +6,6 @@
 // and the allocations each key makes.
 #include <windows.h>
 #include <commctrl.h>
-#include <ole2.h>
 
 #include <chrono>
 #include <cstdio>
@@ -16,11 +15,11 @@
 #include <vector>
 
 #include "app/win32/main_form.h"
-#include "controls/win32/kit_controls.h"
 #include "earlier_scans.h"
 #include "platform/win32/win32_registry.h"
 #include "support/allocation_count.h"
 #include "support/app_paths_seed.h"
+#include "support/main_window.h"
 #include "support/run_in_turn.h"
 #include "support/statistics.h"
 #include "ui/caption_search.h"
@@ -193,19 +192,12 @@ void Measure(vantrell::TForm1& form, int count) {
 }  // namespace
 
 int main() {
-  OleInitialize(nullptr);
-  vantrell::Application& application = vantrell::Application::Instance();
-  application.Initialize(GetModuleHandleA(nullptr));
-  application.SetTitle("Vantrell");
-  vantrell::RegisterKitControls(application.ModuleHandle());
+  vantrell::bench::StartApplication();
   vantrell::Win32RegistryApi registry;
-  auto form = std::make_unique<vantrell::TForm1>(registry);
-  form->Create();
-  form->Show();
-  application.ProcessMessages();
+  std::unique_ptr<vantrell::TForm1> form = vantrell::bench::OpenMainWindow(registry);
   for (int count : {1000, 10000, 50000}) Measure(*form, count);
   form.reset();
   vantrell::bench::ClearAppPaths();
-  OleUninitialize();
+  vantrell::bench::EndApplication();
   return 0;
 }

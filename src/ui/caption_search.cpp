@@ -1,7 +1,5 @@
 #include "ui/caption_search.h"
 
-#include "ui/row_search_text.h"
-
 namespace vantrell {
 
 int FindCaption(const ShownCaptions& rows, const CaptionQuery& query, int start) {
@@ -12,8 +10,11 @@ int FindCaption(const ShownCaptions& rows, const CaptionQuery& query, int start)
   for (std::size_t step = 0; step < steps; ++step) {
     std::size_t index = first + step;
     if (index >= count) index -= count;
-    const std::string_view caption = CaptionOf(rows.searchTexts[rows.givenPositions[rows.shown[index]]]);
-    if (query.prefix ? caption.starts_with(text) : caption == text) return static_cast<int>(index);
+    // The typed text holds no NUL, so a search text that starts with it has it in the caption,
+    // and the caption is the whole text when a NUL follows: no need to find the caption's end.
+    const std::string_view searched = rows.searchTexts[rows.givenPositions[rows.shown[index]]];
+    if (!searched.starts_with(text)) continue;
+    if (query.prefix || (searched.size() > text.size() && searched[text.size()] == '\0')) return static_cast<int>(index);
   }
   return -1;
 }

@@ -18,6 +18,4 @@ std::string SearchTextOf(const ListRow& row) {
   return text;
 }
 
-std::string_view CaptionOf(std::string_view searchText) { return searchText.substr(0, searchText.find('\0')); }
-
 }  // namespace vantrell

@@ -3,15 +3,11 @@
 // each followed by a NUL. Typed text holds no NUL, so a match never runs from one cell into the
 // next. Made once per row when the rows are set, so a keystroke folds only what was typed.
 #include <string>
-#include <string_view>
 
 #include "ui/list_row.h"
 
 namespace vantrell {
 
 std::string SearchTextOf(const ListRow& row);
-
-// The folded caption at the start of a search text.
-std::string_view CaptionOf(std::string_view searchText);
 
 }  // namespace vantrell

@@ -14,9 +14,9 @@ namespace {
 
 // The second filter's items, in the order of FindKind.
 constexpr const char* kFindKindNames[] = {"All entries", "File missing", "Not text values"};
-constexpr char kFindHint[] = "Show only the entries whose name, executable or folder holds this text (Ctrl+F; Esc clears it)";
-constexpr char kFindKindHint[] =
-    "Show all entries, only those whose file is missing, or only those holding values that are not text (Ctrl+Shift+F)";
+// Under 80 characters, the most a tooltip hands out to other programs.
+constexpr char kFindHint[] = "Show only entries whose name or paths hold this text (Ctrl+F; Esc clears it)";
+constexpr char kFindKindHint[] = "Show only entries with a missing file or values not text (Ctrl+Shift+F)";
 
 // Designed at 96 dots per inch: the line under the view selector, ending at its right edge.
 constexpr int kFindTop = 48;

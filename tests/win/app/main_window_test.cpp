@@ -192,9 +192,8 @@ TEST_F(MainWindowTest, PicturesAndFieldsShowTheirHintsAsTooltips) {
                            "Enter Command Name (no spaces, no \"exe\")", "Browse and select executable file",
                            "Browse to a dependancy folder (optional)",
                            "App Paths to show (Alt+V; Ctrl+1, Ctrl+2, Ctrl+3)",
-                           "Show only the entries whose name, executable or folder holds this text (Ctrl+F; Esc clears it)",
-                           "Show all entries, only those whose file is missing, or only those holding values that are not "
-                           "text (Ctrl+Shift+F)"}) {
+                           "Show only entries whose name or paths hold this text (Ctrl+F; Esc clears it)",
+                           "Show only entries with a missing file or values not text (Ctrl+Shift+F)"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), hint), texts.end()) << hint;
   }
   // The captions under the pictures have none; the two browse buttons show their fields' hints.
