@@ -3,7 +3,6 @@
 // side in one run, each round running each side once. Prints the median times, their ratios, how long the marks take to
 // show, and how the cost grows from N to 2N.
 #include <windows.h>
-#include <ole2.h>
 
 #include <chrono>
 #include <cstdio>
@@ -13,9 +12,9 @@
 
 #include "app/win32/main_form.h"
 #include "app/win32/system_file_lookup.h"
-#include "controls/win32/kit_controls.h"
 #include "platform/win32/win32_registry.h"
 #include "support/app_paths_seed.h"
+#include "support/main_window.h"
 #include "support/run_in_turn.h"
 #include "support/statistics.h"
 #include "ui/win32/application.h"
@@ -95,19 +94,10 @@ Figures Measure(vantrell::TForm1& form, vantrell::TForm1& checking, int count) {
 
 int main(int argc, char** argv) {
   int base = argc > 1 ? std::atoi(argv[1]) : 10000;
-  OleInitialize(nullptr);
-  vantrell::Application& application = vantrell::Application::Instance();
-  application.Initialize(GetModuleHandleA(nullptr));
-  application.SetTitle("Vantrell");
-  vantrell::RegisterKitControls(application.ModuleHandle());
+  vantrell::bench::StartApplication();
   vantrell::Win32RegistryApi registry;
-  auto form = std::make_unique<vantrell::TForm1>(registry);
-  form->Create();
-  form->Show();
-  auto checking = std::make_unique<vantrell::TForm1>(registry, vantrell::SystemFileLookup());
-  checking->Create();
-  checking->Show();
-  application.ProcessMessages();
+  std::unique_ptr<vantrell::TForm1> form = vantrell::bench::OpenMainWindow(registry);
+  std::unique_ptr<vantrell::TForm1> checking = vantrell::bench::OpenMainWindow(registry, vantrell::SystemFileLookup());
 
   Figures small = Measure(*form, *checking, base);
   Figures large = Measure(*form, *checking, 2 * base);
@@ -116,6 +106,6 @@ int main(int argc, char** argv) {
   form.reset();
   checking.reset();
   vantrell::bench::ClearAppPaths();
-  OleUninitialize();
+  vantrell::bench::EndApplication();
   return 0;
 }

@@ -1,29 +1,20 @@
 #include "ui/caption_search.h"
 
-#include "ui/ascii_case.h"
-
 namespace vantrell {
 
-namespace {
-
-bool Matches(const std::string& caption, const CaptionQuery& query) {
-  if (caption.size() < query.text.size()) return false;
-  if (!query.prefix && caption.size() != query.text.size()) return false;
-  for (std::size_t i = 0; i < query.text.size(); ++i) {
-    if (FoldAscii(caption[i]) != FoldAscii(query.text[i])) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-int FindCaption(std::size_t rowCount, const std::function<const std::string&(std::size_t)>& captionAt,
-                const CaptionQuery& query, int start) {
-  std::size_t first = start >= 0 && static_cast<std::size_t>(start) < rowCount ? static_cast<std::size_t>(start) : 0;
-  std::size_t steps = query.wrap ? rowCount : rowCount - first;
+int FindCaption(const ShownCaptions& rows, const CaptionQuery& query, int start) {
+  const std::size_t count = rows.shown.size();
+  const std::size_t first = start >= 0 && static_cast<std::size_t>(start) < count ? static_cast<std::size_t>(start) : 0;
+  const std::size_t steps = query.wrap ? count : count - first;
+  const std::string_view text = query.foldedText;
   for (std::size_t step = 0; step < steps; ++step) {
-    std::size_t row = (first + step) % rowCount;
-    if (Matches(captionAt(row), query)) return static_cast<int>(row);
+    std::size_t index = first + step;
+    if (index >= count) index -= count;
+    // The typed text holds no NUL, so a search text that starts with it has it in the caption,
+    // and the caption is the whole text when a NUL follows: no need to find the caption's end.
+    const std::string_view searched = rows.searchTexts[rows.givenPositions[rows.shown[index]]];
+    if (!searched.starts_with(text)) continue;
+    if (query.prefix || (searched.size() > text.size() && searched[text.size()] == '\0')) return static_cast<int>(index);
   }
   return -1;
 }

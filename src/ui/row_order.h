@@ -18,8 +18,9 @@ struct RowOrder {
 // The order after a click on the header of `column`.
 RowOrder AfterHeaderClick(const RowOrder& current, int column);
 
-// Compares UTF-8 texts with ASCII letters folded to lower case. Other bytes compare by value,
-// which in UTF-8 is the order of the characters' code points, so no character is split.
+// Compares UTF-8 texts with letter case folded for every script (ui/case_fold.h), so texts
+// that type-ahead takes for the same sort together. The folded texts compare by byte, which in
+// UTF-8 is the order of the characters' code points, so no character is split.
 bool LessIgnoringCase(std::string_view left, std::string_view right);
 
 // The rows' indices in the order shown. Rows whose cells compare equal keep the order they

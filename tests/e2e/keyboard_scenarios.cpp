@@ -48,22 +48,6 @@ HWND WaitForAboutBox(const ProgramProcess& program) {
   return found;
 }
 
-// The centre of a column's header on the screen.
-POINT HeaderCentre(const MainWindowView& main, int column) {
-  HWND header = reinterpret_cast<HWND>(SendMessageW(main.List(), LVM_GETHEADER, 0, 0));
-  RECT bounds;
-  GetWindowRect(header, &bounds);
-  const std::vector<int> widths = ColumnWidths(main.List());
-  int left = bounds.left;
-  for (int before = 0; before < column; ++before) left += widths[static_cast<std::size_t>(before)];
-  return {left + widths[static_cast<std::size_t>(column)] / 2, (bounds.top + bounds.bottom) / 2};
-}
-
-void ClickHeader(const MainWindowView& main, int column) {
-  ClickAt(HeaderCentre(main, column));
-  main.Program().Settle();
-}
-
 // Keys that act on the text of the focused field, what the field then holds and what the
 // clipboard then holds (nothing: not looked at).
 struct FieldKeys {

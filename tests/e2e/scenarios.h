@@ -76,6 +76,12 @@ void ShortcutMenuDeletesTheRowUnderThePointer(Session& session);
 void TryButtonsNameTheirKeysInTheirHints(Session& session);
 void SmallestWindowKeepsTheTryButtonsClearOfCreate(Session& session);
 
+// Find: the filter field and the second filter.
+void FindKeepsRowsHoldingTheTextInAnyScriptAndCase(Session& session);
+void SecondFilterShowsMissingFilesOrValuesNotText(Session& session);
+void DeleteUndoAndRefreshActOnTheFilteredRows(Session& session);
+void TypeAheadFindsGreekAndCyrillicInTheOtherCase(Session& session);
+
 // The window: painting, sizing, hints, the question's width, closing.
 void RestoreAndMaximiseRedrawEveryPicture(Session& session);
 void StatusBarCornerResizesNothing(Session& session);

@@ -67,6 +67,17 @@ void RequireFocusIn(const ProgramProcess& program, HWND window, const char* what
   Require(focused);
 }
 
+// The centre of a column's header on the screen.
+POINT HeaderCentre(const MainWindowView& main, int column) {
+  HWND header = reinterpret_cast<HWND>(SendMessageW(main.List(), LVM_GETHEADER, 0, 0));
+  RECT bounds;
+  GetWindowRect(header, &bounds);
+  const std::vector<int> widths = ColumnWidths(main.List());
+  int left = bounds.left;
+  for (int before = 0; before < column; ++before) left += widths[static_cast<std::size_t>(before)];
+  return {left + widths[static_cast<std::size_t>(column)] / 2, (bounds.top + bounds.bottom) / 2};
+}
+
 }  // namespace
 
 void SelectRow(const MainWindowView& main, int row) {
@@ -195,6 +206,11 @@ testing::AssertionResult ToggleMaximised(HWND window) {
 void DragToSmallest(const MainWindowView& main) {
   const RECT rect = ScreenRectOf(main.Window());
   DragFrom(FramePoint(main.Window(), HTBOTTOMRIGHT), {rect.left, rect.top}, [&] { main.Program().Settle(); });
+}
+
+void ClickHeader(const MainWindowView& main, int column) {
+  ClickAt(HeaderCentre(main, column));
+  main.Program().Settle();
 }
 
 }  // namespace vantrell::e2e

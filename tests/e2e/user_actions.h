@@ -31,6 +31,8 @@ void DeleteRowByKeys(const MainWindowView& main, int row);
 // Puts the keyboard focus in the list, as a click on its row does, so that the window's own
 // keys (Ctrl+Z) act instead of a field's.
 void FocusListAt(const MainWindowView& main, int row);
+// Clicks the header of the list's column and lets the program handle the click.
+void ClickHeader(const MainWindowView& main, int column);
 
 // An open menu of the program (the view list, the list's shortcut menu) takes clicks and keys
 // once the program's thread tracks it as a menu; input that comes before is lost.

@@ -102,9 +102,11 @@ void TForm1::ShowEntries(std::vector<AppPathRow>& entries) {
   entriesWithValuesNotText_ = CountEntries(entries, &AppPathRow::holdsValueThatIsNotText);
   entriesWithTextTooLong_ = CountEntries(entries, &AppPathRow::holdsTextTooLong);
   NoteUnexpandedReferences(entries);
+  NoteEntriesNotText(entries);
   CheckForMissingFiles(entries);
   std::vector<std::string> remarks = NoteHiddenEntries(entries);
   lv1().SetRows(ListRowsOf(entries, remarks));
+  KeepFindForNewRows();
   if (entriesWithUnexpandedReferences_ > 0) lv1().SetNotes(unexpandedNotes_);
 }
 

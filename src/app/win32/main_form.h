@@ -15,7 +15,9 @@
 #include "store/app_paths_view.h"
 #include "store/change_step.h"
 #include "store/undo_history.h"
+#include "ui/row_filter.h"
 #include "ui/win32/drop_down_button.h"
+#include "ui/win32/edit.h"
 #include "ui/win32/form.h"
 #include "ui/win32/key_commands.h"
 
@@ -123,10 +125,26 @@ class TForm1 : public Form {
   // The selector and its caption in the title strip, right of the designed controls.
   void CreateViewSelector();
   void AddViewKeys();
+  // The filter field with its caption and the second filter, under the view selector.
+  void CreateFindControls();
+  // Ctrl+F to the field, Esc in it to clear it and go back to the list, Ctrl+Shift+F to the
+  // second filter.
+  void AddFindKeys();
+  // What the two filters keep of the rows now loaded.
+  RowFilter FindFilter();
+  // Filters the list anew and counts the rows shown in the status.
+  void ApplyFind();
+  // The filters applied to the rows of a load.
+  void KeepFindForNewRows();
+  // What the second filter knows of a load's entries: at once whether they hold values that are
+  // not text, and once their check is done whether their file is missing (by the check's notes).
+  void NoteEntriesNotText(const std::vector<AppPathRow>& entries);
+  void NoteEntriesMissingFile(const std::vector<std::string>& missingNotes);
   // " in <view>" after a status text, when the view is not the machine's or not the one shown:
   // the texts of the machine's view stay as they were.
   std::string InView(AppPathsView view) const;
-  // "Ready <n> Application Paths Found" and the view, for WithListNotices.
+  // "Ready <n> Application Paths Found" and the view, for WithListNotices; while a filter is
+  // on, "<n> of <m> Application Paths shown".
   std::string ReadyText() const;
   // Moves the entries into the list's rows and counts those holding values that are not text.
   void ShowEntries(std::vector<AppPathRow>& entries);
@@ -170,6 +188,12 @@ class TForm1 : public Form {
   std::optional<ShownEntry> shownEntry_;            // none since the fields were cleared or written
   AppPathsView view_ = AppPathsView::Machine;
   DropDownButton* viewSelector_ = nullptr;
+  // The second filter's choices, in its items' order.
+  enum class FindKind { All, MissingFile, NotText };
+  Edit* findField_ = nullptr;
+  DropDownButton* findKind_ = nullptr;
+  std::vector<bool> entriesNotText_;      // by the order of the last load
+  std::vector<bool> entriesMissingFile_;  // the same, once its check is done; empty until then
   UndoHistory undo_;
 };
 

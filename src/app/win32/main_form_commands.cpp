@@ -109,6 +109,7 @@ void TForm1::AddKeyCommands() {
   keyCommands_.Add(FCONTROL, 'Z', [this] { UndoLastChange(); });
   keyCommands_.Add(FALT, VK_RETURN, [this] { ShowDetails(); });
   AddViewKeys();
+  AddFindKeys();
 }
 
 void TForm1::ClearFields() {

@@ -33,6 +33,7 @@ void TForm1::ShowMissingFiles(std::uint64_t number) {
   if (!notes) return;  // a later load voided it
   entriesWithMissingFiles_ = static_cast<std::size_t>(
       std::count_if(notes->begin(), notes->end(), [](const std::string& note) { return !note.empty(); }));
+  NoteEntriesMissingFile(*notes);
   // A row may be marked for both reasons; its tooltip then gives both.
   for (std::size_t row = 0; row < notes->size() && row < unexpandedNotes_.size(); ++row) {
     const std::string& unexpanded = unexpandedNotes_[row];

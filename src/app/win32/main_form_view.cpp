@@ -2,10 +2,7 @@
 #include <string>
 
 #include "app/win32/main_form.h"
-#include "ui/dpi_scaling.h"
-#include "ui/mul_div.h"
-#include "ui/form_definition.h"
-#include "ui/win32/label.h"
+#include "app/win32/title_strip_controls.h"
 
 namespace vantrell {
 
@@ -17,45 +14,27 @@ constexpr const char* kViewNames[] = {"This computer", "This computer, 32-bit pr
 constexpr char kSelectorHint[] = "App Paths to show (Alt+V; Ctrl+1, Ctrl+2, Ctrl+3)";
 
 // Designed at 96 dots per inch: right of the title, clear of the Exit and About pictures.
-constexpr int kSelectorRightMargin = 16;
 constexpr int kSelectorTop = 24;
-constexpr int kSelectorWidth = 200;
-constexpr int kSelectorHeight = 21;  // as high as a closed drop-down list; its list opens below
-constexpr int kCaptionGap = 6;
-constexpr int kCaptionTextOffset = 4;  // puts the caption on the line of the button's text
 
 const char* NameOf(AppPathsView view) { return kViewNames[static_cast<int>(view)]; }
-
-void ShowItsHint(Control& control, const std::string& hint) {
-  control.SetHint(hint);
-  DefProperty showHint{"ShowHint", {}, 0};
-  showHint.value.kind = DefValue::Kind::Identifier;
-  showHint.value.text = "True";
-  control.SetProperty(showHint);
-}
 
 }  // namespace
 
 void TForm1::Loaded() {
   Form::Loaded();
   CreateViewSelector();
+  CreateFindControls();
 }
 
 void TForm1::CreateViewSelector() {
   Panel& strip = *controls_.pnl1;
   // The form places its controls by their designed bounds whenever its scale changes; these
   // are made after it placed the designed ones, so they are placed here the first time.
-  const auto place = [this](Control& control, const Bounds& designed) {
-    control.SetDesignBounds(designed);
-    control.SetBounds(ScaleBounds(designed, Dpi()));
-  };
-  const auto unscaled = [this](int value) { return MulDiv(value, kDesignDpi, Dpi()); };
-
   viewSelector_ = new DropDownButton(this);
   viewSelector_->SetName("btnView");
   viewSelector_->SetParent(&strip);
-  const int selectorLeft = unscaled(strip.Width()) - kSelectorRightMargin - kSelectorWidth;
-  place(*viewSelector_, {selectorLeft, kSelectorTop, kSelectorWidth, kSelectorHeight});
+  const int selectorLeft = UnscaledLength(*this, strip.Width()) - kTitleControlsRightMargin - kTitleControlsWidth;
+  PlaceAtFormScale(*this, *viewSelector_, {selectorLeft, kSelectorTop, kTitleControlsWidth, kTitleControlHeight});
   viewSelector_->SetAnchors(akTop | akRight);
   std::vector<std::string> names(std::begin(kViewNames), std::end(kViewNames));
   viewSelector_->SetItems(std::move(names));
@@ -63,16 +42,9 @@ void TForm1::CreateViewSelector() {
   ShowItsHint(*viewSelector_, kSelectorHint);
   viewSelector_->OnSelect = [this](Control&) { ShowView(kAppPathsViews[viewSelector_->ItemIndex()]); };
 
-  auto* caption = new Label(this);
-  caption->SetName("lblView");
-  caption->SetParent(&strip);
-  caption->SetTransparent(true);
-  caption->SetCaption("&View:");
-  caption->SetFocusControl(viewSelector_);
-  const int captionWidth = unscaled(caption->Width());
-  place(*caption, {selectorLeft - kCaptionGap - captionWidth, kSelectorTop + kCaptionTextOffset, captionWidth,
-                   unscaled(caption->Height())});
-  caption->SetAnchors(akTop | akRight);
+  AddCaptionLeftOf(*this, strip, *viewSelector_, "&View:", selectorLeft, kSelectorTop + kTitleCaptionTextOffset,
+                   kTitleCaptionGap)
+      .SetName("lblView");
 }
 
 void TForm1::AddViewKeys() {
@@ -98,6 +70,11 @@ std::string TForm1::InView(AppPathsView view) const {
 }
 
 std::string TForm1::ReadyText() const {
+  const ListView& list = *controls_.lv1;
+  if (list.Filter().Active()) {
+    return std::to_string(list.ShownCount()) + " of " + std::to_string(list.Rows().size()) +
+           " Application Paths shown" + InView(view_);
+  }
   return "Ready " + std::to_string(controls_.lv1->Rows().size()) + " Application Paths Found" + InView(view_);
 }
 

@@ -9,8 +9,10 @@
 
 #include "platform/utf8_text.h"
 #include "ui/caption_search.h"
+#include "ui/case_fold.h"
 #include "ui/property_table.h"
 #include "ui/property_values.h"
+#include "ui/row_search_text.h"
 #include "ui/win32/code_page_text.h"
 
 namespace vantrell {
@@ -43,7 +45,7 @@ void ListView::HandleCreated() {
     column.iSubItem = static_cast<int>(i);
     SendMessageA(handle_, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
   }
-  SendMessageA(handle_, LVM_SETITEMCOUNT, rows_.size(), 0);
+  SendMessageA(handle_, LVM_SETITEMCOUNT, shown_.size(), 0);
   SizeColumnsToClient();
 }
 
@@ -187,14 +189,31 @@ void ListView::Clear() {
 
 void ListView::SetRows(std::vector<ListRow> rows) {
   rows_ = std::move(rows);
+  searchTexts_.clear();
+  searchTexts_.reserve(rows_.size());
+  for (const ListRow& row : rows_) searchTexts_.push_back(SearchTextOf(row));
   givenPositions_.resize(rows_.size());
   std::iota(givenPositions_.begin(), givenPositions_.end(), std::size_t{0});
   ArrangeRows();
+  FilterRows(filter_, givenPositions_, searchTexts_, shown_);
   if (!handle_) return;
   noteTip_.Hide();
   // After a rebuild no row is selected.
   ClearSelection();
-  SendMessageA(handle_, LVM_SETITEMCOUNT, rows_.size(), 0);
+  SendMessageA(handle_, LVM_SETITEMCOUNT, shown_.size(), 0);
+  InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void ListView::SetFilter(RowFilter filter) {
+  const int selected = SelectedIndex();
+  const std::size_t selectedRow = selected < 0 ? 0 : givenPositions_[shown_[static_cast<std::size_t>(selected)]];
+  filter_ = std::move(filter);
+  FilterRows(filter_, givenPositions_, searchTexts_, shown_);
+  if (!handle_) return;
+  noteTip_.Hide();
+  ClearSelection();
+  SendMessageA(handle_, LVM_SETITEMCOUNT, shown_.size(), 0);
+  if (selected >= 0) SelectShownRowOf(selectedRow);
   InvalidateRect(handle_, nullptr, TRUE);
 }
 
@@ -216,30 +235,50 @@ void ListView::ArrangeRows() {
 
 void ListView::SortByColumn(int column) {
   const int selected = SelectedIndex();
-  const std::size_t selectedRow = selected < 0 ? 0 : givenPositions_[static_cast<std::size_t>(selected)];
+  const std::size_t selectedRow = selected < 0 ? 0 : givenPositions_[shown_[static_cast<std::size_t>(selected)]];
   order_ = AfterHeaderClick(order_, column);
   ArrangeRows();
+  FilterRows(filter_, givenPositions_, searchTexts_, shown_);
   ShowSortArrow();
   if (!handle_) return;
   noteTip_.Hide();
   if (selected >= 0) {
     // An owner-data list keeps its selection by position: the row that moved is selected anew.
     ClearSelection();
-    const auto moved = std::find(givenPositions_.begin(), givenPositions_.end(), selectedRow);
-    const int index = static_cast<int>(moved - givenPositions_.begin());
-    LVITEMA state{};
-    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    state.state = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageA(handle_, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&state));
-    SendMessageA(handle_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE);
+    SelectShownRowOf(selectedRow);
   }
   InvalidateRect(handle_, nullptr, TRUE);
 }
 
+void ListView::SelectShownRowOf(std::size_t given) {
+  const auto at = std::find_if(shown_.begin(), shown_.end(),
+                               [&](std::size_t position) { return givenPositions_[position] == given; });
+  if (at == shown_.end()) return;
+  const int index = static_cast<int>(at - shown_.begin());
+  LVITEMA state{};
+  state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  state.state = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessageA(handle_, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&state));
+  SendMessageA(handle_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE);
+}
+
 void ListView::ClearSelection() {
+  // Row by row for the rows selected and focused only: the state of every row at once (row -1)
+  // makes the platform's list visit each row, which at tens of thousands of rows costs more
+  // than any keystroke may.
   LVITEMA cleared{};
   cleared.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-  SendMessageA(handle_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&cleared));
+  const auto next = [this](int after, UINT flags) {
+    return static_cast<int>(SendMessageA(handle_, LVM_GETNEXTITEM, static_cast<WPARAM>(after), flags));
+  };
+  if (SendMessageA(handle_, LVM_GETSELECTEDCOUNT, 0, 0) > 0) {
+    for (int row = next(-1, LVNI_SELECTED); row >= 0; row = next(row, LVNI_SELECTED)) {
+      SendMessageA(handle_, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cleared));
+    }
+  }
+  if (const int focused = next(-1, LVNI_FOCUSED); focused >= 0) {
+    SendMessageA(handle_, LVM_SETITEMSTATE, static_cast<WPARAM>(focused), reinterpret_cast<LPARAM>(&cleared));
+  }
 }
 
 void ListView::ShowSortArrow() {
@@ -257,13 +296,22 @@ void ListView::ShowSortArrow() {
 
 int ListView::SelectedIndex() {
   if (!handle_) return -1;
-  int index = static_cast<int>(SendMessageA(handle_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
-  return index >= 0 && index < static_cast<int>(rows_.size()) ? index : -1;
+  // The platform's list answers the count and the focused row at once, but looks for the first
+  // selected row one row at a time: asked only when the focused row is not the one selected.
+  if (SendMessageA(handle_, LVM_GETSELECTEDCOUNT, 0, 0) == 0) return -1;
+  const int focused = static_cast<int>(SendMessageA(handle_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+  const bool focusedIsFirstSelected =
+      focused >= 0 && SendMessageA(handle_, LVM_GETSELECTEDCOUNT, 0, 0) == 1 &&
+      (SendMessageA(handle_, LVM_GETITEMSTATE, static_cast<WPARAM>(focused), LVIS_SELECTED) & LVIS_SELECTED);
+  int index = focusedIsFirstSelected
+                  ? focused
+                  : static_cast<int>(SendMessageA(handle_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+  return index >= 0 && index < static_cast<int>(shown_.size()) ? index : -1;
 }
 
 const ListRow* ListView::Selected() {
   int index = SelectedIndex();
-  return index < 0 ? nullptr : &rows_[static_cast<std::size_t>(index)];
+  return index < 0 ? nullptr : &ShownRow(static_cast<std::size_t>(index));
 }
 
 int ListView::SelectedCount() {
@@ -275,8 +323,8 @@ std::vector<const ListRow*> ListView::SelectedRows() {
   if (!handle_) return selected;
   for (int index = -1;;) {
     index = static_cast<int>(SendMessageA(handle_, LVM_GETNEXTITEM, static_cast<WPARAM>(index), LVNI_SELECTED));
-    if (index < 0 || index >= static_cast<int>(rows_.size())) return selected;
-    selected.push_back(&rows_[static_cast<std::size_t>(index)]);
+    if (index < 0 || index >= static_cast<int>(shown_.size())) return selected;
+    selected.push_back(&ShownRow(static_cast<std::size_t>(index)));
   }
 }
 
@@ -284,10 +332,10 @@ bool ListView::HandleNotify(NMHDR* header, LRESULT& result) {
   switch (header->code) {
     case LVN_GETDISPINFOA: {
       LVITEMA& item = reinterpret_cast<NMLVDISPINFOA*>(header)->item;
-      if ((item.mask & LVIF_TEXT) && item.iItem >= 0 && item.iItem < static_cast<int>(rows_.size()) &&
+      if ((item.mask & LVIF_TEXT) && item.iItem >= 0 && item.iItem < static_cast<int>(shown_.size()) &&
           item.cchTextMax > 0) {
         const std::string& text =
-            CellText(rows_[static_cast<std::size_t>(item.iItem)], static_cast<std::size_t>(std::max(item.iSubItem, 0)));
+            CellText(ShownRow(static_cast<std::size_t>(item.iItem)), static_cast<std::size_t>(std::max(item.iSubItem, 0)));
         // A text too long for the list's buffer is cut between characters, never inside one.
         std::size_t length = Utf8PrefixWithinBytes(text, static_cast<std::size_t>(item.cchTextMax - 1)).size();
         std::memcpy(item.pszText, text.data(), length);
@@ -337,15 +385,15 @@ LRESULT ListView::CustomDraw(NMLVCUSTOMDRAW& draw) {
   }
   if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
   const std::size_t row = draw.nmcd.dwItemSpec;
-  if (row >= rows_.size()) return CDRF_DODEFAULT;
+  if (row >= shown_.size()) return CDRF_DODEFAULT;
   LRESULT result = CDRF_DODEFAULT;
   // A selected row is drawn in the selection's colours whatever is asked here, so it stays readable.
-  if (!rows_[row].note.empty()) {
+  if (!ShownRow(row).note.empty()) {
     draw.clrText = GetSysColor(COLOR_GRAYTEXT);
     result = CDRF_NEWFONT;
   }
   // Italic in whatever colour the row has, so that a remark and a note show together.
-  if (!rows_[row].remark.empty()) {
+  if (!ShownRow(row).remark.empty()) {
     fontBeforeRemark_ = SelectObject(draw.nmcd.hdc, RemarkFont());
     result = CDRF_NEWFONT | CDRF_NOTIFYPOSTPAINT;
   }
@@ -367,8 +415,8 @@ HFONT ListView::RemarkFont() {
 }
 
 std::string ListView::TipOf(int row) const {
-  if (row < 0 || row >= static_cast<int>(rows_.size())) return "";
-  const ListRow& shown = rows_[static_cast<std::size_t>(row)];
+  if (row < 0 || row >= static_cast<int>(shown_.size())) return "";
+  const ListRow& shown = ShownRow(static_cast<std::size_t>(row));
   if (shown.note.empty() || shown.remark.empty()) return shown.note + shown.remark;
   return shown.note + "; " + shown.remark;
 }
@@ -376,9 +424,10 @@ std::string ListView::TipOf(int row) const {
 int ListView::FindRow(int start, UINT flags, std::string_view text) const {
   // Rows are found by their caption only; they carry no item data and no positions to look up.
   if (!(flags & (LVFI_STRING | LVFI_PARTIAL))) return -1;
-  CaptionQuery query{text, (flags & LVFI_PARTIAL) != 0, (flags & LVFI_WRAP) != 0};
-  return FindCaption(
-      rows_.size(), [this](std::size_t row) -> const std::string& { return rows_[row].caption; }, query, start);
+  foldedQuery_.clear();
+  AppendFolded(text, foldedQuery_);
+  const CaptionQuery query{foldedQuery_, (flags & LVFI_PARTIAL) != 0, (flags & LVFI_WRAP) != 0};
+  return FindCaption({shown_, givenPositions_, searchTexts_}, query, start);
 }
 
 void ListView::ReadColumns(const DefProperty& property) {

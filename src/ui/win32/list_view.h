@@ -12,6 +12,7 @@
 
 #include "ui/column_sizing.h"
 #include "ui/list_row.h"
+#include "ui/row_filter.h"
 #include "ui/row_order.h"
 #include "ui/win32/row_tooltip.h"
 #include "ui/win32/win_control.h"
@@ -28,8 +29,15 @@ class ListView : public WinControl {
   explicit ListView(Component* owner);
 
   const std::vector<ListColumn>& Columns() const { return columns_; }
-  // In the order shown.
+  // Every row, filtered out or not, in the order shown.
   const std::vector<ListRow>& Rows() const { return rows_; }
+  // The rows the filter lets through, in the order shown; the list's own indices count these.
+  std::size_t ShownCount() const { return shown_.size(); }
+  const ListRow& ShownRow(std::size_t index) const { return rows_[shown_[index]]; }
+  // Shows only the rows the filter keeps, and keeps it for the rows set later; the selected
+  // row stays selected while it is shown.
+  void SetFilter(RowFilter filter);
+  const RowFilter& Filter() const { return filter_; }
   void Clear();
   // Rows in their own order; the list shows them in the order chosen by the header clicks.
   void SetRows(std::vector<ListRow> rows);
@@ -39,7 +47,7 @@ class ListView : public WinControl {
   const RowOrder& Order() const { return order_; }
   // As a click on the column's header does; the selected row stays selected.
   void SortByColumn(int column);
-  // The selected row's index, or -1.
+  // The selected row's index among those shown, or -1.
   int SelectedIndex();
   const ListRow* Selected();
   int SelectedCount();
@@ -71,12 +79,14 @@ class ListView : public WinControl {
   // Puts rows_ in order_, ties in the order the rows were given.
   void ArrangeRows();
   void ClearSelection();
+  // The row given at `given` selected and scrolled to, when it is shown.
+  void SelectShownRowOf(std::size_t given);
   void ShowSortArrow();
   // Rows with a note are drawn in the system's grey text colour, rows with a remark in italic.
   LRESULT CustomDraw(NMLVCUSTOMDRAW& draw);
   // The list's font in italic, made again when the list's font changes (as with the scale).
   HFONT RemarkFont();
-  // The row's note and remark, as its tooltip shows them; empty when it has neither.
+  // The shown row's note and remark, as its tooltip shows them; empty when it has neither.
   std::string TipOf(int row) const;
   // True also where there is no row: only an unselected row needs a click of its own.
   bool IsRowSelectedAt(int x, int y);
@@ -90,7 +100,11 @@ class ListView : public WinControl {
 
   std::vector<ListColumn> columns_;
   std::vector<ListRow> rows_;
-  std::vector<std::size_t> givenPositions_;  // where each shown row stood in SetRows' rows
+  std::vector<std::size_t> givenPositions_;  // where each row of rows_ stood in SetRows' rows
+  std::vector<std::string> searchTexts_;     // by given order: what filter and type-ahead match
+  RowFilter filter_;
+  std::vector<std::size_t> shown_;  // the positions in rows_ the filter lets through, in order
+  mutable std::string foldedQuery_;  // the type-ahead text, folded into the same buffer each key
   RowOrder order_;
   bool gridLines_ = false;
   bool rowSelect_ = false;

@@ -36,7 +36,7 @@ TEST(RowOrderTest, HeaderClicksSortByTheirColumnAndASecondClickReverses) {
   }
 }
 
-TEST(RowOrderTest, TextsCompareWithAsciiLettersFoldedAndOtherBytesByCodePoint) {
+TEST(RowOrderTest, TextsCompareWithLettersOfEveryScriptFoldedAndOtherwiseByCodePoint) {
   struct Case {
     const char* left;
     const char* right;
@@ -50,7 +50,10 @@ TEST(RowOrderTest, TextsCompareWithAsciiLettersFoldedAndOtherBytesByCodePoint) {
       {"", "a", true},
       {"[", "Z", true},            // before z, though after Z: letters are folded first
       {"z", "\xC3\xA9", true},     // é (U+00E9) after every ASCII letter
-      {"\xC3\x89", "\xC3\xA9", true},  // É (U+00C9) is not folded: before é by code point
+      {"\xC3\x89", "\xC3\xA9", false},  // É (U+00C9) folds to é: equal either way
+      {"\xC3\xA9", "\xC3\x89", false},
+      {"\xD0\xAF", "\xD1\x8E", false},  // Я (U+042F) folds to я, after ю (U+044E)
+      {"\xD1\x8E", "\xD0\xAF", true},
       {"\xD0\xAF", "\xE4\xB8\xAD", true},  // Я (U+042F) before 中 (U+4E2D)
       {"\xE4\xB8\xAD", "\xF0\x9F\x98\x80", true},  // a three-byte character before a four-byte one
   };
