@@ -1,6 +1,7 @@
 #include "app/win32/main_form.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/main_window_layout.h"
@@ -142,8 +143,25 @@ void TForm1::lv1DblClick(Control&) {
   SetTheLineFocuse();
   ShowDetails();
 }
-void TForm1::lv1KeyDown(Control&) { SetTheLineFocuse(); }
-void TForm1::lv1KeyUp(Control&) { SetTheLineFocuse(); }
+void TForm1::lv1KeyDown(Control&) {
+  SetTheLineFocuse();
+  keyDownFill_.reset();
+  if (lv1().SelectedCount() != 1) return;
+  keyDownFill_ = KeyDownFill{lv1().RowsLoaded(), lv1().Selected()->caption, {edt1().Text(), edt2().Text(), edt3().Text()}};
+}
+
+void TForm1::lv1KeyUp(Control&) {
+  // A key that left the same row selected (a letter that still names it, Shift) finds the fields
+  // as its own key-down filled them from the registry a moment ago: read again only when the
+  // selection, the rows or the fields changed since.
+  const std::optional<KeyDownFill> filled = std::exchange(keyDownFill_, std::nullopt);
+  const ListRow* selected = lv1().SelectedCount() == 1 ? lv1().Selected() : nullptr;
+  if (filled && selected && filled->rowsLoaded == lv1().RowsLoaded() && filled->caption == selected->caption &&
+      filled->fields[0] == edt1().Text() && filled->fields[1] == edt2().Text() && filled->fields[2] == edt3().Text()) {
+    return;
+  }
+  SetTheLineFocuse();
+}
 
 void TForm1::SetStatusText(const std::string& text) { stsbr1().SetSimpleText(text); }
 

@@ -186,6 +186,14 @@ class TForm1 : public Form {
   std::optional<MissingFileChecker> missingFiles_;  // none: nothing is checked
   std::optional<FileLookup> files_;                 // none: typed executables are not looked at
   std::optional<ShownEntry> shownEntry_;            // none since the fields were cleared or written
+  // What a key-down in the list filled the fields with, from which row of which load; until the
+  // key is released.
+  struct KeyDownFill {
+    std::size_t rowsLoaded;
+    std::string caption;
+    std::string fields[3];
+  };
+  std::optional<KeyDownFill> keyDownFill_;
   AppPathsView view_ = AppPathsView::Machine;
   DropDownButton* viewSelector_ = nullptr;
   // The second filter's choices, in its items' order.

@@ -189,6 +189,7 @@ void ListView::Clear() {
 
 void ListView::SetRows(std::vector<ListRow> rows) {
   rows_ = std::move(rows);
+  ++rowsLoaded_;
   searchTexts_.clear();
   searchTexts_.reserve(rows_.size());
   for (const ListRow& row : rows_) searchTexts_.push_back(SearchTextOf(row));
@@ -200,7 +201,7 @@ void ListView::SetRows(std::vector<ListRow> rows) {
   noteTip_.Hide();
   // After a rebuild no row is selected.
   ClearSelection();
-  SendMessageA(handle_, LVM_SETITEMCOUNT, shown_.size(), 0);
+  ShowShownCount();
   InvalidateRect(handle_, nullptr, TRUE);
 }
 
@@ -212,7 +213,7 @@ void ListView::SetFilter(RowFilter filter) {
   if (!handle_) return;
   noteTip_.Hide();
   ClearSelection();
-  SendMessageA(handle_, LVM_SETITEMCOUNT, shown_.size(), 0);
+  ShowShownCount();
   if (selected >= 0) SelectShownRowOf(selectedRow);
   InvalidateRect(handle_, nullptr, TRUE);
 }
@@ -279,6 +280,13 @@ void ListView::ClearSelection() {
   if (const int focused = next(-1, LVNI_FOCUSED); focused >= 0) {
     SendMessageA(handle_, LVM_SETITEMSTATE, static_cast<WPARAM>(focused), reinterpret_cast<LPARAM>(&cleared));
   }
+}
+
+void ListView::ShowShownCount() {
+  // The same count needs nothing more than the repaint that follows: no row is focused now, so
+  // the list has none to scroll to.
+  if (static_cast<std::size_t>(SendMessageA(handle_, LVM_GETITEMCOUNT, 0, 0)) == shown_.size()) return;
+  SendMessageA(handle_, LVM_SETITEMCOUNT, shown_.size(), 0);
 }
 
 void ListView::ShowSortArrow() {

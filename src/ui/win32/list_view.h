@@ -41,6 +41,9 @@ class ListView : public WinControl {
   void Clear();
   // Rows in their own order; the list shows them in the order chosen by the header clicks.
   void SetRows(std::vector<ListRow> rows);
+  // Counts the calls of SetRows: a row of the same caption under the same count is the same
+  // entry as loaded then.
+  std::size_t RowsLoaded() const { return rowsLoaded_; }
   // Notes for the rows in the order SetRows was given them, one each (see ListRow::note);
   // ignored unless there is one for every row.
   void SetNotes(std::vector<std::string> notes);
@@ -79,6 +82,9 @@ class ListView : public WinControl {
   // Puts rows_ in order_, ties in the order the rows were given.
   void ArrangeRows();
   void ClearSelection();
+  // Tells the platform's list how many rows are shown, only when that changed: it works out its
+  // scroll bars again for any count, a few milliseconds each time under Wine.
+  void ShowShownCount();
   // The row given at `given` selected and scrolled to, when it is shown.
   void SelectShownRowOf(std::size_t given);
   void ShowSortArrow();
@@ -104,6 +110,7 @@ class ListView : public WinControl {
   std::vector<std::string> searchTexts_;     // by given order: what filter and type-ahead match
   RowFilter filter_;
   std::vector<std::size_t> shown_;  // the positions in rows_ the filter lets through, in order
+  std::size_t rowsLoaded_ = 0;
   mutable std::string foldedQuery_;  // the type-ahead text, folded into the same buffer each key
   RowOrder order_;
   bool gridLines_ = false;
