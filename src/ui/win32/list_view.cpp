@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <utility>
 
 #include "platform/utf8_text.h"
 #include "ui/caption_search.h"
@@ -89,7 +90,15 @@ LRESULT ListView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   if (!MayScroll(message)) return WinControl::HandleMessage(message, wParam, lParam);
-  const LRESULT result = WinControl::HandleMessage(message, wParam, lParam);
+  const bool typingAheadBefore = std::exchange(typingAhead_, message == WM_CHAR);
+  LRESULT result;
+  try {
+    result = WinControl::HandleMessage(message, wParam, lParam);
+  } catch (...) {
+    typingAhead_ = typingAheadBefore;
+    throw;
+  }
+  typingAhead_ = typingAheadBefore;
   ShowNoteTipAtPointer();
   return result;
 }
@@ -263,12 +272,12 @@ void ListView::SelectShownRowOf(std::size_t given) {
   SendMessageA(handle_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE);
 }
 
-void ListView::ClearSelection() {
+void ListView::ClearSelection(bool keepFocus) {
   // Row by row for the rows selected and focused only: the state of every row at once (row -1)
   // makes the platform's list visit each row, which at tens of thousands of rows costs more
   // than any keystroke may.
   LVITEMA cleared{};
-  cleared.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  cleared.stateMask = keepFocus ? LVIS_SELECTED : LVIS_SELECTED | LVIS_FOCUSED;
   const auto next = [this](int after, UINT flags) {
     return static_cast<int>(SendMessageA(handle_, LVM_GETNEXTITEM, static_cast<WPARAM>(after), flags));
   };
@@ -277,6 +286,7 @@ void ListView::ClearSelection() {
       SendMessageA(handle_, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cleared));
     }
   }
+  if (keepFocus) return;
   if (const int focused = next(-1, LVNI_FOCUSED); focused >= 0) {
     SendMessageA(handle_, LVM_SETITEMSTATE, static_cast<WPARAM>(focused), reinterpret_cast<LPARAM>(&cleared));
   }
@@ -363,14 +373,14 @@ bool ListView::HandleNotify(NMHDR* header, LRESULT& result) {
       return true;
     case LVN_ODFINDITEMA: {
       const auto& request = *reinterpret_cast<NMLVFINDITEMA*>(header);
-      result = FindRow(request.iStart, request.lvfi.flags, request.lvfi.psz ? request.lvfi.psz : "");
+      result = AnswerFindRow(request.iStart, request.lvfi.flags, request.lvfi.psz ? request.lvfi.psz : "");
       return true;
     }
     case LVN_ODFINDITEMW: {
       // Some list views send the type-ahead text in UTF-16 even to a parent that asked for
       // ANSI notifications; the captions are in the ANSI code page.
       const auto& request = *reinterpret_cast<NMLVFINDITEMW*>(header);
-      result = FindRow(request.iStart, request.lvfi.flags, AnsiText(request.lvfi.psz));
+      result = AnswerFindRow(request.iStart, request.lvfi.flags, AnsiText(request.lvfi.psz));
       return true;
     }
     case NM_CUSTOMDRAW:
@@ -436,6 +446,15 @@ int ListView::FindRow(int start, UINT flags, std::string_view text) const {
   AppendFolded(text, foldedQuery_);
   const CaptionQuery query{foldedQuery_, (flags & LVFI_PARTIAL) != 0, (flags & LVFI_WRAP) != 0};
   return FindCaption({shown_, givenPositions_, searchTexts_}, query, start);
+}
+
+LRESULT ListView::AnswerFindRow(int start, UINT flags, std::string_view text) {
+  const int row = FindRow(start, flags, text);
+  // The platform's list would unselect every row itself, one at a time over all of them (tens
+  // of milliseconds a key at tens of thousands of rows); with none selected it skips that. The
+  // focus stays where it is, as the list reads it to go on from there.
+  if (typingAhead_ && row >= 0) ClearSelection(true);
+  return row;
 }
 
 void ListView::ReadColumns(const DefProperty& property) {

@@ -78,10 +78,14 @@ class ListView : public WinControl {
   void SetColumnWidths(int clientWidth);
   // Type-ahead in a virtual list: the platform asks which row a typed text names.
   int FindRow(int start, UINT flags, std::string_view text) const;
+  // The answer to the platform's question; a row found for a typed letter is about to be
+  // selected alone, so the rows selected before are unselected here, row by row.
+  LRESULT AnswerFindRow(int start, UINT flags, std::string_view text);
   void ReadColumns(const DefProperty& property);
   // Puts rows_ in order_, ties in the order the rows were given.
   void ArrangeRows();
-  void ClearSelection();
+  // Unselects the selected rows and, unless `keepFocus`, takes the focus from its row.
+  void ClearSelection(bool keepFocus = false);
   // Tells the platform's list how many rows are shown, only when that changed: it works out its
   // scroll bars again for any count, a few milliseconds each time under Wine.
   void ShowShownCount();
@@ -119,6 +123,7 @@ class ListView : public WinControl {
   bool readOnly_ = false;
   int lastClientWidth_ = -1;  // the client width the columns were last sized for
   bool sizingColumns_ = false;
+  bool typingAhead_ = false;  // while the platform's list handles a typed character
   RowTooltip noteTip_;
   GdiObject<HFONT> remarkFont_;
   HFONT remarkFontOf_ = nullptr;  // the list's font remarkFont_ was made from
