@@ -281,13 +281,21 @@ void ListView::ClearSelection(bool keepFocus) {
   const auto next = [this](int after, UINT flags) {
     return static_cast<int>(SendMessageA(handle_, LVM_GETNEXTITEM, static_cast<WPARAM>(after), flags));
   };
-  if (SendMessageA(handle_, LVM_GETSELECTEDCOUNT, 0, 0) > 0) {
+  // One row selected is most often the focused one, which the list names at once; looking for
+  // a selected row walks the rows up to it.
+  const int focused = next(-1, LVNI_FOCUSED);
+  const LRESULT selectedCount = SendMessageA(handle_, LVM_GETSELECTEDCOUNT, 0, 0);
+  if (selectedCount == 1 && focused >= 0 &&
+      (SendMessageA(handle_, LVM_GETITEMSTATE, static_cast<WPARAM>(focused), LVIS_SELECTED) & LVIS_SELECTED)) {
+    SendMessageA(handle_, LVM_SETITEMSTATE, static_cast<WPARAM>(focused), reinterpret_cast<LPARAM>(&cleared));
+    return;
+  }
+  if (selectedCount > 0) {
     for (int row = next(-1, LVNI_SELECTED); row >= 0; row = next(row, LVNI_SELECTED)) {
       SendMessageA(handle_, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cleared));
     }
   }
-  if (keepFocus) return;
-  if (const int focused = next(-1, LVNI_FOCUSED); focused >= 0) {
+  if (!keepFocus && focused >= 0) {
     SendMessageA(handle_, LVM_SETITEMSTATE, static_cast<WPARAM>(focused), reinterpret_cast<LPARAM>(&cleared));
   }
 }
