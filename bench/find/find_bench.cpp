@@ -2,8 +2,10 @@
 // 1,000, 10,000 and 50,000 seeded entries, and the scans behind them alone against the scans as
 // they were (earlier_scans.h), side by side in one run, each round running each side once in
 // turn. Every time is of the key's handling (the filter or the search, the list's own work,
-// the status), not of the painting that follows, which is timed apart. Prints medians per key
-// and the allocations each key makes.
+// the status), not of the painting that follows, which is timed apart. The scroll bars the
+// platform's list draws inside its own calls are painting as well: each key is shown both with
+// that drawing counted as painting and as part of the key. Prints medians per key and the
+// allocations each key makes.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -17,6 +19,7 @@
 #include "app/win32/main_form.h"
 #include "earlier_scans.h"
 #include "platform/win32/win32_registry.h"
+#include "scroll_bar_drawing.h"
 #include "support/allocation_count.h"
 #include "support/app_paths_seed.h"
 #include "support/main_window.h"
@@ -33,6 +36,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using vantrell::bench::Median;
 using vantrell::bench::RunInTurn;
+using vantrell::bench::ScrollBarDrawingTimer;
 constexpr int kRounds = 5;
 // Longer than the list's pause after which a typed letter starts a new search.
 constexpr DWORD kTypeAheadPauseMs = 1100;
@@ -49,19 +53,24 @@ std::string TypedName(int count) {
 // The time the list spends painting while a key is handled: the platform's list paints the
 // rows it scrolls to at once, inside the key's handling. Timed by a subclass over the list.
 double gPaintMs = 0;
+double gScrollBarInPaintMs = 0;  // scroll-bar drawing within those paint messages, counted in gPaintMs
 
 LRESULT CALLBACK TimePainting(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
   if (message != WM_PAINT && message != WM_ERASEBKGND && message != WM_NCPAINT) {
     return DefSubclassProc(window, message, wParam, lParam);
   }
+  const double drawnBefore = ScrollBarDrawingTimer::DrawnMs();
   const auto start = Clock::now();
   const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
   gPaintMs += MsSince(start);
+  gScrollBarInPaintMs += ScrollBarDrawingTimer::DrawnMs() - drawnBefore;
   return result;
 }
 
 struct KeyFigures {
   std::vector<double> ms;
+  std::vector<double> beyondAllDrawingMs;  // ms less the scroll bars drawn outside paint messages
+  std::vector<double> scrollBarMs;         // those scroll bars' drawing
   std::vector<double> paintInsideMs;  // painting done within the key's handling
   std::vector<double> paintMs;
   long allocations = 0;
@@ -80,10 +89,15 @@ void TypeTimed(HWND window, HWND painted, const std::string& text, KeyFigures& f
   for (char c : text) {
     const long before = vantrell::bench::AllocationCount();
     gPaintMs = 0;
+    gScrollBarInPaintMs = 0;
+    const double drawnBefore = ScrollBarDrawingTimer::DrawnMs();
     const auto start = Clock::now();
     Press(window, c);
     const double all = MsSince(start);
+    const double scrollBarMs = ScrollBarDrawingTimer::DrawnMs() - drawnBefore - gScrollBarInPaintMs;
     figures.ms.push_back(all - gPaintMs);
+    figures.beyondAllDrawingMs.push_back(all - gPaintMs - scrollBarMs);
+    figures.scrollBarMs.push_back(scrollBarMs);
     figures.paintInsideMs.push_back(gPaintMs);
     figures.allocations += vantrell::bench::AllocationCount() - before;
     ++figures.keys;
@@ -95,9 +109,11 @@ void TypeTimed(HWND window, HWND painted, const std::string& text, KeyFigures& f
 }
 
 void PrintKeys(const char* what, int count, const KeyFigures& figures) {
-  std::printf("%6d entries: %-26s %8.3f ms a key beyond painting (painting in it %7.3f ms, after it %7.3f ms), "
+  std::printf("%6d entries: %-26s %8.3f ms a key beyond painting, %8.3f ms with the scroll bars' drawing as "
+              "painting (painting in it %7.3f ms, scroll bars drawn in it %7.3f ms, painting after it %7.3f ms), "
               "%.1f allocations a key\n",
-              count, what, Median(figures.ms), Median(figures.paintInsideMs), Median(figures.paintMs),
+              count, what, Median(figures.ms), Median(figures.beyondAllDrawingMs), Median(figures.paintInsideMs),
+              Median(figures.scrollBarMs), Median(figures.paintMs),
               static_cast<double>(figures.allocations) / figures.keys);
 }
 
@@ -195,6 +211,8 @@ int main() {
   vantrell::bench::StartApplication();
   vantrell::Win32RegistryApi registry;
   std::unique_ptr<vantrell::TForm1> form = vantrell::bench::OpenMainWindow(registry);
+  const ScrollBarDrawingTimer scrollBars(form->lv1().Handle());
+  if (!scrollBars.Active()) std::printf("the list's library imports no SetScrollInfo: its scroll bars count as the key's\n");
   for (int count : {1000, 10000, 50000}) Measure(*form, count);
   form.reset();
   vantrell::bench::ClearAppPaths();
