@@ -47,4 +47,12 @@ FileState ProbeFileState(const FileLookup& files, const std::string& path, DWORD
   return answered ? probe->state.load() : FileState::Unknown;
 }
 
+FileLookup WithBoundedWait(FileLookup files, DWORD waitMs) {
+  FileLookup bounded = files;
+  bounded.stateOf = [files = std::move(files), waitMs](const std::string& path) {
+    return ProbeFileState(files, path, waitMs);
+  };
+  return bounded;
+}
+
 }  // namespace vantrell

@@ -13,4 +13,11 @@ namespace vantrell {
 // `waitMs` (the look-up then ends by itself, its answer dropped) or no thread could be started.
 FileState ProbeFileState(const FileLookup& files, const std::string& path, DWORD waitMs);
 
+// Long enough for any disk or network that answers; a path on one that does not is not waited for.
+inline constexpr DWORD kFileLookUpWaitMs = 2000;
+
+// The same look-ups, each file's state probed as ProbeFileState does, for a command that asks
+// about one file while the window waits.
+FileLookup WithBoundedWait(FileLookup files, DWORD waitMs = kFileLookUpWaitMs);
+
 }  // namespace vantrell

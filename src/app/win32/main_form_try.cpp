@@ -11,6 +11,7 @@
 
 #include "app/select_in_folder.h"
 #include "app/system_failure_text.h"
+#include "app/win32/file_state_probe.h"
 #include "app/win32/main_form.h"
 #include "app/win32/message_dialog.h"
 #include "app/win32/system_file_lookup.h"
@@ -116,7 +117,9 @@ void TForm1::OpenSelectedFolder() {
     ReloadAfterStaleRow();
     return;
   }
-  const FileToShow file = FindFileToShow(name, *executable, SystemFileLookup(), &DirectoryExistsOnDisk);
+  // A network path that does not answer must not hold up the window: its file is handed on unknown.
+  const FileToShow file =
+      FindFileToShow(name, *executable, WithBoundedWait(SystemFileLookup()), &DirectoryExistsOnDisk);
   if (!file.problem.empty()) {
     MessageDlg(file.problem, MessageDialogType::Information, kOk);
     return;

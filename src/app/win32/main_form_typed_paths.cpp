@@ -13,9 +13,6 @@ namespace {
 
 constexpr char kCreateAnyway[] = "\n\nCreate the Application Path all the same ?";
 
-// Long enough for any disk or network that answers; a path on one that does not is not waited for.
-constexpr DWORD kFileLookUpWaitMs = 2000;
-
 }  // namespace
 
 void TForm1::RememberShownEntry() { shownEntry_ = ShownEntry{edt1().Text(), edt3().Text()}; }
