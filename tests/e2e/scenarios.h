@@ -113,4 +113,8 @@ void AnUntouchedExpandableEntryStaysByteForByte(Session& session);
 void LongPathsShowOnOneLineInTheBrowseFields(Session& session);
 void BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs(Session& session);
 
+// Another computer's App Paths, and this computer's again.
+void AnotherComputerByKeysActsThereAndCtrlShiftKComesBack(Session& session);
+void AComputerThatDoesNotExistIsNamedWithTheSystemsReason(Session& session);
+
 }  // namespace vantrell::e2e

@@ -92,6 +92,8 @@ const Scenario kScenarios[] = {
     {"CommandNamesUpToTheKeyLimitAreTyped", &CommandNamesUpToTheKeyLimitAreTyped},
     {"ClearingTheFolderRemovesPathAndCtrlZBringsItBack", &ClearingTheFolderRemovesPathAndCtrlZBringsItBack},
     {"AnUntouchedExpandableEntryStaysByteForByte", &AnUntouchedExpandableEntryStaysByteForByte},
+    {"AnotherComputerByKeysActsThereAndCtrlShiftKComesBack", &AnotherComputerByKeysActsThereAndCtrlShiftKComesBack},
+    {"AComputerThatDoesNotExistIsNamedWithTheSystemsReason", &AComputerThatDoesNotExistIsNamedWithTheSystemsReason},
 };
 
 class EndToEnd : public testing::TestWithParam<Scenario> {};
