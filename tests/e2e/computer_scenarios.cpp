@@ -94,6 +94,17 @@ void AnotherComputerByKeysActsThereAndCtrlShiftKComesBack(Session& session) {
   ASSERT_TRUE(main.WaitForStatus(Ready(1, L"")));
   EXPECT_EQ(TextOf(main.ComputerButton()), kThisComputer);
 
+  // Alt+C reaches the button and Space presses it; Esc closes the dialog, changing nothing.
+  PressKeys({VK_MENU, 'C'});
+  Require(WaitFor([&] { return FocusedWindow(main.Program()) == main.ComputerButton(); },
+                  "the keyboard focus on the Computer button"));
+  PressKey(VK_SPACE);
+  const HWND dialog = WaitForConnectDialog(main);
+  PressKey(VK_ESCAPE);
+  Require(main.Program().WaitUntilClosed(dialog));
+  EXPECT_EQ(main.Status(), Ready(1, L""));
+  EXPECT_EQ(TextOf(main.ComputerButton()), kThisComputer);
+
   ConnectByKeys(main, own);
   ASSERT_TRUE(main.WaitForStatus(Ready(1, own)));
   EXPECT_EQ(TextOf(main.ComputerButton()), own);
