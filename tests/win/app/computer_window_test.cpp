@@ -4,9 +4,12 @@
 // what only this computer can do is refused.
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
 #include "win/support/main_window_fixture.h"
+#include "win/support/pump_until.h"
 
 namespace vantrell {
 namespace {
@@ -48,8 +52,15 @@ class ComputerWindowTest : public test::MainWindowFixture {
     memory_.SeedString(kHKeyLocalMachine, test::EntryPath("local.exe"), "", "C:\\local.exe");
     memory_.SeedString(kHKeyLocalMachine, OtherEntryPath("remote.exe"), "", "C:\\remote.exe");
     memory_.SeedString(kHKeyCurrentUser, test::EntryPath("mine.exe"), "", "C:\\mine.exe");
+    // This user's own entry of the other computer's name hides nothing there.
+    memory_.SeedString(kHKeyCurrentUser, test::EntryPath("remote.exe"), "", "C:\\remote.exe");
     registry_.Use(delayed_);
-    form_ = std::make_unique<TForm1>(registry_, std::nullopt,
+    OpenWindow(std::nullopt);
+  }
+
+  void OpenWindow(std::optional<FileLookup> files) {
+    form_.reset();
+    form_ = std::make_unique<TForm1>(registry_, std::move(files),
                                      [this](const std::u16string& computer, RegKey root, RegKey* result) {
                                        connected_.push_back(computer);
                                        if (Upper(computer) != u"\\\\ALPHA") return kBadNetPath;
@@ -161,7 +172,7 @@ TEST_F(ComputerWindowTest, AComputerThatCannotBeReachedIsSaidAndNothingChanges) 
 
 TEST_F(ComputerWindowTest, TheCurrentUsersViewIsThisComputersOnly) {
   Form().ShowView(AppPathsView::CurrentUser);
-  ASSERT_EQ(Captions(), std::vector<std::string>{"mine.exe"});
+  ASSERT_EQ(Captions(), (std::vector<std::string>{"mine.exe", "remote.exe"}));
   // Connecting shows the other computer's machine App Paths instead.
   Form().ConnectTo(kOther);
   EXPECT_EQ(Captions(), std::vector<std::string>{"remote.exe"});
@@ -171,7 +182,7 @@ TEST_F(ComputerWindowTest, TheCurrentUsersViewIsThisComputersOnly) {
   EXPECT_EQ(Captions(), std::vector<std::string>{"remote.exe"});
   Form().ShowThisComputer();
   Form().ShowView(AppPathsView::CurrentUser);
-  EXPECT_EQ(Captions(), std::vector<std::string>{"mine.exe"});
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"mine.exe", "remote.exe"}));
 }
 
 TEST_F(ComputerWindowTest, RunAndOpenFolderSayTheyActOnThisComputerOnly) {
@@ -184,6 +195,29 @@ TEST_F(ComputerWindowTest, RunAndOpenFolderSayTheyActOnThisComputerOnly) {
     EXPECT_TRUE(Holds(shown[0].message, "works with this computer's entries only")) << shown[0].message;
     EXPECT_TRUE(Holds(shown[0].message, "ALPHA")) << shown[0].message;
   }
+}
+
+TEST_F(ComputerWindowTest, NoEntryOfAnotherComputerIsCheckedForAMissingFile) {
+  // Every file is missing to this lookup, which notes each path it is asked about.
+  std::mutex asked;
+  std::vector<std::string> paths;
+  OpenWindow(FileLookup{[](const std::string& text) { return text; },
+                        [&](const std::string& path) {
+                          const std::lock_guard<std::mutex> lock(asked);
+                          paths.push_back(path);
+                          return FileState::Missing;
+                        }});
+  const auto missingCounted = [&] { return Holds(Status(), "1 entry points to a missing file"); };
+  ASSERT_TRUE(test::PumpUntil(missingCounted, "this computer's missing file counted"));
+  Form().ConnectTo(kOther);
+  EXPECT_EQ(Status(), "Ready 1 Application Paths Found on ALPHA");
+  Form().ShowThisComputer();
+  // The checks are made in turn: once this computer's is counted again, any of the other's
+  // would have been made before it.
+  ASSERT_TRUE(test::PumpUntil(missingCounted, "this computer's missing file counted again"));
+  const std::lock_guard<std::mutex> lock(asked);
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "C:\\remote.exe"), 0) << "the other computer's path was checked";
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "C:\\local.exe"), 2);
 }
 
 }  // namespace
