@@ -119,13 +119,15 @@ HRESULT DoAccessibleDefaultAction(HWND window, LONG id) {
 
 std::wstring AccessibleNameOfWindow(HWND window) {
   std::wstring name;
-  WithClientObject(window, [&](IAccessible& object) { name = TextOf(object, &IAccessible::get_accName, CHILDID_SELF); });
+  WithClientObject(window,
+                   [&](IAccessible& object) { name = TextOf(object, &IAccessible::get_accName, CHILDID_SELF); });
   return name;
 }
 
 LONG AccessibleRoleOfWindow(HWND window) {
   LONG role = 0;
-  WithClientObject(window, [&](IAccessible& object) { role = NumberOf(object, &IAccessible::get_accRole, CHILDID_SELF); });
+  WithClientObject(window,
+                   [&](IAccessible& object) { role = NumberOf(object, &IAccessible::get_accRole, CHILDID_SELF); });
   return role;
 }
 

@@ -104,7 +104,8 @@ class WindowAccessible final : public IAccessible {
         if (const Label* caption = CaptionNaming(*control)) return AnswerText(AccessibleName(*caption), name);
       }
     }
-    return Ask(id, name, &IAccessible::get_accName, [&](const Control& c) { return AnswerText(AccessibleName(c), name); });
+    return Ask(id, name, &IAccessible::get_accName,
+               [&](const Control& c) { return AnswerText(AccessibleName(c), name); });
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT id, BSTR* value) override {
     return Ask(id, value, &IAccessible::get_accValue, [&](const Control&) { return NoAnswer(value); });
@@ -127,7 +128,8 @@ class WindowAccessible final : public IAccessible {
   }
 
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT id, VARIANT* role) override {
-    return Ask(id, role, &IAccessible::get_accRole, [&](const Control& c) { return AnswerNumber(AccessibleRoleOf(c), role); });
+    return Ask(id, role, &IAccessible::get_accRole,
+               [&](const Control& c) { return AnswerNumber(AccessibleRoleOf(c), role); });
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT id, VARIANT* state) override {
     return Ask(id, state, &IAccessible::get_accState,
