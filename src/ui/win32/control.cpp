@@ -137,7 +137,7 @@ void Control::SetCaption(const std::string& caption) {
   if (caption == caption_) return;
   caption_ = caption;
   CaptionChanged();
-  NotifyAccessibleEvent(*this, EVENT_OBJECT_NAMECHANGE);
+  NotifyCaptionChanged(*this);
 }
 
 void Control::SetCursor(int cursor) {

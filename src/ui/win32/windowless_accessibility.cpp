@@ -109,6 +109,21 @@ std::string DefaultActionOf(const Control& control) {
 
 bool CanDoDefaultAction(const Control& control) { return Clickable(control) && control.Showing(); }
 
+void NotifyCaptionChanged(Control& control) {
+  if (control.IsWindowed()) return;
+  NotifyAccessibleEvent(control, EVENT_OBJECT_NAMECHANGE);
+  const auto* label = dynamic_cast<const Label*>(&control);
+  if (!label || !control.Parent()) return;
+  if (WinControl* field = label->FocusControl(); field && field->HandleAllocated()) {
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, field->Handle(), OBJID_CLIENT, CHILDID_SELF);
+  }
+  for (Control* sibling : control.Parent()->Children()) {
+    if (sibling != &control && !sibling->IsWindowed() && sibling->Caption().empty()) {
+      NotifyAccessibleEvent(*sibling, EVENT_OBJECT_NAMECHANGE);
+    }
+  }
+}
+
 void NotifyAccessibleEvent(Control& control, DWORD event) {
   Form* form = control.ParentForm();
   if (!form || !form->HandleAllocated() || control.IsWindowed()) return;

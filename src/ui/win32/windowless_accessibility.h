@@ -38,6 +38,11 @@ std::string DefaultActionOf(const Control& control);
 // Whether a click reaches it now: it can be clicked and shows, enabled.
 bool CanDoDefaultAction(const Control& control);
 
+// Tells assistive technology that the control's caption changed, and with it the name of what
+// the caption names: a field it is bound to, and a picture without a caption of its own on the
+// same parent.
+void NotifyCaptionChanged(Control& control);
+
 // Tells assistive technology that `event` (EVENT_OBJECT_STATECHANGE, ...) happened to the
 // windowless control, by its child id on its form; nothing while the form has no window.
 void NotifyAccessibleEvent(Control& control, DWORD event);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/win32/tv_edit.h"
 #include "platform/win32/accessibility_functions.h"
 #include "ui/win32/image.h"
 #include "ui/win32/label.h"
@@ -231,6 +232,32 @@ TEST_F(AccessibilityTest, HotAndPressedFollowThePointerAndAreAnnounced) {
   EXPECT_TRUE(test::PumpUntil([&] { return events.Saw(EVENT_OBJECT_STATECHANGE, Window(), id); },
                               "the state change of Create announced"));
   ReleaseCapture();
+}
+
+TEST_F(AccessibilityTest, ANewCaptionRenamesWhatItNamesAndIsAnnounced) {
+  Open();
+  const ClientObject client(Window());
+  const LONG picture = client.Find("Create", ROLE_SYSTEM_PUSHBUTTON);
+  const LONG caption = client.Find("Create", ROLE_SYSTEM_STATICTEXT);
+  ASSERT_NE(picture, 0);
+  ASSERT_NE(caption, 0);
+  const WinEventRecorder events;
+  Form().Get<Control>("lbl2").SetCaption("Save");
+  EXPECT_EQ(client.Name(picture), "Save");
+  EXPECT_EQ(client.Name(caption), "Save");
+  EXPECT_TRUE(test::PumpUntil(
+      [&] {
+        return events.Saw(EVENT_OBJECT_NAMECHANGE, Window(), picture) &&
+               events.Saw(EVENT_OBJECT_NAMECHANGE, Window(), caption);
+      },
+      "the new names of the picture and its caption announced"));
+  // A field's caption renames the field.
+  auto& field = dynamic_cast<TvEdit&>(Form().edt1());
+  const ClientObject fieldClient(field.Handle());
+  field.BoundLabel().SetCaption("Command:");
+  EXPECT_EQ(fieldClient.Name(CHILDID_SELF), "Command:");
+  EXPECT_TRUE(test::PumpUntil([&] { return events.Saw(EVENT_OBJECT_NAMECHANGE, field.Handle(), CHILDID_SELF); },
+                              "the field's new name announced"));
 }
 
 TEST_F(AccessibilityTest, TheFieldsAreNamedByTheirCaptions) {
