@@ -156,14 +156,14 @@ class WindowAccessible final : public IAccessible {
     if (!left || !top || !width || !height) return E_POINTER;
     if (IsSelf(id)) return standard_->accLocation(left, top, width, height, id);
     const Child found = Find(id);
+    RECT rect;
     if (found.window) {
-      RECT rect;
       if (!GetWindowRect(found.window, &rect)) return E_FAIL;
-      *left = rect.left, *top = rect.top, *width = rect.right - rect.left, *height = rect.bottom - rect.top;
-      return S_OK;
+    } else if (found.control) {
+      rect = ScreenRectOf(*found.control);
+    } else {
+      return found.failure;
     }
-    if (!found.control) return found.failure;
-    const RECT rect = ScreenRectOf(*found.control);
     *left = rect.left, *top = rect.top, *width = rect.right - rect.left, *height = rect.bottom - rect.top;
     return S_OK;
   }
@@ -175,6 +175,7 @@ class WindowAccessible final : public IAccessible {
     const bool inward = direction == NAVDIR_FIRSTCHILD || direction == NAVDIR_LASTCHILD;
     if (fromSelf && !inward) return standard_->accNavigate(direction, start, end);
     if (!fromSelf && inward) return E_INVALIDARG;  // a simple child has no children
+    if (!fromSelf && Find(start).failure != S_OK) return E_INVALIDARG;
     LONG count = 0;
     if (HRESULT counted = get_accChildCount(&count); FAILED(counted)) return counted;
     LONG next = 0;
@@ -185,7 +186,6 @@ class WindowAccessible final : public IAccessible {
       case NAVDIR_PREVIOUS: next = start.lVal - 1; break;
       default: return DISP_E_MEMBERNOTFOUND;  // no spatial order is kept among the children
     }
-    if (!fromSelf && Find(start).failure != S_OK) return E_INVALIDARG;
     if (next < 1 || next > count) return S_FALSE;
     return AnswerChild(next, end);
   }

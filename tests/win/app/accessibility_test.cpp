@@ -71,6 +71,24 @@ class ClientObject {
     return {left, top, left + width, top + height};
   }
   HRESULT DoDefaultAction(LONG id) const { return object_->accDoDefaultAction(ChildId(id)); }
+  // The child at a point of the screen; 0 for the window itself or none.
+  LONG HitTest(POINT point) const {
+    VARIANT child{};
+    EXPECT_EQ(object_->accHitTest(point.x, point.y, &child), S_OK);
+    if (child.vt == VT_DISPATCH) child.pdispVal->Release();
+    return child.vt == VT_I4 ? child.lVal : 0;
+  }
+  // Where navigating from `start` in `direction` leads: a child id, or -1 for an object of its
+  // own (a window), 0 for nowhere.
+  LONG Navigate(LONG direction, LONG start) const {
+    VARIANT end{};
+    if (object_->accNavigate(direction, ChildId(start), &end) != S_OK) return 0;
+    if (end.vt == VT_DISPATCH) {
+      end.pdispVal->Release();
+      return -1;
+    }
+    return end.vt == VT_I4 ? end.lVal : 0;
+  }
   // Whether the child is an object of its own (a window), rather than a simple child.
   bool IsObject(LONG id) const {
     IDispatch* child = nullptr;
@@ -164,6 +182,8 @@ TEST_F(AccessibilityTest, ThePicturesTextsAndTitleAreChildrenOfTheFormByTheirCap
     MapWindowPoints(control.Parent()->Handle(), nullptr, reinterpret_cast<POINT*>(&drawn), 2);
     const RECT location = client.Location(id);
     EXPECT_TRUE(EqualRect(&location, &drawn));
+    // The one drawn on top there: a picture over the title is the picture.
+    EXPECT_EQ(client.HitTest({(drawn.left + drawn.right) / 2, (drawn.top + drawn.bottom) / 2}), id);
   }
   // The form's child windows follow the windowless controls, each the system's object for it.
   int windows = 0;
@@ -171,6 +191,14 @@ TEST_F(AccessibilityTest, ThePicturesTextsAndTitleAreChildrenOfTheFormByTheirCap
   ASSERT_GT(windows, 0);
   const LONG count = client.ChildCount();
   for (LONG id = 1; id <= count; ++id) EXPECT_EQ(client.IsObject(id), id > count - windows) << id;
+  // Navigation walks the same children in the same order.
+  EXPECT_EQ(client.Navigate(NAVDIR_FIRSTCHILD, CHILDID_SELF), 1);
+  EXPECT_EQ(client.Navigate(NAVDIR_NEXT, 1), 2);
+  EXPECT_EQ(client.Navigate(NAVDIR_PREVIOUS, 2), 1);
+  EXPECT_EQ(client.Navigate(NAVDIR_PREVIOUS, 1), 0);
+  EXPECT_EQ(client.Navigate(NAVDIR_NEXT, count - windows), -1);
+  EXPECT_EQ(client.Navigate(NAVDIR_LASTCHILD, CHILDID_SELF), -1);
+  EXPECT_EQ(client.Navigate(NAVDIR_NEXT, count), 0);
 }
 
 TEST_F(AccessibilityTest, AControlAddedInCodeIsFoundAndPressedByItsDefaultAction) {
