@@ -40,12 +40,16 @@ IDispatch* WindowObject(HWND window) {
   return static_cast<IDispatch*>(object);
 }
 
-// A window's client area: the windowless controls on it as simple children, its child windows as
-// objects of their own, the rest the system's standard client object. It holds the window only,
-// never the control: a screen reader may keep it after the window is gone.
+bool IsForm(WinControl& control) { return dynamic_cast<Form*>(&control) != nullptr; }
+
+// A window's client area: for a form, the windowless controls on it as simple children and its
+// child windows as objects of their own; for a field, the name of its caption; the rest the
+// system's standard client object. It holds the window only, never the control: a screen
+// reader may keep it after the window is gone.
 class WindowAccessible final : public IAccessible {
  public:
-  WindowAccessible(HWND window, IAccessible* standard) : window_(window), standard_(standard) {}
+  WindowAccessible(HWND window, IAccessible* standard, bool listsChildren)
+      : window_(window), standard_(standard), listsChildren_(listsChildren) {}
   WindowAccessible(const WindowAccessible&) = delete;
   WindowAccessible& operator=(const WindowAccessible&) = delete;
 
@@ -83,6 +87,7 @@ class WindowAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override { return standard_->get_accParent(parent); }
 
   HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
+    if (!listsChildren_) return standard_->get_accChildCount(count);
     if (!count) return E_POINTER;
     WinControl* control = TheControl();
     if (!control) return RPC_E_DISCONNECTED;
@@ -91,6 +96,7 @@ class WindowAccessible final : public IAccessible {
   }
 
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT id, IDispatch** child) override {
+    if (!listsChildren_) return standard_->get_accChild(id, child);
     if (!child) return E_POINTER;
     *child = nullptr;
     const Child found = Find(id);
@@ -137,7 +143,7 @@ class WindowAccessible final : public IAccessible {
   }
 
   HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT id, LONG* topic) override {
-    if (IsSelf(id)) return standard_->get_accHelpTopic(file, id, topic);
+    if (SystemAnswers(id)) return standard_->get_accHelpTopic(file, id, topic);
     if (file) *file = nullptr;
     return DISP_E_MEMBERNOTFOUND;
   }
@@ -148,13 +154,13 @@ class WindowAccessible final : public IAccessible {
     return standard_->get_accSelection(selection);
   }
   HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT id) override {
-    if (IsSelf(id)) return standard_->accSelect(flags, id);
+    if (SystemAnswers(id)) return standard_->accSelect(flags, id);
     return DISP_E_MEMBERNOTFOUND;
   }
 
   HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT id) override {
     if (!left || !top || !width || !height) return E_POINTER;
-    if (IsSelf(id)) return standard_->accLocation(left, top, width, height, id);
+    if (SystemAnswers(id)) return standard_->accLocation(left, top, width, height, id);
     const Child found = Find(id);
     RECT rect;
     if (found.window) {
@@ -169,6 +175,7 @@ class WindowAccessible final : public IAccessible {
   }
 
   HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT* end) override {
+    if (!listsChildren_) return standard_->accNavigate(direction, start, end);
     if (!end) return E_POINTER;
     end->vt = VT_EMPTY;
     const bool fromSelf = IsSelf(start);
@@ -191,6 +198,7 @@ class WindowAccessible final : public IAccessible {
   }
 
   HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* child) override {
+    if (!listsChildren_) return standard_->accHitTest(x, y, child);
     if (!child) return E_POINTER;
     child->vt = VT_EMPTY;
     WinControl* control = TheControl();
@@ -207,7 +215,7 @@ class WindowAccessible final : public IAccessible {
   }
 
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT id) override {
-    if (IsSelf(id)) return standard_->accDoDefaultAction(id);
+    if (SystemAnswers(id)) return standard_->accDoDefaultAction(id);
     const Child found = Find(id);
     if (found.window) return DISP_E_MEMBERNOTFOUND;  // asked of the window's own object
     if (!found.control) return found.failure;
@@ -231,6 +239,9 @@ class WindowAccessible final : public IAccessible {
   };
 
   static bool IsSelf(const VARIANT& id) { return id.vt == VT_I4 && id.lVal == CHILDID_SELF; }
+  // The system answers for the window itself, and for every child of a window that keeps the
+  // system's children.
+  bool SystemAnswers(const VARIANT& id) const { return IsSelf(id) || !listsChildren_; }
 
   WinControl* TheControl() const { return WinControl::FromHandle(window_); }
 
@@ -252,7 +263,7 @@ class WindowAccessible final : public IAccessible {
   HRESULT Ask(VARIANT id, Answer* answer, HRESULT (STDMETHODCALLTYPE IAccessible::*property)(VARIANT, Answer*),
               Windowless windowless) {
     if (!answer) return E_POINTER;
-    if (IsSelf(id)) return (standard_->*property)(id, answer);
+    if (SystemAnswers(id)) return (standard_->*property)(id, answer);
     const Child found = Find(id);
     if (found.window) {
       IDispatch* object = WindowObject(found.window);
@@ -298,19 +309,22 @@ class WindowAccessible final : public IAccessible {
 
   HWND window_;
   IAccessible* standard_;
+  // A form lists its windowless controls; a field named by its caption keeps the system's
+  // children, as a list or drop-down of the system has children of its own kind.
+  const bool listsChildren_;
   std::atomic<ULONG> references_{1};
 };
 
 }  // namespace
 
-bool AnswersForItsClientArea(WinControl& control) {
-  return dynamic_cast<Form*>(&control) != nullptr || CaptionNaming(control) != nullptr;
-}
+bool AnswersForItsClientArea(WinControl& control) { return IsForm(control) || CaptionNaming(control) != nullptr; }
 
 LRESULT AnswerAccessibleObject(HWND window, WPARAM wParam) {
+  WinControl* control = WinControl::FromHandle(window);
+  if (!control) return 0;
   void* standard = nullptr;
   if (FAILED(oleacc::CreateStdAccessibleObject(window, OBJID_CLIENT, kIidAccessible, &standard))) return 0;
-  auto* object = new WindowAccessible(window, static_cast<IAccessible*>(standard));
+  auto* object = new WindowAccessible(window, static_cast<IAccessible*>(standard), IsForm(*control));
   const LRESULT answer = oleacc::LresultFromObject(kIidAccessible, wParam, object);
   object->Release();  // the answer holds its own reference, or nothing was handed over
   return answer > 0 ? answer : 0;

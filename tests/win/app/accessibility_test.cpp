@@ -303,6 +303,14 @@ TEST_F(AccessibilityTest, TheFieldsAreNamedByTheirCaptions) {
     const ClientObject client(field.field);
     EXPECT_EQ(client.Name(CHILDID_SELF), field.caption);
     EXPECT_EQ(client.Role(CHILDID_SELF), ROLE_SYSTEM_TEXT);
+    // Its children are the system's, as they are without the name (a browse button among them).
+    IAccessible* system = nullptr;
+    ASSERT_EQ(CreateStdAccessibleObject(field.field, OBJID_CLIENT, kIidAccessible, reinterpret_cast<void**>(&system)),
+              S_OK);
+    LONG systemChildren = -1;
+    EXPECT_EQ(system->get_accChildCount(&systemChildren), S_OK);
+    system->Release();
+    EXPECT_EQ(client.ChildCount(), systemChildren);
   }
 }
 
