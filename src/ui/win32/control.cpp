@@ -55,6 +55,7 @@ void Control::SetBounds(const Bounds& bounds) {
   BoundsChanged();
   if (!IsWindowed()) {
     if (Form* form = ParentForm()) form->GetHints().UpdateTool(*this);
+    NotifyAccessibleEvent(*this, EVENT_OBJECT_LOCATIONCHANGE);
   }
   if (parent_ && align_ != Align::None && !anchoring_) parent_->AlignControls();
 }

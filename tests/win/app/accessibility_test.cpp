@@ -1,6 +1,6 @@
 // What the windows tell a screen reader through Active Accessibility, asked inside the program:
 // the form's windowless controls as children in its order (a control added later too), their
-// states as the pointer and the program change them, the events that announce those changes,
+// states and places as the pointer and the program change them, the events that announce those,
 // and default actions that do what a click does and nothing where a click would do nothing.
 #include <windows.h>
 #include <oleacc.h>
@@ -233,7 +233,7 @@ TEST_F(AccessibilityTest, AControlAddedInCodeIsFoundAndPressedByItsDefaultAction
   EXPECT_EQ(client.DoDefaultAction(client.Find("Added", ROLE_SYSTEM_STATICTEXT)), DISP_E_MEMBERNOTFOUND);
 }
 
-TEST_F(AccessibilityTest, HotAndPressedFollowThePointerAndAreAnnounced) {
+TEST_F(AccessibilityTest, HotPressedAndMovesFollowThePointerAndAreAnnounced) {
   Open();
   const Control& create = Form().Get<Control>("image2");
   const HWND strip = create.Parent()->Handle();
@@ -259,6 +259,9 @@ TEST_F(AccessibilityTest, HotAndPressedFollowThePointerAndAreAnnounced) {
   }
   EXPECT_TRUE(test::PumpUntil([&] { return events.Saw(EVENT_OBJECT_STATECHANGE, Window(), id); },
                               "the state change of Create announced"));
+  // The picture moves a little while the pointer is over it, and a reader's frame follows.
+  EXPECT_TRUE(test::PumpUntil([&] { return events.Saw(EVENT_OBJECT_LOCATIONCHANGE, Window(), id); },
+                              "the move of Create announced"));
   ReleaseCapture();
 }
 
