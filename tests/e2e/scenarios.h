@@ -109,6 +109,11 @@ void CommandNamesUpToTheKeyLimitAreTyped(Session& session);
 void ClearingTheFolderRemovesPathAndCtrlZBringsItBack(Session& session);
 void AnUntouchedExpandableEntryStaysByteForByte(Session& session);
 
+// A screen reader: the pictures and texts drawn without windows, by name, place and action.
+void ScreenReadersFindEveryCommandWhereItIsDrawn(Session& session);
+void ScreenReadersRunEveryCommandByItsDefaultAction(Session& session);
+void ScreenReadersHearWhichPictureIsUnderThePointer(Session& session);
+
 // The browse fields.
 void LongPathsShowOnOneLineInTheBrowseFields(Session& session);
 void BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs(Session& session);

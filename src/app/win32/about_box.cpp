@@ -1,6 +1,7 @@
 #include "app/win32/about_box.h"
 
 #include <windows.h>
+#include <oleacc.h>
 
 #include "platform/win32/shell_functions.h"
 #include "ui/win32/application.h"
@@ -48,6 +49,8 @@ void TAboutBox::Create() {
   // The label shows the site's name; what opens is the address in the hints.
   Comments().SetHint(MakerWebAddress());
   Image1().SetHint(MakerWebAddress());
+  // A screen reader tells the picture as what it is: a second way to the same link.
+  Image1().SetAccessibleRole(ROLE_SYSTEM_LINK);
 }
 
 void TAboutBox::CommentsClick(Control& sender) {

@@ -4,6 +4,7 @@
 
 #include "ui/win32/form.h"
 #include "ui/win32/win_control.h"
+#include "ui/win32/windowless_accessibility.h"
 
 namespace vantrell {
 
@@ -54,6 +55,7 @@ void Control::SetBounds(const Bounds& bounds) {
   BoundsChanged();
   if (!IsWindowed()) {
     if (Form* form = ParentForm()) form->GetHints().UpdateTool(*this);
+    NotifyAccessibleEvent(*this, EVENT_OBJECT_LOCATIONCHANGE);
   }
   if (parent_ && align_ != Align::None && !anchoring_) parent_->AlignControls();
 }
@@ -88,6 +90,7 @@ void Control::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
   VisibleChanged();
+  NotifyAccessibleEvent(*this, visible ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE);
   if (parent_ && align_ != Align::None) parent_->AlignControls();
 }
 
@@ -95,6 +98,7 @@ void Control::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
   EnabledChanged();
+  NotifyAccessibleEvent(*this, EVENT_OBJECT_STATECHANGE);
 }
 
 bool Control::Showing() const {
@@ -134,6 +138,7 @@ void Control::SetCaption(const std::string& caption) {
   if (caption == caption_) return;
   caption_ = caption;
   CaptionChanged();
+  NotifyCaptionChanged(*this);
 }
 
 void Control::SetCursor(int cursor) {

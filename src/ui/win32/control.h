@@ -104,6 +104,10 @@ class Control : public Component {
   bool ShowHint() const { return showHint_; }
   int Cursor() const { return cursor_; }
   void SetCursor(int cursor);
+  // The role (ROLE_SYSTEM_*) a screen reader is told when the control's kind does not say it,
+  // as for a picture that is a link; 0 for the one its kind gives.
+  long AccessibleRole() const { return accessibleRole_; }
+  void SetAccessibleRole(long role) { accessibleRole_ = role; }
 
   Event OnClick, OnDblClick, OnMouseEnter, OnMouseLeave, OnMouseMove, OnKeyDown, OnKeyUp;
 
@@ -152,6 +156,7 @@ class Control : public Component {
   std::string hint_;
   bool showHint_ = false;
   int cursor_ = crDefault;
+  long accessibleRole_ = 0;
 };
 
 }  // namespace vantrell

@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "graphics/win32/gdi.h"
 #include "ui/alignment.h"
@@ -12,6 +13,8 @@
 #include "ui/win32/application.h"
 #include "ui/win32/code_page_text.h"
 #include "ui/win32/form.h"
+#include "ui/win32/window_accessible.h"
+#include "ui/win32/windowless_accessibility.h"
 
 namespace vantrell {
 
@@ -38,6 +41,15 @@ void RegisterOwnWindowClass(WNDPROC procedure) {
                                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
   RegisterClassExA(&windowClass);
   registered = true;
+}
+
+// Moves the hovered or pressed mark to `child`, telling assistive technology of the state of
+// the control that lost it and of the one that got it.
+void MoveMark(Control*& mark, Control* child) {
+  Control* before = std::exchange(mark, child);
+  if (before == child) return;
+  if (before) NotifyAccessibleEvent(*before, EVENT_OBJECT_STATECHANGE);
+  if (child) NotifyAccessibleEvent(*child, EVENT_OBJECT_STATECHANGE);
 }
 
 }  // namespace
@@ -274,7 +286,7 @@ LRESULT WinControl::HandleMouse(UINT message, LPARAM lParam) {
       Control* under = WindowlessChildAt(x, y);
       if (under != hovered_) {
         Control* left = hovered_;
-        hovered_ = under;
+        MoveMark(hovered_, under);
         if (left) left->MouseLeave();
         if (under) under->MouseEnter();
       }
@@ -283,17 +295,17 @@ LRESULT WinControl::HandleMouse(UINT message, LPARAM lParam) {
     }
     case WM_MOUSELEAVE:
       if (Control* left = hovered_) {
-        hovered_ = nullptr;
+        MoveMark(hovered_, nullptr);
         left->MouseLeave();
       }
       break;
     case WM_LBUTTONDOWN:
-      pressed_ = WindowlessChildAt(x, y);
+      MoveMark(pressed_, WindowlessChildAt(x, y));
       if (pressed_) SetCapture(handle_);
       break;
     case WM_LBUTTONUP: {
       Control* pressed = pressed_;
-      pressed_ = nullptr;
+      MoveMark(pressed_, nullptr);
       if (GetCapture() == handle_) ReleaseCapture();
       if (pressed && WindowlessChildAt(x, y) == pressed) pressed->Click();
       break;
@@ -306,7 +318,18 @@ LRESULT WinControl::HandleMouse(UINT message, LPARAM lParam) {
 }
 
 LRESULT WinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == AccessibleActionMessage()) {
+    RunAccessibleAction(*this, wParam);
+    return 0;
+  }
   switch (message) {
+    case WM_GETOBJECT:
+      // A screen reader reaches the controls drawn without windows, and a field's caption,
+      // through the window's own object.
+      if (static_cast<LONG>(lParam) == OBJID_CLIENT && AnswersForItsClientArea(*this)) {
+        if (LRESULT answer = AnswerAccessibleObject(handle_, wParam)) return answer;
+      }
+      break;
     case WM_COMMAND:
       if (lParam) {
         if (WinControl* child = FromHandle(reinterpret_cast<HWND>(lParam)); child && child != this) {

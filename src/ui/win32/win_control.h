@@ -24,6 +24,10 @@ class WinControl : public Control {
   static WinControl* FromHandle(HWND window);
 
   const std::vector<Control*>& Children() const { return children_; }
+  // The windowless child under the pointer, and the one the left button went down on and is
+  // held over; null when none.
+  Control* HoveredChild() const { return hovered_; }
+  Control* PressedChild() const { return pressed_; }
   void InsertChild(Control* child);
   void RemoveChild(Control* child);
 
