@@ -4,16 +4,15 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/select_in_folder.h"
-#include "app/system_failure_text.h"
 #include "app/win32/file_state_probe.h"
 #include "app/win32/main_form.h"
 #include "app/win32/message_dialog.h"
+#include "app/win32/system_failure_box.h"
 #include "app/win32/system_file_lookup.h"
 #include "controls/win32/directory_exists.h"
 #include "controls/win32/shell_resources.h"
@@ -29,24 +28,6 @@ namespace {
 
 constexpr MessageDialogButtons kOk{true, false};
 constexpr char kSelectFirst[] = "You Must Select an Application Path first";
-
-struct LocalMemoryFree {
-  void operator()(wchar_t* text) const { LocalFree(text); }
-};
-
-// The system's own text for a Windows error code; empty when it has none.
-std::string SystemMessage(DWORD code) {
-  wchar_t* buffer = nullptr;
-  const DWORD length =
-      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                     nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  const std::unique_ptr<wchar_t, LocalMemoryFree> text(buffer);
-  return length == 0 || !text ? "" : AnsiText(text.get());
-}
-
-void ShowSystemFailure(const std::string& what, DWORD code) {
-  MessageDlg(SystemFailureText(what, SystemMessage(code), code), MessageDialogType::Error, kOk);
-}
 
 // Starts `file` with its default verb, in the folder the shell picks; the Windows error, or 0
 // once the program is started.
