@@ -43,10 +43,9 @@ std::wstring ProgramPath() {
 enum class StartState { Started, Ended, StillStarting };
 
 StartState WaitUntilStarted(HANDLE process) {
-  const DWORD idle = WaitForInputIdle(process, kStartWaitMilliseconds);
-  if (idle == 0) return StartState::Started;
-  if (idle == WAIT_TIMEOUT) return StartState::StillStarting;
-  // No answer about its input (an elevated process may not give one): running is enough.
+  // An ended process counts as idle to some systems, and an elevated one may give no answer
+  // about its input at all: it has started when it waits for input, or gives no answer, and runs.
+  if (WaitForInputIdle(process, kStartWaitMilliseconds) == WAIT_TIMEOUT) return StartState::StillStarting;
   return WaitForSingleObject(process, 0) == WAIT_TIMEOUT ? StartState::Started : StartState::Ended;
 }
 
