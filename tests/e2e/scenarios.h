@@ -113,4 +113,7 @@ void AnUntouchedExpandableEntryStaysByteForByte(Session& session);
 void LongPathsShowOnOneLineInTheBrowseFields(Session& session);
 void BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs(Session& session);
 
+// The system's colours.
+void TheWindowDrawsInTheSystemsColours(Session& session);
+
 }  // namespace vantrell::e2e

@@ -92,6 +92,7 @@ const Scenario kScenarios[] = {
     {"CommandNamesUpToTheKeyLimitAreTyped", &CommandNamesUpToTheKeyLimitAreTyped},
     {"ClearingTheFolderRemovesPathAndCtrlZBringsItBack", &ClearingTheFolderRemovesPathAndCtrlZBringsItBack},
     {"AnUntouchedExpandableEntryStaysByteForByte", &AnUntouchedExpandableEntryStaysByteForByte},
+    {"TheWindowDrawsInTheSystemsColours", &TheWindowDrawsInTheSystemsColours},
 };
 
 class EndToEnd : public testing::TestWithParam<Scenario> {};
