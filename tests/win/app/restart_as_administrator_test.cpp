@@ -118,6 +118,8 @@ class RestartAsAdministratorTest : public test::MainWindowFixture {
 
   BitBtn& Button() { return Form().Get<BitBtn>("btnRestartAsAdministrator"); }
 
+  // The three ways a user asks for the restart; named in the cases' table.
+ public:
   void PressControlShiftA() {
     BYTE keys[256];
     GetKeyboardState(keys);
@@ -131,6 +133,21 @@ class RestartAsAdministratorTest : public test::MainWindowFixture {
     SetKeyboardState(keys);
   }
 
+  void ClickButton() {
+    RECT button{};
+    GetClientRect(Button().Handle(), &button);
+    test::ClickAt(Button().Handle(), button.right / 2, button.bottom / 2);
+    test::PumpMessages();
+  }
+
+  // The caption's mnemonic, as the keyboard sends it with Alt held.
+  void PressAltA() {
+    SetFocus(List());
+    PostMessageW(List(), WM_SYSCHAR, 'a', static_cast<LPARAM>(1u << 29));
+    test::PumpMessages();
+  }
+
+ protected:
   // The process id and the arguments (after the program's own) the stand-in recorded, once it has.
   std::optional<std::vector<std::wstring>> RecordedArguments() {
     if (!test::PumpUntil([&] { return fs::exists(record_); }, "the started program's record")) return std::nullopt;
@@ -177,12 +194,15 @@ TEST_F(RestartAsAdministratorTest, StartsTheProgramAgainElevatedOnTheViewShownAn
   struct Case {
     const char* how;
     AppPathsView view;  // shown when the restart is asked for
-    bool byKey;
+    void (RestartAsAdministratorTest::*ask)();
     std::vector<std::wstring> arguments;
   };
   const Case cases[] = {
-      {"button, This computer", AppPathsView::Machine, false, {L"--view", L"machine"}},
-      {"Ctrl+Shift+A, 32-bit programs", AppPathsView::Machine32Bit, true, {L"--view", L"machine32"}},
+      {"button, This computer", AppPathsView::Machine, &RestartAsAdministratorTest::ClickButton,
+       {L"--view", L"machine"}},
+      {"Ctrl+Shift+A, 32-bit programs", AppPathsView::Machine32Bit, &RestartAsAdministratorTest::PressControlShiftA,
+       {L"--view", L"machine32"}},
+      {"Alt+A, This computer", AppPathsView::Machine, &RestartAsAdministratorTest::PressAltA, {L"--view", L"machine"}},
   };
   const SystemFunctionReplacement<decltype(&::ShellExecuteExW)> shell(shell32::ShellExecuteExW,
                                                                        &StandInShellExecuteEx);
@@ -193,11 +213,7 @@ TEST_F(RestartAsAdministratorTest, StartsTheProgramAgainElevatedOnTheViewShownAn
     const MemoryRegistryApi& memory = OpenWith(true);
     Form().ShowView(c.view);
     ASSERT_TRUE(IsWindowVisible(Button().Handle()));
-    if (c.byKey) {
-      PressControlShiftA();
-    } else {
-      Button().Click();
-    }
+    (this->*c.ask)();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].verb, L"runas");
     EXPECT_EQ(calls[0].file, ThisProgram());
