@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
 #include "win/support/main_window_fixture.h"
+#include "win/support/pixel_canvas.h"
 #include "win/support/pump_until.h"
 
 namespace vantrell {
@@ -188,6 +190,18 @@ TEST_F(RestartAsAdministratorTest, TheShieldButtonComesOnlyWithTheReadOnlyNotice
   EXPECT_GT(button.left, Form().Get<Control>("image5").GetBounds().Right());
   EXPECT_LT(button.Right(), Form().Get<Control>("image2").GetBounds().left);
   EXPECT_NE(Button().Hint().find("(Ctrl+Shift+A)"), std::string::npos);
+  // The shield is the button's one coloured part: its face, caption and frame are greys.
+  RedrawWindow(Button().Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  RECT face{};
+  GetClientRect(Button().Handle(), &face);
+  test::PixelCanvas canvas(face.right, face.bottom, RGB(0, 0, 0));
+  canvas.CopyFromWindow(Button().Handle());
+  const int coloured = canvas.Count(face, [](COLORREF pixel) {
+    const int channels[] = {test::Red(pixel), test::Green(pixel), test::Blue(pixel)};
+    return *std::max_element(std::begin(channels), std::end(channels)) -
+               *std::min_element(std::begin(channels), std::end(channels)) > 80;
+  });
+  EXPECT_GT(coloured, 20);
 }
 
 TEST_F(RestartAsAdministratorTest, StartsTheProgramAgainElevatedOnTheViewShownAndClosesOnceItStarted) {
