@@ -2,11 +2,12 @@
 
 namespace vantrell {
 
-LabelPaint ChooseLabelPaint(const ShadowSettings& shadow, bool enabled, bool measuring) {
+LabelPaint ChooseLabelPaint(const ShadowSettings& shadow, bool enabled, bool measuring, bool systemColours) {
   if (shadow.mode == TvShadowMode::smNone) return LabelPaint::Plain;
   if (!enabled) return LabelPaint::Engraved;
+  // Measured with the shadow's room either way, so the label keeps its place as the theme changes.
   if (measuring || !CastsShadow(shadow)) return LabelPaint::TextOnly;
-  return LabelPaint::Shadowed;
+  return systemColours ? LabelPaint::TextWithoutShadow : LabelPaint::Shadowed;
 }
 
 bool CastsShadow(const ShadowSettings& shadow) { return shadow.color != kClNone && shadow.blurCount != 0; }

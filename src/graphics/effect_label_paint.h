@@ -26,9 +26,12 @@ enum class LabelPaint {
   Engraved,  // disabled: highlight colour one pixel right and down, shadow colour in place
   TextOnly,  // measuring, or no shadow colour or no blur: the text alone in the text colour
   Shadowed,  // mask, blur, composite, then the text
+  // The system's colours are in force: the text where a shadowed one goes, without its shadow,
+  // which would blur the theme's contrast.
+  TextWithoutShadow,
 };
 
-LabelPaint ChooseLabelPaint(const ShadowSettings& shadow, bool enabled, bool measuring);
+LabelPaint ChooseLabelPaint(const ShadowSettings& shadow, bool enabled, bool measuring, bool systemColours = false);
 
 // True when a measured label keeps insets round its text for the shadow.
 bool CastsShadow(const ShadowSettings& shadow);

@@ -121,5 +121,7 @@ void BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs(Session& session);
 // Another computer's App Paths, and this computer's again.
 void AnotherComputerByKeysActsThereAndCtrlShiftKComesBack(Session& session);
 void AComputerThatDoesNotExistIsNamedWithTheSystemsReason(Session& session);
+// The system's colours.
+void TheWindowDrawsInTheSystemsColours(Session& session);
 
 }  // namespace vantrell::e2e

@@ -97,6 +97,7 @@ const Scenario kScenarios[] = {
     {"AnUntouchedExpandableEntryStaysByteForByte", &AnUntouchedExpandableEntryStaysByteForByte},
     {"AnotherComputerByKeysActsThereAndCtrlShiftKComesBack", &AnotherComputerByKeysActsThereAndCtrlShiftKComesBack},
     {"AComputerThatDoesNotExistIsNamedWithTheSystemsReason", &AComputerThatDoesNotExistIsNamedWithTheSystemsReason},
+    {"TheWindowDrawsInTheSystemsColours", &TheWindowDrawsInTheSystemsColours},
 };
 
 class EndToEnd : public testing::TestWithParam<Scenario> {};

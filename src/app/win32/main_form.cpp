@@ -24,6 +24,7 @@ TForm1::TForm1(RegistryApi& registry, std::optional<FileLookup> files, RootConne
   RegisterHandler("lv1KeyUp", [this](Control& sender) { lv1KeyUp(sender); });
   RegisterCommandHandlers();
   RegisterTryHandlers();
+  RegisterRestartHandler();
 }
 
 TForm1::~TForm1() { Application::Instance().ForgetKeyCommands(&keyCommands_); }
@@ -50,6 +51,7 @@ void TForm1::FormCreate(Control&) {
   PlaceMainWindow(*this, controls_);
   AddKeyCommands();
   AddTryCommands();
+  AddRestartCommand();
   LoadValuesAndKeys();
   SetStatusText(WithListNotices(ReadyText()));
 }
@@ -110,6 +112,7 @@ void TForm1::ShowEntries(std::vector<AppPathRow>& entries) {
   lv1().SetRows(ListRowsOf(entries, remarks));
   KeepFindForNewRows();
   if (entriesWithUnexpandedReferences_ > 0) lv1().SetNotes(unexpandedNotes_);
+  ShowRestartCommandWhileReadOnly();
 }
 
 std::string TForm1::WithListNotices(const std::string& status) {

@@ -82,6 +82,10 @@ class TForm1 : public Form {
   void ConnectTo(const std::string& computer);
   // Ctrl+Shift+K: the App Paths of this computer again.
   void ShowThisComputer();
+  // Ctrl+Shift+A, or the shield button shown with the read-only notice: starts this program
+  // again elevated on the view shown, and closes this window once the new one has started; a
+  // refused or cancelled elevation keeps this window as it was and shows the system's message.
+  void RestartAsAdministrator();
   // Every picture's MouseEnter and MouseLeave: the picture (never its label) moves 2 pixels
   // down and right while the pointer is over it.
   void ImageButtonMouseEnter(Control& sender);
@@ -111,6 +115,11 @@ class TForm1 : public Form {
   void RegisterTryHandlers();
   // Run's and Open Folder's keys, and the list's shortcut menu.
   void AddTryCommands();
+  // Restart as administrator (main_form_restart.cpp): its button's click, its key and shield,
+  // and the button shown only while the list is read-only.
+  void RegisterRestartHandler();
+  void AddRestartCommand();
+  void ShowRestartCommandWhileReadOnly();
   // The shortcut menu of the selected row at the screen point; its items are greyed without one.
   void ShowRowMenu(POINT at);
   // The keys of the commands; each also named in its picture's hint.

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/select_in_folder.h"
-#include "app/system_failure_text.h"
 #include "app/win32/file_state_probe.h"
 #include "app/win32/main_form.h"
 #include "app/win32/message_dialog.h"
+#include "app/win32/system_failure_box.h"
 #include "app/win32/system_file_lookup.h"
 #include "app/win32/system_message.h"
 #include "controls/win32/directory_exists.h"
@@ -29,10 +29,6 @@ namespace {
 
 constexpr MessageDialogButtons kOk{true, false};
 constexpr char kSelectFirst[] = "You Must Select an Application Path first";
-
-void ShowSystemFailure(const std::string& what, DWORD code) {
-  MessageDlg(SystemFailureText(what, SystemMessage(code), code), MessageDialogType::Error, kOk);
-}
 
 // Starts `file` with its default verb, in the folder the shell picks; the Windows error, or 0
 // once the program is started.

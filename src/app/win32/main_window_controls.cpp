@@ -26,6 +26,7 @@ MainWindowControls::MainWindowControls(Form& form) {
   form.BindControl("lbl2", lbl2);
   form.BindControl("btnRun", btnRun);
   form.BindControl("btnOpenFolder", btnOpenFolder);
+  form.BindControl("btnRestartAsAdministrator", btnRestartAsAdministrator);
 }
 
 }  // namespace vantrell

@@ -39,6 +39,7 @@ struct MainWindowControls {
   Label* lbl2 = nullptr;
   BitBtn* btnRun = nullptr;  // at the buttons' right side, anchored right
   BitBtn* btnOpenFolder = nullptr;
+  BitBtn* btnRestartAsAdministrator = nullptr;  // between Refresh List and Create, shown while read-only
 };
 
 }  // namespace vantrell

@@ -43,7 +43,8 @@ void LimitMainWindowSize(Form& form, const MainWindowControls& controls) {
   layout.titlePicturesRight = RightmostEdge({controls.image6, controls.image7, controls.lbl6, controls.lbl7});
   layout.titleTextWidth = controls.lbl1->MeasuredSize().width;
   layout.buttonsRight = RightmostEdge(
-      {controls.image3, controls.lbl3, controls.image4, controls.lbl4, controls.image5, controls.lbl5});
+      {controls.image3, controls.lbl3, controls.image4, controls.lbl4, controls.image5, controls.lbl5,
+       controls.btnRestartAsAdministrator});
   layout.createPicture = Centred(*controls.image2);
   layout.createCaption = Centred(*controls.lbl2);
   // Anchored right, the buttons keep this distance from the strip's right edge at any width.

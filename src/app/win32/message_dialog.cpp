@@ -128,7 +128,7 @@ void MessageDialog::PaintBackground(HDC dc, const RECT& client) {
   }
   SelectedObject font(dc, GetFont().Handle());
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, ColorToRgb(GetFont().Color()));
+  SetTextColor(dc, TextColorToRgb(GetFont().Color()));
   RECT text{layout_.text.left, layout_.text.top, layout_.text.Right(), layout_.text.Bottom()};
   DrawTextW(dc, WideText(message_).c_str(), -1, &text, kMessageTextFlags | DT_LEFT);
 }

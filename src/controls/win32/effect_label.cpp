@@ -96,7 +96,7 @@ bool TvLabelFX::SetProperty(const DefProperty& property) {
 }
 
 COLORREF TvLabelFX::TextColour() const {
-  return ColorToRgb(LabelTextColour(kind_.KindType(), Color(), kind_.Color()));
+  return TextColorToRgb(LabelTextColour(kind_.KindType(), Color(), kind_.Color()));
 }
 
 void TvLabelFX::DrawCaption(HDC dc, RECT& rect, UINT flags, COLORREF colour) {
@@ -115,7 +115,7 @@ void TvLabelFX::DrawCaption(HDC dc, RECT& rect, UINT flags, COLORREF colour) {
 void TvLabelFX::DoDrawText(HDC dc, RECT& rect, UINT flags) {
   const bool measuring = (flags & DT_CALCRECT) != 0;
   const ShadowSettings shadow = ShadowAtDpi(shadow_.Settings(), Dpi());
-  const LabelPaint paint = ChooseLabelPaint(shadow, Enabled(), measuring);
+  const LabelPaint paint = ChooseLabelPaint(shadow, Enabled(), measuring, SystemColoursInForce());
   if (paint != LabelPaint::Plain && shadow.mode == TvShadowMode::smSkin1) shadow_.StoreComponents();
   switch (paint) {
     case LabelPaint::Plain:
@@ -133,6 +133,11 @@ void TvLabelFX::DoDrawText(HDC dc, RECT& rect, UINT flags) {
     case LabelPaint::Shadowed:
       PaintShadowed(dc, rect, flags);
       return;
+    case LabelPaint::TextWithoutShadow: {
+      RECT text = ToRect(TextArea(ToTextRect(rect), insets_));
+      DrawCaption(dc, text, flags, TextColour());
+      return;
+    }
   }
 }
 

@@ -66,7 +66,7 @@ void TvMaskEdit::PaintUnfocused() {
 
   SelectedObject selectedFont(memory.Get(), GetFont().Handle());
   SetBkMode(memory.Get(), TRANSPARENT);
-  SetTextColor(memory.Get(), ColorToRgb(GetFont().Color()));
+  SetTextColor(memory.Get(), TextColorToRgb(GetFont().Color()));
   RECT textArea{inset, sunken ? inset - 1 : inset, width - inset - ButtonAreaWidth(), height - inset};
   // Cut to the first line: the field is a line and a half high at some scales, and the top of
   // a wrapped second line would show under the first.

@@ -9,6 +9,7 @@
 #include "ui/win32/application.h"
 #include "ui/win32/form.h"
 #include "ui/win32/picture_pixels.h"
+#include "ui/win32/picture_system_icon.h"
 
 namespace vantrell {
 
@@ -17,6 +18,8 @@ namespace {
 constexpr char kOkGlyphResource[] = "BBOK";
 // Between the glyph and the caption.
 constexpr int kGlyphSpacing = 4;
+// A system icon's side at 96 dpi: the small icon size.
+constexpr int kSystemIconSize = 16;
 
 BitBtn* FocusedButton() { return dynamic_cast<BitBtn*>(WinControl::FromHandle(GetFocus())); }
 
@@ -56,6 +59,11 @@ void BitBtn::SetKind(BitBtnKind kind) {
     // While the form loads, Loaded() takes the glyph once the form knows its screen's scale.
     if (!Loading()) TakeGlyphForDpi();
   }
+}
+
+void BitBtn::SetSystemIcon(int id) {
+  systemIcon_ = id;
+  Invalidate();
 }
 
 void BitBtn::SetDefault(bool isDefault) {
@@ -205,12 +213,17 @@ bool BitBtn::HandleDrawItem(const DRAWITEMSTRUCT& item) {
   RECT textSize{0, 0, 0, 0};
   const std::string& caption = Caption();
   if (!caption.empty()) DrawTextA(dc, caption.c_str(), -1, &textSize, DT_CALCRECT | DT_SINGLELINE);
-  const int glyphWidth = glyph_ ? glyphWidth_ : 0;
-  const int spacing = glyph_ && !caption.empty() ? kGlyphSpacing : 0;
+  const int iconSize = ScaleToDpi(kSystemIconSize, Dpi());
+  const HICON icon = systemIcon_ != 0 ? SystemIconAt(systemIcon_, iconSize) : nullptr;
+  const int glyphWidth = icon ? iconSize : glyph_ ? glyphWidth_ : 0;
+  const int spacing = glyphWidth > 0 && !caption.empty() ? kGlyphSpacing : 0;
   // Glyph and caption side by side, centred together.
   const int groupWidth = glyphWidth + spacing + textSize.right;
   const int left = content.left + (content.right - content.left - groupWidth) / 2;
-  if (glyph_) {
+  if (icon) {
+    DrawIconEx(dc, left, content.top + (content.bottom - content.top - iconSize) / 2, icon, iconSize, iconSize, 0,
+               nullptr, DI_NORMAL);
+  } else if (glyph_) {
     DrawGlyph(dc, left, content.top + (content.bottom - content.top - glyphHeight_) / 2, disabled);
   }
   RECT textRect{left + glyphWidth + spacing, content.top, left + groupWidth, content.bottom};

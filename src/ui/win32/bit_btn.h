@@ -34,6 +34,9 @@ class BitBtn : public WinControl {
   bool Cancel() const { return cancel_; }
   void SetCancel(bool isCancel) { cancel_ = isCancel; }
   bool HasGlyph() const { return static_cast<bool>(glyph_); }
+  // Shows the system's icon `id` (IDI_SHIELD and the like) where the glyph goes, at the small
+  // icon size of the button's scale; 0 for none.
+  void SetSystemIcon(int id);
 
   void Click() override;
   bool SetProperty(const DefProperty& property) override;
@@ -65,6 +68,7 @@ class BitBtn : public WinControl {
   int glyphHeight_ = 0;
   int glyphCount_ = 0;   // images side by side: normal, then disabled
   COLORREF glyphTransparent_ = 0;
+  int systemIcon_ = 0;
 };
 
 // Enter (IDOK) clicks the owned button that acts as default, Esc (IDCANCEL) the owned Cancel

@@ -27,8 +27,20 @@ inline constexpr TColor clBtnHighlight = kSystemColorFlag | COLOR_BTNHIGHLIGHT;
 inline constexpr TColor clBtnShadow = kSystemColorFlag | COLOR_BTNSHADOW;
 inline constexpr TColor clGrayText = kSystemColorFlag | COLOR_GRAYTEXT;
 
-// The RGB value to draw with: system colours are looked up now.
+// Whether the system's colours are in force (a high-contrast theme is on): every designed colour
+// then gives way to the system colour of its use. Asked of the system once, and again after each
+// SystemColoursChanged.
+bool SystemColoursInForce();
+// Asks the system again; every form calls it when the theme or the system's colours change.
+void SystemColoursChanged();
+
+// The RGB value to fill with: system colours are looked up now. While the system's colours are
+// in force, every fill is the window colour, so that each text drawn on it reads as the theme
+// intends.
 COLORREF ColorToRgb(TColor color);
+// The same for a text colour: while the system's colours are in force, the window text colour,
+// or the grey text colour for text designed grey.
+COLORREF TextColorToRgb(TColor color);
 
 // clXxx names of window definitions; nothing for an unknown name.
 std::optional<TColor> ColorFromName(std::string_view name);

@@ -69,12 +69,13 @@ void Edit::ColorChanged() {
 
 HBRUSH Edit::HandleControlColor(HDC dc) {
   // A read-only edit is drawn like any other field here, in its own colour.
-  if (!brush_ || brushColor_ != Color()) {
-    brushColor_ = Color();
-    brush_.Reset(CreateSolidBrush(ColorToRgb(Color())));
+  const COLORREF fill = ColorToRgb(Color());
+  if (!brush_ || brushRgb_ != fill) {
+    brushRgb_ = fill;
+    brush_.Reset(CreateSolidBrush(fill));
   }
-  SetTextColor(dc, ColorToRgb(GetFont().Color()));
-  SetBkColor(dc, ColorToRgb(Color()));
+  SetTextColor(dc, TextColorToRgb(GetFont().Color()));
+  SetBkColor(dc, fill);
   return brush_.Get();
 }
 

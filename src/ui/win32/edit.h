@@ -36,7 +36,7 @@ class Edit : public WinControl {
   bool autoSelect_ = true;
   bool settingText_ = false;
   GdiObject<HBRUSH> brush_;
-  TColor brushColor_ = 0;
+  COLORREF brushRgb_ = 0;  // by the colour drawn, which follows the system's colours
 };
 
 }  // namespace vantrell

@@ -245,6 +245,21 @@ void Form::Close() {
   }
 }
 
+void Form::FollowSystemColours(UINT message) {
+  SystemColoursChanged();
+  // Only top-level windows hear of new colours; the platform's controls keep their own until told.
+  if (message == WM_SYSCOLORCHANGE) {
+    EnumChildWindows(
+        handle_,
+        [](HWND child, LPARAM) {
+          SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
+          return TRUE;
+        },
+        0);
+  }
+  RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
@@ -259,6 +274,10 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
       ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+      FollowSystemColours(message);
+      break;
     case WM_GETMINMAXINFO:
       LimitTracking(*reinterpret_cast<MINMAXINFO*>(lParam));
       return 0;

@@ -110,6 +110,9 @@ class Form : public WinControl {
   void ScaleDesign();
   // WM_DPICHANGED: lays everything out as if made at `dpi`, then takes the suggested place.
   void ChangeDpi(int dpi, const RECT& suggested);
+  // WM_SETTINGCHANGE, WM_SYSCOLORCHANGE: a high-contrast theme on or off, or new system colours,
+  // repaint the form and every child at once.
+  void FollowSystemColours(UINT message);
   void LayOutAtDesignSize();
   // Shrinks the client size the layout is worked out for to what the screen holds.
   void FitToScreen(HMONITOR monitor);

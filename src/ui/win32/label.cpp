@@ -61,6 +61,12 @@ void Label::DoDrawText(HDC dc, RECT& rect, UINT flags) {
   std::string text = DrawnCaption(flags);
   SelectedObject font(dc, GetFont().Handle());
   SetBkMode(dc, TRANSPARENT);
+  if (!Enabled() && !(flags & DT_CALCRECT) && SystemColoursInForce()) {
+    // The theme's own colour for what cannot be used; its contrast is the theme's to choose.
+    SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    DrawTextA(dc, text.c_str(), -1, &rect, flags);
+    return;
+  }
   if (!Enabled() && !(flags & DT_CALCRECT)) {
     // The platform's engraved look: highlight one pixel down-right, shadow in place.
     RECT shifted = rect;
@@ -71,7 +77,7 @@ void Label::DoDrawText(HDC dc, RECT& rect, UINT flags) {
     DrawTextA(dc, text.c_str(), -1, &rect, flags);
     return;
   }
-  SetTextColor(dc, ColorToRgb(GetFont().Color()));
+  SetTextColor(dc, TextColorToRgb(GetFont().Color()));
   DrawTextA(dc, text.c_str(), -1, &rect, flags);
 }
 

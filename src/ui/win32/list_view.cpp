@@ -79,6 +79,8 @@ LRESULT ListView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_MOUSEMOVE) ShowNoteTipAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     noteTip_.Relay(message, wParam, lParam);
   }
+  // The platform's list keeps the face it was made with; a new theme's window colour is set here.
+  if (message == WM_SYSCOLORCHANGE) SendMessageW(handle_, LVM_SETBKCOLOR, 0, static_cast<LPARAM>(GetSysColor(COLOR_WINDOW)));
   // The list selects on a press only: a second click that lands on another row than the first
   // (the rows moved between them, as after a reload) would leave that row unselected.
   if (message == WM_LBUTTONDBLCLK && !IsRowSelectedAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) {

@@ -57,7 +57,7 @@ void Panel::PaintBackground(HDC dc, const RECT& client) {
   if (!Caption().empty()) {
     SelectedObject font(dc, GetFont().Handle());
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ColorToRgb(GetFont().Color()));
+    SetTextColor(dc, TextColorToRgb(GetFont().Color()));
     DrawTextA(dc, Caption().c_str(), -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
 }

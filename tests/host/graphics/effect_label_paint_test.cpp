@@ -43,6 +43,28 @@ INSTANTIATE_TEST_SUITE_P(
                               LabelPaint::TextOnly}),
     [](const testing::TestParamInfo<PaintCase>& param) { return std::string(param.param.name); });
 
+TEST(EffectLabel, TheSystemsColoursDropOnlyAShadowThatWouldBeDrawn) {
+  struct Case {
+    const char* name;
+    ShadowSettings shadow;
+    bool enabled;
+    bool measuring;
+    LabelPaint expected;
+  };
+  const Case cases[] = {
+      {"defaults", kDefaults, true, false, LabelPaint::TextWithoutShadow},
+      {"custom_mode", With(TvShadowMode::smCustom), true, false, LabelPaint::TextWithoutShadow},
+      {"measuring keeps the shadow's room", kDefaults, true, true, LabelPaint::TextOnly},
+      {"none_mode", With(TvShadowMode::smNone), true, false, LabelPaint::Plain},
+      {"disabled", kDefaults, false, false, LabelPaint::Engraved},
+      {"no_colour", With(TvShadowMode::smSkin1, kClNone), true, false, LabelPaint::TextOnly},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ChooseLabelPaint(c.shadow, c.enabled, c.measuring, true), c.expected);
+  }
+}
+
 TEST(EffectLabel, TextColourComesFromTheKind) {
   EXPECT_EQ(LabelTextColour(TvKindType::ktStandard, 0x123456, kClWhite), 0x123456u);
   EXPECT_EQ(LabelTextColour(TvKindType::ktCustom, 0x123456, kClWhite), kClWhite);
