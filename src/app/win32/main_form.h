@@ -32,6 +32,8 @@ class TForm1 : public Form {
 
   // Builds the window from its definition resource and runs FormCreate.
   void Create();
+  // The view the window shows first; before Create.
+  void StartOnView(AppPathsView view) { view_ = view; }
 
   void FormCreate(Control& sender);
   // Replaces all rows with the App Path entries now in the registry.

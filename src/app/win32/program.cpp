@@ -60,7 +60,7 @@ Application& SetUpApplication(HINSTANCE instance, Application::ErrorBox errorBox
   return application;
 }
 
-int RunProgram(HINSTANCE instance) {
+int RunProgram(HINSTANCE instance, AppPathsView startView) {
   Application& application = SetUpApplication(instance, ShowErrorBox);
   Win32RegistryApi registry;
   // The GUI thread is an apartment-threaded COM apartment for the program's life.
@@ -69,6 +69,7 @@ int RunProgram(HINSTANCE instance) {
   try {
     auto& main =
         static_cast<TForm1&>(application.AddForm(std::make_unique<TForm1>(registry, SystemFileLookup())));
+    main.StartOnView(startView);
     main.Create();
     // Created once, hidden; the About picture shows it as often as asked.
     auto& about = static_cast<TAboutBox&>(application.AddForm(std::make_unique<TAboutBox>()));

@@ -2,6 +2,7 @@
 // Start-up and the message loop of the program.
 #include <windows.h>
 
+#include "store/app_paths_view.h"
 #include "ui/win32/application.h"
 
 namespace vantrell {
@@ -12,6 +13,11 @@ namespace vantrell {
 // in-process tests call it with an error box of their own. Returns the application it set up.
 Application& SetUpApplication(HINSTANCE instance, Application::ErrorBox errorBox);
 
-int RunProgram(HINSTANCE instance);
+// The window, on the view given.
+int RunProgram(HINSTANCE instance, AppPathsView startView = AppPathsView::Machine);
+
+// What the program does with its arguments: without a verb the window (on the view the start
+// options name), else the console command; returns the process's exit code.
+int StartProgram(HINSTANCE instance);
 
 }  // namespace vantrell
