@@ -5,8 +5,11 @@
 
 #include "app/console_command_parts.h"
 #include "app/entry_command_texts.h"
+#include "platform/registry_name_case.h"
 #include "platform/utf16_text.h"
 #include "store/app_path_commands.h"
+#include "store/command_name.h"
+#include "store/hidden_entries.h"
 #include "store/unexpanded_reference.h"
 
 namespace vantrell {
@@ -26,8 +29,24 @@ std::string MissingExecutable(const std::string& executable, const FileLookup& f
   return "Could not check whether the executable file " + path.value_or(executable) + " exists";
 }
 
-std::string Outcome(const CreateResult& result, const std::string& shownName) {
-  if (!result.change) return "Application Path " + shownName + " already holds these values: nothing was changed\n";
+// The entry Create found for the typed name, as the registry spells it: the name as typed or
+// normalised, compared as the registry compares names.
+std::string StoredName(RegistryApi& registry, const std::string& typed, AppPathsView view) {
+  std::string field = typed;
+  const std::u16string candidates[] = {Utf16FromUtf8(typed), Utf16FromUtf8(NormaliseCommandName(field))};
+  for (const std::string& name : AppPathEntryNames(registry, view)) {
+    for (const auto& candidate : candidates) {
+      if (SameRegistryName(Utf16FromUtf8(name), candidate)) return name;
+    }
+  }
+  return typed;
+}
+
+std::string Outcome(RegistryApi& registry, const CommandLine& command, const CreateResult& result) {
+  if (!result.change) {
+    return "Application Path " + StoredName(registry, command.operands.at(0), command.view) +
+           " already holds these values: nothing was changed\n";
+  }
   const std::string name = Utf8FromUtf16(result.change->name);
   if (result.change->kind == ChangeKind::Created) return "New Application Path Successfully Added: " + name + "\n";
   return "Application Path " + name + " was overwritten\n";
@@ -42,7 +61,6 @@ int RunAdd(const CommandLine& command, RegistryApi& registry, const FileLookup& 
     text.err += std::string(name.empty() ? kNameMissing : kExecutableMissing) + "\n";
     return kExitRefused;
   }
-  std::string shownName = name;
   std::string notWritten;
   CreateChecks checks;
   if (!command.force) {
@@ -53,10 +71,10 @@ int RunAdd(const CommandLine& command, RegistryApi& registry, const FileLookup& 
   }
   const CreateResult result =
       CreateAppPathEntry(registry, name, executable, command.folder.value_or(""),
-                         [&](const std::string& normalised) { shownName = normalised; }, command.view, checks);
+                         [](const std::string&) {}, command.view, checks);
   switch (result.outcome) {
     case CreateOutcome::Written:
-      text.out += Outcome(result, shownName);
+      text.out += Outcome(registry, command, result);
       return kExitSuccess;
     case CreateOutcome::Cancelled:
       text.err += notWritten + kWithForce + "\n";

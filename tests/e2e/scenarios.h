@@ -66,6 +66,11 @@ void ShiftArrowsSelectSeveralAndArrowsAndLettersOne(Session& session);
 void ViewSelectorSwitchesByKeysAndMouse(Session& session);
 void CreateAndDeleteActOnTheViewShown(Session& session);
 void CtrlZRestoresIntoTheViewItCameFrom(Session& session);
+// The command line: the console commands from cmd /c, and the window's start options.
+void ConsoleListGivesEachFormat(Session& session);
+void ConsoleAddAndRemoveChangeWhatTheyName(Session& session);
+void ConsoleCheckHelpAndUsageErrors(Session& session);
+void WindowStartsOnTheViewItsCommandLineNames(Session& session);
 // Trying an entry: Run and Open Folder.
 void RunStartsTheEntryByKeyButtonAndShortcutMenu(Session& session);
 void RunOfAProgramThatIsGoneShowsTheSystemsMessage(Session& session);

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{"overwrite under its own name", {"add", "TOOL", "C:\\Root\\new.exe"}, kExitSuccess, "Tool.exe",
                 "C:\\Root\\new.exe", "Application Path Tool.exe was overwritten"},
         AddCase{"same values", {"add", "tool.exe", "C:\\Root\\tool.exe"}, kExitSuccess, "Tool.exe",
-                "C:\\Root\\tool.exe", "Application Path tool.exe already holds these values"},
+                "C:\\Root\\tool.exe", "Application Path Tool.exe already holds these values"},
         AddCase{"relative path", {"add", "rel", "bin\\rel.exe"}, kExitRefused, "rel.exe", nullptr,
                 "Executable Path must be a full path"},
         AddCase{"relative folder", {"add", "rel", "C:\\Root\\new.exe", "--path", "lib"}, kExitRefused, "rel.exe",
