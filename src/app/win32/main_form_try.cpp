@@ -4,7 +4,6 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "app/win32/main_form.h"
 #include "app/win32/message_dialog.h"
 #include "app/win32/system_file_lookup.h"
+#include "app/win32/system_message.h"
 #include "controls/win32/directory_exists.h"
 #include "controls/win32/shell_resources.h"
 #include "platform/win32/shell_functions.h"
@@ -29,20 +29,6 @@ namespace {
 
 constexpr MessageDialogButtons kOk{true, false};
 constexpr char kSelectFirst[] = "You Must Select an Application Path first";
-
-struct LocalMemoryFree {
-  void operator()(wchar_t* text) const { LocalFree(text); }
-};
-
-// The system's own text for a Windows error code; empty when it has none.
-std::string SystemMessage(DWORD code) {
-  wchar_t* buffer = nullptr;
-  const DWORD length =
-      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                     nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  const std::unique_ptr<wchar_t, LocalMemoryFree> text(buffer);
-  return length == 0 || !text ? "" : AnsiText(text.get());
-}
 
 void ShowSystemFailure(const std::string& what, DWORD code) {
   MessageDlg(SystemFailureText(what, SystemMessage(code), code), MessageDialogType::Error, kOk);
