@@ -84,6 +84,7 @@ std::string Apply(const GivenOption& given, CommandLine& command) {
     case Option::View:
       if (auto view = FindWord(kViewWords, given.value)) {
         command.view = *view;
+        command.viewGiven = true;
         return "";
       }
       return name + " takes machine, machine32 or user, not '" + given.value + "'";
@@ -122,6 +123,13 @@ bool BelongsTo(const OptionRule& rule, CommandVerb verb) {
 }
 
 }  // namespace
+
+std::string ViewWord(AppPathsView view) {
+  for (const auto& word : kViewWords) {
+    if (word.value == view) return std::string(word.text);
+  }
+  return "";
+}
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   std::vector<GivenOption> options;

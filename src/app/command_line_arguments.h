@@ -15,6 +15,7 @@ enum class ListFormat { Table, Csv, Json };
 struct CommandLine {
   CommandVerb verb = CommandVerb::Window;
   AppPathsView view = AppPathsView::Machine;
+  bool viewGiven = false;               // --view was given (import then takes only that view's entries)
   std::optional<std::string> computer;  // --computer NAME
   ListFormat format = ListFormat::Table;
   std::vector<std::string> operands;    // after the verb, in their order
@@ -34,5 +35,8 @@ struct ParsedCommandLine {
 // verb ("--name VALUE" or "--name=VALUE"); "--" makes every later argument an operand. Each
 // option may be given once and only with the verbs it belongs to.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The word --view takes for the view: machine, machine32 or user.
+std::string ViewWord(AppPathsView view);
 
 }  // namespace vantrell

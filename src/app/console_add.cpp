@@ -4,12 +4,10 @@
 #include <string>
 
 #include "app/console_command_parts.h"
+#include "app/console_entry_names.h"
 #include "app/entry_command_texts.h"
-#include "platform/registry_name_case.h"
 #include "platform/utf16_text.h"
 #include "store/app_path_commands.h"
-#include "store/command_name.h"
-#include "store/hidden_entries.h"
 #include "store/unexpanded_reference.h"
 
 namespace vantrell {
@@ -29,22 +27,10 @@ std::string MissingExecutable(const std::string& executable, const FileLookup& f
   return "Could not check whether the executable file " + path.value_or(executable) + " exists";
 }
 
-// The entry Create found for the typed name, as the registry spells it: the name as typed or
-// normalised, compared as the registry compares names.
-std::string StoredName(RegistryApi& registry, const std::string& typed, AppPathsView view) {
-  std::string field = typed;
-  const std::u16string candidates[] = {Utf16FromUtf8(typed), Utf16FromUtf8(NormaliseCommandName(field))};
-  for (const std::string& name : AppPathEntryNames(registry, view)) {
-    for (const auto& candidate : candidates) {
-      if (SameRegistryName(Utf16FromUtf8(name), candidate)) return name;
-    }
-  }
-  return typed;
-}
-
 std::string Outcome(RegistryApi& registry, const CommandLine& command, const CreateResult& result) {
   if (!result.change) {
-    return "Application Path " + StoredName(registry, command.operands.at(0), command.view) +
+    const std::string& typed = command.operands.at(0);
+    return "Application Path " + EntryNamed(registry, command.view, typed).value_or(typed) +
            " already holds these values: nothing was changed\n";
   }
   const std::string name = Utf8FromUtf16(result.change->name);
@@ -54,7 +40,8 @@ std::string Outcome(RegistryApi& registry, const CommandLine& command, const Cre
 
 }  // namespace
 
-int RunAdd(const CommandLine& command, RegistryApi& registry, const FileLookup& files, ConsoleText& text) {
+int RunAdd(const CommandLine& command, ConsoleSystem& system, ConsoleText& text) {
+  RegistryApi& registry = system.registry;
   const std::string& name = command.operands.at(0);
   const std::string& executable = command.operands.at(1);
   if (name.empty() || executable.empty()) {
@@ -65,7 +52,7 @@ int RunAdd(const CommandLine& command, RegistryApi& registry, const FileLookup& 
   CreateChecks checks;
   if (!command.force) {
     checks.confirmExecutable = [&](const std::string& written) {
-      notWritten = MissingExecutable(written, files);
+      notWritten = MissingExecutable(written, system.fileStates);
       return notWritten.empty();
     };
   }

@@ -4,9 +4,11 @@
 
 namespace vantrell {
 
-int RunList(const CommandLine& command, RegistryApi& registry, const FileLookup& files, ConsoleText& text);
-int RunCheck(const CommandLine& command, RegistryApi& registry, const FileLookup& files, ConsoleText& text);
-int RunAdd(const CommandLine& command, RegistryApi& registry, const FileLookup& files, ConsoleText& text);
-int RunRemove(const CommandLine& command, RegistryApi& registry, ConsoleText& text);
+int RunList(const CommandLine& command, ConsoleSystem& system, ConsoleText& text);
+int RunCheck(const CommandLine& command, ConsoleSystem& system, ConsoleText& text);
+int RunAdd(const CommandLine& command, ConsoleSystem& system, ConsoleText& text);
+int RunRemove(const CommandLine& command, ConsoleSystem& system, ConsoleText& text);
+int RunExport(const CommandLine& command, ConsoleSystem& system, ConsoleText& text);
+int RunImport(const CommandLine& command, ConsoleSystem& system, ConsoleText& text);
 
 }  // namespace vantrell

@@ -39,7 +39,7 @@ int ReportUsageError(const std::string& error, ConsoleText& text) {
   return kExitUsageError;
 }
 
-int RunConsoleCommand(const CommandLine& command, RegistryApi& registry, const FileLookup& files, ConsoleText& text) {
+int RunConsoleCommand(const CommandLine& command, ConsoleSystem& system, ConsoleText& text) {
   try {
     switch (command.verb) {
       case CommandVerb::Help:
@@ -49,20 +49,23 @@ int RunConsoleCommand(const CommandLine& command, RegistryApi& registry, const F
         text.out += "Vantrell " VANTRELL_VERSION "\n";
         return kExitSuccess;
       case CommandVerb::List:
-        return RunList(command, registry, files, text);
+        return RunList(command, system, text);
       case CommandVerb::Check:
-        return RunCheck(command, registry, files, text);
+        return RunCheck(command, system, text);
       case CommandVerb::Add:
-        return RunAdd(command, registry, files, text);
+        return RunAdd(command, system, text);
       case CommandVerb::Remove:
-        return RunRemove(command, registry, text);
+        return RunRemove(command, system, text);
       case CommandVerb::Export:
+        return RunExport(command, system, text);
       case CommandVerb::Import:
+        return RunImport(command, system, text);
       case CommandVerb::Window:
         break;
     }
-    text.err += "vantrell: this command is not part of this build\n";
-    return kExitRefused;
+    // The window is no console command: the program starts it before it gets here.
+    text.err += "vantrell: no command given\n";
+    return kExitUsageError;
   } catch (const Exception& error) {
     text.err += "vantrell: " + error.Message() + "\n";
     return kExitRefused;

@@ -16,14 +16,14 @@ std::string Counted(std::size_t count, const char* one, const char* many) {
 
 }  // namespace
 
-int RunList(const CommandLine& command, RegistryApi& registry, const FileLookup& files, ConsoleText& text) {
-  const ListedEntries listed = ReadListedEntries(registry, command.view, files);
+int RunList(const CommandLine& command, ConsoleSystem& system, ConsoleText& text) {
+  const ListedEntries listed = ReadListedEntries(system.registry, command.view, system.fileStates);
   text.out += FormatEntries(listed.entries, command.view, command.format);
   return kExitSuccess;
 }
 
-int RunCheck(const CommandLine& command, RegistryApi& registry, const FileLookup& files, ConsoleText& text) {
-  const ListedEntries listed = ReadListedEntries(registry, command.view, files);
+int RunCheck(const CommandLine& command, ConsoleSystem& system, ConsoleText& text) {
+  const ListedEntries listed = ReadListedEntries(system.registry, command.view, system.fileStates);
   std::size_t problems = 0;
   for (const auto& entry : listed.entries) {
     for (const std::string* note : {&entry.missingFileNote, &entry.unexpandedNote}) {

@@ -3,28 +3,19 @@
 #include <string>
 
 #include "app/console_command_parts.h"
+#include "app/console_entry_names.h"
 #include "app/entry_command_texts.h"
 #include "store/app_path_commands.h"
-#include "store/app_path_list.h"
 #include "store/app_paths_access.h"
-#include "store/command_name.h"
 
 namespace vantrell {
 
 namespace {
 
-// The entry the name means: as given when there is one (in any letter case), else the one
-// Create would have made of it ("notepad" for notepad.exe).
-std::string EntryNamed(RegistryApi& registry, const std::string& name, AppPathsView view) {
-  if (AppPathEntryExists(registry, name, view)) return name;
-  std::string typed = name;
-  const std::string normalised = NormaliseCommandName(typed);
-  return !normalised.empty() && AppPathEntryExists(registry, normalised, view) ? normalised : name;
-}
-
 // What the command says of one name; true when the entry was deleted.
 bool RemoveOne(RegistryApi& registry, const std::string& name, AppPathsView view, ConsoleText& text) {
-  const std::string entry = EntryNamed(registry, name, view);
+  // Looked up again for each name: the one before may have been another spelling of it.
+  const std::string entry = EntryNamed(registry, view, name).value_or(name);
   switch (DeleteAppPathEntry(registry, entry, view).outcome) {
     case DeleteOutcome::Deleted:
       text.out += "Application Path " + entry + " was Deleted\n";
@@ -49,7 +40,8 @@ bool RemoveOne(RegistryApi& registry, const std::string& name, AppPathsView view
 
 }  // namespace
 
-int RunRemove(const CommandLine& command, RegistryApi& registry, ConsoleText& text) {
+int RunRemove(const CommandLine& command, ConsoleSystem& system, ConsoleText& text) {
+  RegistryApi& registry = system.registry;
   // Refused once for all the names, before any is looked up.
   if (ProbeAppPathsAccess(registry, command.view) == AppPathsAccess::ReadOnly) {
     text.err += std::string(kReadOnlyDelete) + "\n";

@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include "app/console_commands.h"
+#include "app/win32/computer_as_asked.h"
+#include "app/win32/console_files.h"
 #include "app/win32/console_streams.h"
-#include "app/win32/system_file_lookup.h"
+#include "platform/win32/remote_registry_root.h"
 #include "platform/win32/win32_registry.h"
 #include "ui/win32/code_page_text.h"
 
@@ -26,9 +28,14 @@ int Deliver(const ConsoleText& text, int code) {
 }  // namespace
 
 int RunConsoleProgram(const CommandLine& command) {
-  Win32RegistryApi registry;
+  Win32RegistryApi local;
+  ComputerRegistry registry(local, &ConnectRemoteRoot);
+  if (const auto failure = ConnectAsAsked(registry, command.computer, command.view)) {
+    return ReportFailureOnConsole(*failure);
+  }
+  ConsoleSystem system{registry, FileLookupFor(command.computer), SystemConsoleFiles()};
   ConsoleText text;
-  const int code = RunConsoleCommand(command, registry, SystemFileLookup(), text);
+  const int code = RunConsoleCommand(command, system, text);
   return Deliver(text, code);
 }
 

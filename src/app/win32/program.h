@@ -2,6 +2,9 @@
 // Start-up and the message loop of the program.
 #include <windows.h>
 
+#include <optional>
+#include <string>
+
 #include "store/app_paths_view.h"
 #include "ui/win32/application.h"
 
@@ -13,8 +16,14 @@ namespace vantrell {
 // in-process tests call it with an error box of their own. Returns the application it set up.
 Application& SetUpApplication(HINSTANCE instance, Application::ErrorBox errorBox);
 
-// The window, on the view given.
-int RunProgram(HINSTANCE instance, AppPathsView startView = AppPathsView::Machine);
+// What the window starts on: the view, and the computer whose registry it shows (none: this one).
+struct WindowStart {
+  AppPathsView view = AppPathsView::Machine;
+  std::optional<std::string> computer;
+};
+
+// The window; a computer that cannot be reached is said instead, and the program ends.
+int RunProgram(HINSTANCE instance, const WindowStart& start = {});
 
 // What the program does with its arguments: without a verb the window (on the view the start
 // options name), else the console command; returns the process's exit code.

@@ -12,11 +12,7 @@ int StartProgram(HINSTANCE instance) {
   const ParsedCommandLine parsed = ParseCommandLine(*arguments);
   if (!parsed.command) return ReportUsageErrorOnConsole(parsed.error);
   const CommandLine& command = *parsed.command;
-  if (command.computer) {
-    return ReportFailureOnConsole("--computer " + *command.computer +
-                                  ": this build cannot reach the registry of another computer");
-  }
-  if (command.verb == CommandVerb::Window) return RunProgram(instance, command.view);
+  if (command.verb == CommandVerb::Window) return RunProgram(instance, {command.view, command.computer});
   return RunConsoleProgram(command);
 }
 

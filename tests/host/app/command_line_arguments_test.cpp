@@ -28,14 +28,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AcceptedCommandLine,
     testing::Values(
         Accepted{"nothing starts the window", {}, {}},
-        Accepted{"the window on a view", {"--view", "user"}, {.view = AppPathsView::CurrentUser}},
+        Accepted{"the window on a view", {"--view", "user"}, {.view = AppPathsView::CurrentUser, .viewGiven = true}},
         Accepted{"the window on another computer",
                  {"--computer=srv01", "--view=machine32"},
-                 {.view = AppPathsView::Machine32Bit, .computer = "srv01"}},
+                 {.view = AppPathsView::Machine32Bit, .viewGiven = true, .computer = "srv01"}},
         Accepted{"list as json", {"list", "--format", "json"}, {.verb = CommandVerb::List, .format = ListFormat::Json}},
         Accepted{"options before the verb",
                  {"--view", "user", "list", "--format=csv"},
-                 {.verb = CommandVerb::List, .view = AppPathsView::CurrentUser, .format = ListFormat::Csv}},
+                 {.verb = CommandVerb::List, .view = AppPathsView::CurrentUser, .viewGiven = true, .format = ListFormat::Csv}},
         Accepted{"add with a folder and force",
                  {"add", "tool", "C:\\Tools\\tool.exe", "--path", "C:\\Tools", "--force"},
                  {.verb = CommandVerb::Add,
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {.verb = CommandVerb::Export, .operands = {"out.reg", "a.exe", "b.exe"}}},
         Accepted{"import dry run", {"import", "in.reg", "--dry-run"},
                  {.verb = CommandVerb::Import, .operands = {"in.reg"}, .dryRun = true}},
-        Accepted{"check another view", {"check", "--view", "machine"}, {.verb = CommandVerb::Check}},
+        Accepted{"check another view", {"check", "--view", "machine"}, {.verb = CommandVerb::Check, .viewGiven = true}},
         Accepted{"help wins over a wrong verb", {"frobnicate", "--help"}, {.verb = CommandVerb::Help}},
         Accepted{"help the Windows way", {"/?"}, {.verb = CommandVerb::Help}},
         Accepted{"version", {"--version"}, {.verb = CommandVerb::Version}}),
@@ -92,6 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{{"check", "--force=yes"}, "--force takes no value"},
                     Refused{{"list", "--computer="}, "--computer needs the name of a computer"}),
     [](const testing::TestParamInfo<Refused>& param) { return "case" + std::to_string(param.index); });
+
+TEST(ViewWord, IsWhatViewTakes) {
+  for (AppPathsView view : kAppPathsViews) {
+    const ParsedCommandLine parsed = ParseCommandLine({"list", "--view", ViewWord(view)});
+    ASSERT_TRUE(parsed.command) << parsed.error;
+    EXPECT_EQ(parsed.command->view, view);
+  }
+}
 
 }  // namespace
 }  // namespace vantrell

@@ -2,67 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "host/store/app_paths_seed.h"
+#include "host/app/console_fixture.h"
 
 namespace vantrell {
 namespace {
 
+using test::ConsoleCommandsTest;
 using test::EntryPath;
+using test::Files;
 using test::kAppPaths;
+using test::Ran;
 using test::Sz;
-
-// The files of the machine the commands look at: the ones named here exist, %ROOT% is C:\Root.
-FileLookup Files(std::set<std::string> present) {
-  return {[](const std::string& text) {
-            std::string expanded = text;
-            if (const auto at = expanded.find("%ROOT%"); at != std::string::npos) expanded.replace(at, 6, "C:\\Root");
-            return expanded;
-          },
-          [present = std::move(present)](const std::string& path) {
-            return present.count(path) ? FileState::Present : FileState::Missing;
-          }};
-}
-
-struct Ran {
-  int code = -1;
-  ConsoleText text;
-};
-
-class ConsoleCommandsTest : public testing::Test {
- protected:
-  ConsoleCommandsTest() {
-    api_.SeedString(kHKeyLocalMachine, EntryPath("Tool.exe"), "", "C:\\Root\\tool.exe");
-    api_.SeedString(kHKeyLocalMachine, EntryPath("Tool.exe"), "Path", "C:\\Root");
-    api_.SeedString(kHKeyLocalMachine, EntryPath("gone.exe"), "", "C:\\Gone\\gone.exe");
-    api_.SeedString(kHKeyLocalMachine, EntryPath("plain.exe"), "", "%ROOT%\\plain.exe");
-  }
-
-  Ran Command(std::vector<std::string> arguments) {
-    const ParsedCommandLine parsed = ParseCommandLine(arguments);
-    Ran run;
-    if (!parsed.command) {
-      run.code = ReportUsageError(parsed.error, run.text);
-      return run;
-    }
-    run.code = RunConsoleCommand(*parsed.command, api_, files_, run.text);
-    EXPECT_EQ(api_.OpenHandleCount(), 0u);
-    return run;
-  }
-
-  std::optional<std::string> Executable(const std::string& entry) {
-    const auto value = api_.FindValue(kHKeyLocalMachine, EntryPath(entry), "");
-    if (!value) return std::nullopt;
-    return std::string(value->data.begin(), value->data.end() - 1);
-  }
-
-  MemoryRegistryApi api_;
-  FileLookup files_ = Files({"C:\\Root\\tool.exe", "C:\\Root\\new.exe", "C:\\Root\\plain.exe"});
-};
 
 TEST_F(ConsoleCommandsTest, ListPrintsEveryEntryWithItsMarks) {
   const Ran run = Command({"list", "--format", "csv"});
@@ -164,7 +117,7 @@ TEST_F(ConsoleCommandsTest, AddWritesAReferenceAsExpandableText) {
 TEST_F(ConsoleCommandsTest, RemoveDeletesEachNameItCanAndSaysWhatEachDid) {
   const Ran run = Command({"remove", "tool", "missing.exe", "gone.exe"});
   EXPECT_EQ(run.code, kExitRefused);
-  EXPECT_EQ(run.text.out, "Application Path tool.exe was Deleted\nApplication Path gone.exe was Deleted\n");
+  EXPECT_EQ(run.text.out, "Application Path Tool.exe was Deleted\nApplication Path gone.exe was Deleted\n");
   EXPECT_EQ(run.text.err, "Could not Find missing.exe Registry Key\n");
   EXPECT_EQ(api_.SubKeyNames(kHKeyLocalMachine, kAppPaths), std::vector<std::string>{"plain.exe"});
 }
