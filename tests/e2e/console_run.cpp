@@ -16,40 +16,6 @@ constexpr unsigned kCommandMs = 3 * test::kStepDeadlineMs;
 
 std::wstring ProgramPath() { return WindowsPath(VANTRELL_EXE); }
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    static unsigned made = 0;
-    path_ = std::wstring(temp) + L"vantrell-console-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-            std::to_wstring(++made);
-    if (!CreateDirectoryW(path_.c_str(), nullptr)) throw std::runtime_error("cannot make the scratch folder");
-  }
-  ~ScratchFolder() {
-    for (const wchar_t* name : {L"out.txt", L"err.txt"}) DeleteFileW(File(name).c_str());
-    RemoveDirectoryW(path_.c_str());
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  std::wstring File(const wchar_t* name) const { return path_ + L"\\" + name; }
-
- private:
-  std::wstring path_;
-};
-
-std::string ReadWhole(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return "";
-  std::string bytes;
-  char buffer[4096];
-  DWORD read = 0;
-  while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
-  CloseHandle(file);
-  return bytes;
-}
-
 // Starts the command line and waits for its process to end.
 DWORD RunToEnd(std::wstring commandLine, STARTUPINFOW& startup, bool inheritHandles) {
   PROCESS_INFORMATION process{};
@@ -107,6 +73,38 @@ class PipeReader {
 };
 
 }  // namespace
+
+ScratchFolder::ScratchFolder() {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  static unsigned made = 0;
+  path_ = std::wstring(temp) + L"vantrell-console-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+          std::to_wstring(++made);
+  if (!CreateDirectoryW(path_.c_str(), nullptr)) throw std::runtime_error("cannot make the scratch folder");
+}
+
+ScratchFolder::~ScratchFolder() {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(File(L"*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileW(File(found.cFileName).c_str());
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryW(path_.c_str());
+}
+
+std::string ReadWhole(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return "";
+  std::string bytes;
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
+  CloseHandle(file);
+  return bytes;
+}
 
 ConsoleRun RunFromCmd(const std::wstring& arguments) {
   ScratchFolder folder;

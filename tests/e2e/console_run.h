@@ -7,6 +7,23 @@
 
 namespace vantrell::e2e {
 
+// A folder of the test prefix's own for the files of one scenario, removed with what it holds.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  std::wstring File(const wchar_t* name) const { return path_ + L"\\" + name; }
+
+ private:
+  std::wstring path_;
+};
+
+// The file's bytes; empty when it cannot be read.
+std::string ReadWhole(const std::wstring& path);
+
 struct ConsoleRun {
   DWORD exitCode = 0;
   std::string out;  // the bytes the program wrote, UTF-8

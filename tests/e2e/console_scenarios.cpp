@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,47 @@ void ConsoleCheckHelpAndUsageErrors(Session&) {
       {L"list --view user --format csv", 0, "name,executable,path,executable_type,path_type,marks\r\n", ""},
   });
   EXPECT_TRUE(EntryNames().empty());
+}
+
+void ConsoleExportAndImportARegFile(Session&) {
+  const std::wstring target = TargetExePath();
+  SeedString(L"tool.exe", L"", target);
+  SeedString(L"tool.exe", L"Path", L"%SystemRoot%", REG_EXPAND_SZ);
+  SeedNumber(L"tool.exe", L"UseUrl", 1);
+  SeedString(L"other.exe", L"", target);
+  const std::optional<RegistryTree> before = ReadEntryTree(L"tool.exe");
+  ScratchFolder folder;
+  const std::wstring file = Quoted(folder.File(L"tool.reg"));
+  RunSteps({{L"export " + file + L" TOOL", 0, "Exported 1 Application Path to ", ""},
+            {L"export " + file + L" nothing.exe", 2, "", "Could not Find nothing.exe Registry Key\nNothing was exported\n"},
+            {L"remove tool", 0, "Application Path tool.exe was Deleted\n", ""},
+            {L"import " + file + L" --dry-run", 0, "new tool.exe (machine)\nDry run: nothing was written\n", ""}});
+  // As the system's registry editor writes it: UTF-16 with its byte-order mark.
+  EXPECT_EQ(ReadWhole(folder.File(L"tool.reg")).substr(0, 2), "\xFF\xFE");
+  EXPECT_FALSE(EntryExists(L"tool.exe"));
+  RunSteps({{L"import " + file + L" --view user", 2, "", "The file was not imported: it changes new tool.exe (machine)"},
+            {L"import " + file, 0, "new tool.exe (machine)\n", ""},
+            {L"import " + Quoted(folder.File(L"missing.reg")), 2, "", "Could not read "}});
+  EXPECT_EQ(ReadEntryTree(L"tool.exe"), before);
+  EXPECT_EQ(EntryNames(), (std::vector<std::wstring>{L"other.exe", L"tool.exe"}));
+}
+
+void ConsoleReachesAComputerByItsName(Session&) {
+  SeedString(L"tool.exe", L"", TargetExePath());
+  wchar_t name[MAX_COMPUTERNAME_LENGTH + 1];
+  DWORD length = MAX_COMPUTERNAME_LENGTH + 1;
+  ASSERT_TRUE(GetComputerNameW(name, &length));
+  // This computer reached by its name is the registry of another computer to the program.
+  const ConsoleRun listed = RunFromCmd(L"list --format csv --computer \\\\" + std::wstring(name));
+  EXPECT_EQ(listed.exitCode, 0u) << listed.err;
+  EXPECT_NE(listed.out.find("\r\ntool.exe,"), std::string::npos) << listed.out;
+  RunSteps({{L"list --computer \"a b\"", 2, "", "vantrell: Could not connect to a b: "},
+            {L"list --view user --computer " + std::wstring(name), 2, "",
+             "vantrell: --view user cannot be used with --computer"}});
+  // The window says the same where it was started from, and shows no window.
+  const ConsoleRun window = RunWithPipes(L"--computer \"a b\"");
+  EXPECT_EQ(window.exitCode, 2u);
+  EXPECT_EQ(window.err.substr(0, 30), "vantrell: Could not connect to");
 }
 
 void WindowStartsOnTheViewItsCommandLineNames(Session& session) {

@@ -70,6 +70,8 @@ void CtrlZRestoresIntoTheViewItCameFrom(Session& session);
 void ConsoleListGivesEachFormat(Session& session);
 void ConsoleAddAndRemoveChangeWhatTheyName(Session& session);
 void ConsoleCheckHelpAndUsageErrors(Session& session);
+void ConsoleExportAndImportARegFile(Session& session);
+void ConsoleReachesAComputerByItsName(Session& session);
 void WindowStartsOnTheViewItsCommandLineNames(Session& session);
 // Trying an entry: Run and Open Folder.
 void RunStartsTheEntryByKeyButtonAndShortcutMenu(Session& session);

@@ -60,6 +60,8 @@ const Scenario kScenarios[] = {
     {"ConsoleListGivesEachFormat", &ConsoleListGivesEachFormat},
     {"ConsoleAddAndRemoveChangeWhatTheyName", &ConsoleAddAndRemoveChangeWhatTheyName},
     {"ConsoleCheckHelpAndUsageErrors", &ConsoleCheckHelpAndUsageErrors},
+    {"ConsoleExportAndImportARegFile", &ConsoleExportAndImportARegFile},
+    {"ConsoleReachesAComputerByItsName", &ConsoleReachesAComputerByItsName},
     {"WindowStartsOnTheViewItsCommandLineNames", &WindowStartsOnTheViewItsCommandLineNames},
     {"RunStartsTheEntryByKeyButtonAndShortcutMenu", &RunStartsTheEntryByKeyButtonAndShortcutMenu},
     {"RunOfAProgramThatIsGoneShowsTheSystemsMessage", &RunOfAProgramThatIsGoneShowsTheSystemsMessage},
