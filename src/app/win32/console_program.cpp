@@ -2,10 +2,14 @@
 
 #include <windows.h>
 
+#include <cstddef>
+#include <string>
+
 #include "app/console_commands.h"
 #include "app/win32/computer_as_asked.h"
 #include "app/win32/console_files.h"
 #include "app/win32/console_streams.h"
+#include "platform/utf8_text.h"
 #include "platform/win32/remote_registry_root.h"
 #include "platform/win32/win32_registry.h"
 #include "ui/win32/code_page_text.h"
@@ -14,14 +18,24 @@ namespace vantrell {
 
 namespace {
 
-// Written once each, whole; an error with no console to go to (started from the desktop or a
-// shortcut) is shown in a message box rather than lost.
+// The most of a command's text a message box shows.
+constexpr std::size_t kMessageBoxBytes = 4096;
+
+// Written once each, whole. Started with no console to write to and no redirection (from the
+// desktop or a shortcut), the program shows the text in a message box rather than lose it.
 int Deliver(const ConsoleText& text, int code) {
   ConsoleStreams streams;
-  streams.WriteOut(text.out);
-  if (!streams.WriteErr(text.err) && !text.err.empty()) {
-    MessageBoxW(nullptr, WideText(text.err).c_str(), L"Vantrell", MB_OK | (code == kExitSuccess ? 0 : MB_ICONERROR));
+  if (!streams.Unreachable()) {
+    // Output that did not all arrive (a full disk, a closed pipe) is no success.
+    const bool written = streams.WriteOut(text.out);
+    streams.WriteErr(written ? text.err : text.err + "vantrell: the output could not be written\n");
+    return written ? code : kExitRefused;
   }
+  const std::string all = text.out + text.err;
+  if (all.empty()) return code;
+  std::string shown(Utf8PrefixWithinBytes(all, kMessageBoxBytes));
+  if (shown.size() < all.size()) shown += "...";
+  MessageBoxW(nullptr, WideText(shown).c_str(), L"Vantrell", MB_OK | (code == kExitSuccess ? 0 : MB_ICONERROR));
   return code;
 }
 
