@@ -120,7 +120,10 @@ ConsoleRun RunFromCmd(const std::wstring& arguments) {
   return run;
 }
 
-ConsoleRun RunWithPipes(const std::wstring& arguments) {
+namespace {
+
+// Runs the command line with its output and errors read from pipes until it ends.
+ConsoleRun RunPiped(const std::wstring& commandLine) {
   ConsoleRun run;
   PipeReader out(run.out);
   PipeReader err(run.err);
@@ -129,10 +132,39 @@ ConsoleRun RunWithPipes(const std::wstring& arguments) {
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdOutput = out.WriteEnd();
   startup.hStdError = err.WriteEnd();
-  run.exitCode = RunToEnd(L"\"" + ProgramPath() + L"\" " + arguments, startup, TRUE);
+  run.exitCode = RunToEnd(commandLine, startup, TRUE);
   out.Finish();
   err.Finish();
   return run;
+}
+
+// One argument as the C runtime splits a command line: quoted, its quotes (and the backslashes
+// before them) escaped.
+std::wstring Argument(const std::wstring& text) {
+  std::wstring quoted = L"\"";
+  std::size_t backslashes = 0;
+  for (wchar_t c : text) {
+    if (c == L'\\') {
+      ++backslashes;
+    } else {
+      if (c == L'"') quoted.append(backslashes + 1, L'\\');
+      backslashes = 0;
+    }
+    quoted += c;
+  }
+  quoted.append(backslashes, L'\\');
+  return quoted + L"\"";
+}
+
+}  // namespace
+
+ConsoleRun RunWithPipes(const std::wstring& arguments) { return RunPiped(L"\"" + ProgramPath() + L"\" " + arguments); }
+
+ConsoleRun RunOnConsoleOfItsOwn(const std::wstring& arguments, const std::wstring& awaited) {
+  const std::wstring command = L"cmd.exe /s /k \"\"" + ProgramPath() + L"\" " + arguments + L"\"";
+  return RunPiped(Argument(WindowsPath(VANTRELL_E2E_CONSOLE_READER)) + L" " +
+                  std::to_wstring(test::ScaledMs(test::kStepDeadlineMs)) + L" " + Argument(awaited) + L" " +
+                  Argument(command));
 }
 
 }  // namespace vantrell::e2e

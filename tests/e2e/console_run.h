@@ -37,4 +37,8 @@ ConsoleRun RunFromCmd(const std::wstring& arguments);
 // vantrell.exe ARGUMENTS started directly, its output and errors read from pipes until it ends.
 ConsoleRun RunWithPipes(const std::wstring& arguments);
 
+// vantrell.exe ARGUMENTS run by cmd in a console of its own, as at a cmd prompt; `out` is the
+// console's screen (UTF-8) once it shows `awaited`, and exitCode 0 when it came in time.
+ConsoleRun RunOnConsoleOfItsOwn(const std::wstring& arguments, const std::wstring& awaited);
+
 }  // namespace vantrell::e2e

@@ -139,6 +139,14 @@ void ConsoleCheckHelpAndUsageErrors(Session&) {
   EXPECT_TRUE(EntryNames().empty());
 }
 
+void ConsoleShowsNamesInAnyScript(Session&) {
+  SeedString(L"редактор.exe", L"", L"C:\\Εργαλεία\\工具.exe");
+  // Written to the console as UTF-16: no code page stands between the names and the screen.
+  const ConsoleRun run = RunOnConsoleOfItsOwn(L"list", L"工具.exe");
+  EXPECT_EQ(run.exitCode, 0u) << "the console showed:\n" << run.out;
+  EXPECT_NE(run.out.find("редактор.exe  C:\\Εργαλεία\\工具.exe"), std::string::npos) << run.out;
+}
+
 void ConsoleExportAndImportARegFile(Session&) {
   const std::wstring target = TargetExePath();
   SeedString(L"tool.exe", L"", target);

@@ -70,6 +70,7 @@ void CtrlZRestoresIntoTheViewItCameFrom(Session& session);
 void ConsoleListGivesEachFormat(Session& session);
 void ConsoleAddAndRemoveChangeWhatTheyName(Session& session);
 void ConsoleCheckHelpAndUsageErrors(Session& session);
+void ConsoleShowsNamesInAnyScript(Session& session);
 void ConsoleExportAndImportARegFile(Session& session);
 void ConsoleReachesAComputerByItsName(Session& session);
 void WindowStartsOnTheViewItsCommandLineNames(Session& session);

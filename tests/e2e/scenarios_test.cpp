@@ -60,6 +60,7 @@ const Scenario kScenarios[] = {
     {"ConsoleListGivesEachFormat", &ConsoleListGivesEachFormat},
     {"ConsoleAddAndRemoveChangeWhatTheyName", &ConsoleAddAndRemoveChangeWhatTheyName},
     {"ConsoleCheckHelpAndUsageErrors", &ConsoleCheckHelpAndUsageErrors},
+    {"ConsoleShowsNamesInAnyScript", &ConsoleShowsNamesInAnyScript},
     {"ConsoleExportAndImportARegFile", &ConsoleExportAndImportARegFile},
     {"ConsoleReachesAComputerByItsName", &ConsoleReachesAComputerByItsName},
     {"WindowStartsOnTheViewItsCommandLineNames", &WindowStartsOnTheViewItsCommandLineNames},
