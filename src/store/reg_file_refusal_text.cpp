@@ -24,7 +24,7 @@ const char* ProblemText(RegFileProblem problem) {
     case RegFileProblem::ValueOfDeletedKey:
       return "the value belongs to a key the file deletes";
     case RegFileProblem::BadString:
-      return "the quoted text does not end, or holds an escape other than \\\\ and \\\"";
+      return "the quoted text does not end, or holds an escape other than \\\\, \\\", \\n and \\r";
     case RegFileProblem::BadNumber:
       return "the dword is not one to eight hex digits";
     case RegFileProblem::BadBytes:

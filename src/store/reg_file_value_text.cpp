@@ -82,10 +82,26 @@ std::optional<std::u16string> ReadQuoted(std::u16string_view text, std::size_t& 
       used = i + 1;
       return unquoted;
     }
-    if (text[i] == u'\\') {
-      if (++i == text.size() || (text[i] != u'\\' && text[i] != u'"')) return std::nullopt;
+    if (text[i] != u'\\') {
+      unquoted.push_back(text[i]);
+      continue;
     }
-    unquoted.push_back(text[i]);
+    // A line break is escaped as the registry editor writes it, since a line cannot hold one.
+    if (++i == text.size()) return std::nullopt;
+    switch (text[i]) {
+      case u'\\':
+      case u'"':
+        unquoted.push_back(text[i]);
+        break;
+      case u'n':
+        unquoted.push_back(u'\n');
+        break;
+      case u'r':
+        unquoted.push_back(u'\r');
+        break;
+      default:
+        return std::nullopt;
+    }
   }
   return std::nullopt;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The right-hand side of a registry file's value line, and its quoted names: "text" with a
-// backslash or quote escaped by a backslash, dword:XXXXXXXX, hex:xx,xx and hex(N):xx,xx, or -
-// to delete the value.
+// backslash or quote escaped by a backslash (and \n, \r for line breaks), dword:XXXXXXXX,
+// hex:xx,xx and hex(N):xx,xx, or - to delete the value.
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -23,6 +23,7 @@ TForm1::TForm1(RegistryApi& registry, std::optional<FileLookup> files) : registr
   RegisterHandler("lv1KeyUp", [this](Control& sender) { lv1KeyUp(sender); });
   RegisterCommandHandlers();
   RegisterTryHandlers();
+  RegisterRegFileHandlers();
 }
 
 TForm1::~TForm1() { Application::Instance().ForgetKeyCommands(&keyCommands_); }
@@ -49,6 +50,7 @@ void TForm1::FormCreate(Control&) {
   PlaceMainWindow(*this, controls_);
   AddKeyCommands();
   AddTryCommands();
+  AddRegFileCommands();
   LoadValuesAndKeys();
   SetStatusText(WithListNotices(ReadyText()));
 }

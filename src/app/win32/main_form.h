@@ -70,6 +70,12 @@ class TForm1 : public Form {
   // Opens the folder of the selected entry's executable in the system's file manager, the file
   // selected; a missing file or folder is said, naming the path.
   void OpenSelectedFolder();
+  // Ctrl+Shift+S: the selected entries, or with none every entry of the view shown, to a .reg
+  // file chosen in the system's save dialog.
+  void ExportEntries();
+  // Ctrl+O: a .reg file chosen in the system's open dialog, checked whole, shown in a preview
+  // and, on OK, written as one step that Ctrl+Z undoes.
+  void ImportFile();
   // Every picture's MouseEnter and MouseLeave: the picture (never its label) moves 2 pixels
   // down and right while the pointer is over it.
   void ImageButtonMouseEnter(Control& sender);
@@ -99,6 +105,9 @@ class TForm1 : public Form {
   void RegisterTryHandlers();
   // Run's and Open Folder's keys, and the list's shortcut menu.
   void AddTryCommands();
+  // Export's and Import's buttons and keys.
+  void RegisterRegFileHandlers();
+  void AddRegFileCommands();
   // The shortcut menu of the selected row at the screen point; its items are greyed without one.
   void ShowRowMenu(POINT at);
   // The keys of the commands; each also named in its picture's hint.

@@ -26,6 +26,8 @@ MainWindowControls::MainWindowControls(Form& form) {
   form.BindControl("lbl2", lbl2);
   form.BindControl("btnRun", btnRun);
   form.BindControl("btnOpenFolder", btnOpenFolder);
+  form.BindControl("btnExport", btnExport);
+  form.BindControl("btnImport", btnImport);
 }
 
 }  // namespace vantrell

@@ -39,6 +39,8 @@ struct MainWindowControls {
   Label* lbl2 = nullptr;
   BitBtn* btnRun = nullptr;  // at the buttons' right side, anchored right
   BitBtn* btnOpenFolder = nullptr;
+  BitBtn* btnExport = nullptr;  // left of Run, anchored right too
+  BitBtn* btnImport = nullptr;
 };
 
 }  // namespace vantrell

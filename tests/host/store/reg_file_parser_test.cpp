@@ -42,6 +42,7 @@ TEST(RegFileParserTest, EachFormOfAValueGivesTheRegistrysBytes) {
       {u"@=\"C:\\\\Tools\\\\a.exe\"", u"", reg::kTypeSz, TextData(u"C:\\Tools\\a.exe")},
       {u"\"Path\"=\"say \\\"hi\\\"\"", u"Path", reg::kTypeSz, TextData(u"say \"hi\"")},
       {u"\"Empty\"=\"\"", u"Empty", reg::kTypeSz, TextData(u"")},
+      {u"\"Lines\"=\"a\\r\\nb\"", u"Lines", reg::kTypeSz, TextData(u"a\r\nb")},
       {u"\"Na\\\"me\"=dword:0000002a", u"Na\"me", reg::kTypeDword, {0x2a, 0, 0, 0}},
       {u"\"D\"=DWORD:FFFFFFFF", u"D", reg::kTypeDword, {0xff, 0xff, 0xff, 0xff}},
       {u"\"D\"=dword:1", u"D", reg::kTypeDword, {1, 0, 0, 0}},
@@ -128,7 +129,7 @@ TEST(RegFileParserTest, TheFirstOffendingLineRefusesTheWholeFile) {
   const Case cases[] = {
       {u"junk\r\n", RegFileProblem::Unreadable, 4},
       {u"@=\"open\r\n", RegFileProblem::BadString, 4},
-      {u"@=\"a\\n\"\r\n", RegFileProblem::BadString, 4},
+      {u"@=\"a\\t\"\r\n", RegFileProblem::BadString, 4},
       {u"@=\"a\" b\r\n", RegFileProblem::BadString, 4},
       {u"\"x\"=dword:123456789\r\n", RegFileProblem::BadNumber, 4},
       {u"\"x\"=dword:\r\n", RegFileProblem::BadNumber, 4},
