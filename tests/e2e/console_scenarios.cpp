@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,13 @@ std::string Utf8(const std::wstring& text) {
 }
 
 std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
+
+std::wstring OwnComputerName() {
+  wchar_t name[MAX_COMPUTERNAME_LENGTH + 1];
+  DWORD length = MAX_COMPUTERNAME_LENGTH + 1;
+  if (!GetComputerNameW(name, &length)) throw std::runtime_error("this computer has no name");
+  return std::wstring(name, length);
+}
 
 struct Step {
   std::wstring arguments;
@@ -172,20 +180,14 @@ void ConsoleExportAndImportARegFile(Session&) {
 
 void ConsoleReachesAComputerByItsName(Session&) {
   SeedString(L"tool.exe", L"", TargetExePath());
-  wchar_t name[MAX_COMPUTERNAME_LENGTH + 1];
-  DWORD length = MAX_COMPUTERNAME_LENGTH + 1;
-  ASSERT_TRUE(GetComputerNameW(name, &length));
+  const std::wstring name = OwnComputerName();
   // This computer reached by its name is the registry of another computer to the program.
-  const ConsoleRun listed = RunFromCmd(L"list --format csv --computer \\\\" + std::wstring(name));
+  const ConsoleRun listed = RunFromCmd(L"list --format csv --computer \\\\" + name);
   EXPECT_EQ(listed.exitCode, 0u) << listed.err;
   EXPECT_NE(listed.out.find("\r\ntool.exe,"), std::string::npos) << listed.out;
   RunSteps({{L"list --computer \"a b\"", 2, "", "vantrell: Could not connect to a b: "},
-            {L"list --view user --computer " + std::wstring(name), 2, "",
+            {L"list --view user --computer " + name, 2, "",
              "vantrell: --view user cannot be used with --computer"}});
-  // The window says the same where it was started from, and shows no window.
-  const ConsoleRun window = RunWithPipes(L"--computer \"a b\"");
-  EXPECT_EQ(window.exitCode, 2u);
-  EXPECT_EQ(window.err.substr(0, 30), "vantrell: Could not connect to");
 }
 
 void WindowStartsOnTheViewItsCommandLineNames(Session& session) {
@@ -196,6 +198,15 @@ void WindowStartsOnTheViewItsCommandLineNames(Session& session) {
   ASSERT_TRUE(main.WaitForStatus(L"Ready 1 Application Paths Found in Current user"));
   EXPECT_EQ(main.Rows(), std::vector<std::wstring>{L"mine.exe"});
   EXPECT_EQ(TextOf(FindWindowExW(main.HeaderStrip(), nullptr, L"Button", nullptr)), L"Current user");
+}
+
+void WindowStartsOnTheComputerItsCommandLineNames(Session& session) {
+  SeedString(L"tool.exe", L"", TargetExePath());
+  const std::wstring name = OwnComputerName();
+  MainWindowView& main = session.Start(L"--computer " + name);
+  ASSERT_TRUE(main.WaitForStatus(L"Ready 1 Application Paths Found on " + name));
+  EXPECT_EQ(TextOf(main.ComputerButton()), name);
+  EXPECT_EQ(main.Rows(), std::vector<std::wstring>{L"tool.exe"});
 }
 
 }  // namespace vantrell::e2e

@@ -41,25 +41,6 @@ RegistryTree ToolEntry() {
           {{L"Shell", {}, {{L"open", {{L"", REG_SZ, TextData(L"x")}}, {}}}}}};
 }
 
-// The dialog's child windows of one class, top to bottom.
-std::vector<HWND> ChildrenOf(HWND dialog, const std::wstring& className) {
-  struct Search {
-    const std::wstring* className;
-    std::vector<HWND> found;
-  } search{&className, {}};
-  EnumChildWindows(
-      dialog,
-      [](HWND child, LPARAM data) {
-        auto* s = reinterpret_cast<Search*>(data);
-        if (_wcsicmp(ClassOf(child).c_str(), s->className->c_str()) == 0) s->found.push_back(child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  std::sort(search.found.begin(), search.found.end(),
-            [](HWND a, HWND b) { return ScreenRectOf(a).top < ScreenRectOf(b).top; });
-  return search.found;
-}
-
 // The dialog as a user sees it: the list of values, the two check boxes and the two fields.
 struct DetailsDialogView {
   HWND window = nullptr;

@@ -105,6 +105,13 @@ HWND MainWindowView::HeaderStrip() const {
                            [](HWND a, HWND b) { return ScreenRectOf(a).top < ScreenRectOf(b).top; });
 }
 
+HWND MainWindowView::ComputerButton() const {
+  const std::vector<HWND> buttons = ChildrenOf(HeaderStrip(), L"Button");
+  if (buttons.empty()) throw std::runtime_error("no buttons in the title strip");
+  return *std::min_element(buttons.begin(), buttons.end(),
+                           [](HWND a, HWND b) { return ScreenRectOf(a).left < ScreenRectOf(b).left; });
+}
+
 HWND MainWindowView::BottomStrip() const { return GetParent(StatusBar()); }
 
 HWND MainWindowView::CommandStrip() const { return Only(Children(BottomStrip(), kOwnWindowClass), "command strip"); }

@@ -32,6 +32,8 @@ class MainWindowView {
   HWND HeaderStrip() const;
   HWND BottomStrip() const;
   HWND CommandStrip() const;
+  // The button naming the computer shown: the leftmost of the title strip's buttons.
+  HWND ComputerButton() const;
 
   std::vector<std::wstring> Rows() const;
   std::wstring Cell(int row, int column) const;

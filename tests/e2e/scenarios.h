@@ -74,6 +74,7 @@ void ConsoleShowsNamesInAnyScript(Session& session);
 void ConsoleExportAndImportARegFile(Session& session);
 void ConsoleReachesAComputerByItsName(Session& session);
 void WindowStartsOnTheViewItsCommandLineNames(Session& session);
+void WindowStartsOnTheComputerItsCommandLineNames(Session& session);
 // Trying an entry: Run and Open Folder.
 void RunStartsTheEntryByKeyButtonAndShortcutMenu(Session& session);
 void RunOfAProgramThatIsGoneShowsTheSystemsMessage(Session& session);
@@ -120,5 +121,9 @@ void AnUntouchedExpandableEntryStaysByteForByte(Session& session);
 // The browse fields.
 void LongPathsShowOnOneLineInTheBrowseFields(Session& session);
 void BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs(Session& session);
+
+// Another computer's App Paths, and this computer's again.
+void AnotherComputerByKeysActsThereAndCtrlShiftKComesBack(Session& session);
+void AComputerThatDoesNotExistIsNamedWithTheSystemsReason(Session& session);
 
 }  // namespace vantrell::e2e

@@ -64,6 +64,7 @@ const Scenario kScenarios[] = {
     {"ConsoleExportAndImportARegFile", &ConsoleExportAndImportARegFile},
     {"ConsoleReachesAComputerByItsName", &ConsoleReachesAComputerByItsName},
     {"WindowStartsOnTheViewItsCommandLineNames", &WindowStartsOnTheViewItsCommandLineNames},
+    {"WindowStartsOnTheComputerItsCommandLineNames", &WindowStartsOnTheComputerItsCommandLineNames},
     {"RunStartsTheEntryByKeyButtonAndShortcutMenu", &RunStartsTheEntryByKeyButtonAndShortcutMenu},
     {"RunOfAProgramThatIsGoneShowsTheSystemsMessage", &RunOfAProgramThatIsGoneShowsTheSystemsMessage},
     {"RunAndOpenFolderWithoutARowAskForOne", &RunAndOpenFolderWithoutARowAskForOne},
@@ -99,6 +100,8 @@ const Scenario kScenarios[] = {
     {"CommandNamesUpToTheKeyLimitAreTyped", &CommandNamesUpToTheKeyLimitAreTyped},
     {"ClearingTheFolderRemovesPathAndCtrlZBringsItBack", &ClearingTheFolderRemovesPathAndCtrlZBringsItBack},
     {"AnUntouchedExpandableEntryStaysByteForByte", &AnUntouchedExpandableEntryStaysByteForByte},
+    {"AnotherComputerByKeysActsThereAndCtrlShiftKComesBack", &AnotherComputerByKeysActsThereAndCtrlShiftKComesBack},
+    {"AComputerThatDoesNotExistIsNamedWithTheSystemsReason", &AComputerThatDoesNotExistIsNamedWithTheSystemsReason},
 };
 
 class EndToEnd : public testing::TestWithParam<Scenario> {};

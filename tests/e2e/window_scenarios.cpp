@@ -169,9 +169,10 @@ void ColumnsFillTheListAfterReMaximising(Session& session) {
 void TitleStripIsCompositedToItsLastRow(Session& session) {
   MainWindowView& main = session.Start();
   const RECT strip = ClientScreenRectOf(main.HeaderStrip());
-  // Right of the title text and left of the view selector, the strip is its own colour down to
-  // its last rows: the label composites its whole rectangle over it, with no seam.
-  const int x = strip.left + (strip.right - strip.left) * 3 / 4;
+  // Right of the title text and left of the controls right of it (in the gap between the
+  // Computer button and its caption), the strip is its own colour down to its last rows: the
+  // label composites its whole rectangle over it, with no seam.
+  const int x = ScreenRectOf(main.ComputerButton()).left - 3;
   const ScreenPixels column({x, strip.top, x + 1, strip.bottom});
   const Rgb reference = column.At(0, column.Height() / 2);
   const auto sameColour = [&](int y) {

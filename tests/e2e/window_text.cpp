@@ -1,5 +1,7 @@
 #include "e2e/window_text.h"
 
+#include <algorithm>
+
 namespace vantrell::e2e {
 
 std::wstring TextOf(HWND window) {
@@ -30,5 +32,23 @@ RECT ClientScreenRectOf(HWND window) {
 }
 
 POINT CentreOf(const RECT& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+
+std::vector<HWND> ChildrenOf(HWND window, const std::wstring& className) {
+  struct Search {
+    const std::wstring* className;
+    std::vector<HWND> found;
+  } search{&className, {}};
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM data) {
+        auto* s = reinterpret_cast<Search*>(data);
+        if (_wcsicmp(ClassOf(child).c_str(), s->className->c_str()) == 0) s->found.push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  std::sort(search.found.begin(), search.found.end(),
+            [](HWND a, HWND b) { return ScreenRectOf(a).top < ScreenRectOf(b).top; });
+  return search.found;
+}
 
 }  // namespace vantrell::e2e

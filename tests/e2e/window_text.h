@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace vantrell::e2e {
 
@@ -14,5 +15,7 @@ RECT ScreenRectOf(HWND window);
 // The window's client area in screen coordinates.
 RECT ClientScreenRectOf(HWND window);
 POINT CentreOf(const RECT& rect);
+// The window's child windows (at any depth) of one class, top to bottom.
+std::vector<HWND> ChildrenOf(HWND window, const std::wstring& className);
 
 }  // namespace vantrell::e2e

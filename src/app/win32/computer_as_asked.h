@@ -1,6 +1,5 @@
 #pragma once
-// The computer whose registry the command line names, for the window and the console commands
-// alike.
+// The computer whose registry a console command is run on.
 #include <optional>
 #include <string>
 

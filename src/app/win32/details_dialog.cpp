@@ -7,7 +7,6 @@
 #include "app/win32/system_message_font.h"
 #include "platform/utf16_text.h"
 #include "store/entry_details_text.h"
-#include "ui/win32/application.h"
 
 namespace vantrell {
 
@@ -82,14 +81,5 @@ void TDetailsDialog::btnOkClick(Control&) {
   change_ = std::move(written.change);
   SetModalResult(mrOk);
 }
-
-void TDetailsDialog::FillCreateParams(CreateParams& params) {
-  Form::FillCreateParams(params);
-  // Owned by the window it was opened from, like every other dialog of the program.
-  params.parent = Application::Instance().DialogOwner();
-  params.exStyle &= ~static_cast<DWORD>(WS_EX_APPWINDOW);
-}
-
-void TDetailsDialog::DialogKey(WORD id) { PressDialogButton(*this, id); }
 
 }  // namespace vantrell

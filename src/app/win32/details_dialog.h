@@ -5,6 +5,7 @@
 // Paths the editors are disabled and a note says why.
 #include <optional>
 
+#include "app/win32/owned_dialog.h"
 #include "platform/registry_api.h"
 #include "store/entry_change.h"
 #include "store/entry_details.h"
@@ -12,13 +13,12 @@
 #include "ui/win32/bit_btn.h"
 #include "ui/win32/check_box.h"
 #include "ui/win32/edit.h"
-#include "ui/win32/form.h"
 #include "ui/win32/label.h"
 #include "ui/win32/memo.h"
 
 namespace vantrell {
 
-class TDetailsDialog : public Form {
+class TDetailsDialog : public OwnedDialog {
  public:
   TDetailsDialog(RegistryApi& registry, EntryDetails details);
 
@@ -31,10 +31,6 @@ class TDetailsDialog : public Form {
   // the dialog was closed without OK.
   const std::optional<DetailsOutcome>& Outcome() const { return outcome_; }
   std::optional<EntryChange> TakeChange() { return std::move(change_); }
-
- protected:
-  void FillCreateParams(CreateParams& params) override;
-  void DialogKey(WORD id) override;
 
  private:
   ShellValues Edited();

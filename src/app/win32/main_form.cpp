@@ -14,7 +14,8 @@
 
 namespace vantrell {
 
-TForm1::TForm1(RegistryApi& registry, std::optional<FileLookup> files) : registry_(registry), files_(files) {
+TForm1::TForm1(RegistryApi& registry, std::optional<FileLookup> files, RootConnector connect)
+    : registry_(registry, std::move(connect)), files_(files) {
   if (files) missingFiles_.emplace(std::move(*files), kMissingFilesChecked);
   RegisterHandler("FormCreate", [this](Control& sender) { FormCreate(sender); });
   RegisterHandler("lv1Click", [this](Control& sender) { lv1Click(sender); });

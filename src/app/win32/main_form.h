@@ -3,19 +3,23 @@
 // the handlers wired there by name.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/win32/main_window_controls.h"
 #include "app/win32/missing_file_checker.h"
+#include "platform/computer_registry.h"
 #include "platform/registry_api.h"
+#include "platform/win32/remote_registry_root.h"
 #include "store/app_path_commands.h"
 #include "store/app_path_list.h"
 #include "store/app_paths_view.h"
 #include "store/change_step.h"
 #include "store/undo_history.h"
 #include "ui/row_filter.h"
+#include "ui/win32/bit_btn.h"
 #include "ui/win32/drop_down_button.h"
 #include "ui/win32/edit.h"
 #include "ui/win32/form.h"
@@ -25,9 +29,11 @@ namespace vantrell {
 
 class TForm1 : public Form {
  public:
-  // Every command reaches the registry through `registry`. With `files`, each load then checks
-  // off this thread which entries point to a missing file, and marks them.
-  explicit TForm1(RegistryApi& registry, std::optional<FileLookup> files = std::nullopt);
+  // Every command reaches the registry through `registry`, or the registry of another computer
+  // whose root `connect` opens. With `files`, each load then checks off this thread which
+  // entries point to a missing file, and marks them.
+  explicit TForm1(RegistryApi& registry, std::optional<FileLookup> files = std::nullopt,
+                  RootConnector connect = &ConnectRemoteRoot);
   ~TForm1() override;
 
   // Builds the window from its definition resource and runs FormCreate.
@@ -76,6 +82,14 @@ class TForm1 : public Form {
   // Ctrl+O: a .reg file chosen in the system's open dialog, checked whole, shown in a preview
   // and, on OK, written as one step that Ctrl+Z undoes.
   void ImportFile();
+  // Ctrl+K, or the Computer button: the dialog that takes the name of another computer.
+  void ShowConnectDialog();
+  // Shows the App Paths of `computer` in the view shown (the machine's when the current
+  // user's was shown: it has no remote form) and names it in the title strip and the status;
+  // a failure is said, naming the computer and the system's reason, and nothing changes.
+  void ConnectTo(const std::string& computer);
+  // Ctrl+Shift+K: the App Paths of this computer again.
+  void ShowThisComputer();
   // Every picture's MouseEnter and MouseLeave: the picture (never its label) moves 2 pixels
   // down and right while the pointer is over it.
   void ImageButtonMouseEnter(Control& sender);
@@ -136,6 +150,16 @@ class TForm1 : public Form {
   // The selector and its caption in the title strip, right of the designed controls.
   void CreateViewSelector();
   void AddViewKeys();
+  // Another computer (main_form_computer.cpp): its button and caption left of the view
+  // selector's caption, and its keys.
+  void CreateComputerControl();
+  void AddComputerKeys();
+  // After a connection changed: the undo history of the computer now shown, the button's
+  // text, the view, and the list.
+  void ComputerChanged(const std::string& before);
+  // Run and Open Folder act on this computer's shell and disks: while another computer is shown
+  // they say so and return true.
+  bool RefusedOnAnotherComputer(const std::string& command);
   // The filter field with its caption and the second filter, under the view selector.
   void CreateFindControls();
   // Ctrl+F to the field, Esc in it to clear it and go back to the list, Ctrl+Shift+F to the
@@ -179,7 +203,8 @@ class TForm1 : public Form {
   // Posted by the missing-file check when it is done.
   static constexpr UINT kMissingFilesChecked = WM_APP + 1;
 
-  RegistryApi& registry_;
+  // This computer's registry, or the one of the computer connected.
+  ComputerRegistry registry_;
   MainWindowControls controls_{*this};
   Form* aboutBox_ = nullptr;
   KeyCommands keyCommands_{*this};
@@ -214,6 +239,10 @@ class TForm1 : public Form {
   std::vector<bool> entriesNotText_;      // by the order of the last load
   std::vector<bool> entriesMissingFile_;  // the same, once its check is done; empty until then
   UndoHistory undo_;
+  // The changes made on the other computers of this run, by their names in lower case ("" for
+  // this computer), while another one is shown: Ctrl+Z undoes only those of the computer shown.
+  std::map<std::string, UndoHistory> undoOfComputersNotShown_;
+  BitBtn* computerButton_ = nullptr;
 };
 
 }  // namespace vantrell

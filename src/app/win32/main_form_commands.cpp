@@ -74,6 +74,7 @@ void TForm1::AddKeyCommands() {
   keyCommands_.Add(FALT, VK_RETURN, [this] { ShowDetails(); });
   AddViewKeys();
   AddFindKeys();
+  AddComputerKeys();
 }
 
 void TForm1::ClearFields() {

@@ -25,19 +25,6 @@ constexpr int kFindKindGap = 4;
 // Longer than any name or path the list shows (32,767 characters is the longest path).
 constexpr int kFindLongest = 32767;
 
-// The field is reached by its keys (Ctrl+F, Alt+F) and not by Tab, as the view selector is: the
-// first focus stays on the name field, and Tab goes round the fields and the list as before.
-class FindField : public Edit {
- public:
-  using Edit::Edit;
-
- protected:
-  void FillCreateParams(CreateParams& params) override {
-    Edit::FillCreateParams(params);
-    params.style &= ~WS_TABSTOP;
-  }
-};
-
 }  // namespace
 
 void TForm1::CreateFindControls() {
@@ -55,7 +42,7 @@ void TForm1::CreateFindControls() {
   ShowItsHint(*findKind_, kFindKindHint);
   findKind_->OnSelect = [this](Control&) { ApplyFind(); };
 
-  findField_ = new FindField(this);
+  findField_ = new UntabbedControl<Edit>(this);  // reached by Ctrl+F and Alt+F
   findField_->SetName("edtFind");
   findField_->SetParent(&strip);
   PlaceAtFormScale(*this, *findField_,

@@ -21,7 +21,8 @@ void TForm1::NoteUnexpandedReferences(const std::vector<AppPathRow>& entries) {
 
 void TForm1::CheckForMissingFiles(const std::vector<AppPathRow>& entries) {
   entriesWithMissingFiles_ = 0;
-  if (!missingFiles_) return;
+  // Another computer's paths are on its disks, which this one cannot look at.
+  if (!missingFiles_ || registry_.Connected()) return;
   std::vector<ExecutableText> executables;
   executables.reserve(entries.size());
   for (const AppPathRow& entry : entries) executables.push_back({entry.executable, entry.executableExpands});
@@ -29,6 +30,8 @@ void TForm1::CheckForMissingFiles(const std::vector<AppPathRow>& entries) {
 }
 
 void TForm1::ShowMissingFiles(std::uint64_t number) {
+  // A check of this computer's list, started before another computer was connected.
+  if (registry_.Connected()) return;
   std::optional<std::vector<std::string>> notes = missingFiles_ ? missingFiles_->TakeNotes(number) : std::nullopt;
   if (!notes) return;  // a later load voided it
   entriesWithMissingFiles_ = static_cast<std::size_t>(

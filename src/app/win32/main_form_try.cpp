@@ -82,6 +82,7 @@ void TForm1::AddTryCommands() {
 }
 
 void TForm1::RunSelected() {
+  if (RefusedOnAnotherComputer("Run")) return;
   const ListRow* selected = SelectedOrAskForOne(lv1());
   if (!selected) return;
   const std::string name = selected->caption;
@@ -94,6 +95,7 @@ void TForm1::RunSelected() {
 }
 
 void TForm1::OpenSelectedFolder() {
+  if (RefusedOnAnotherComputer("Open Folder")) return;
   const ListRow* selected = SelectedOrAskForOne(lv1());
   if (!selected) return;
   const std::string name = selected->caption;

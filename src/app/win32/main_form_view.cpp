@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/win32/main_form.h"
+#include "app/win32/message_dialog.h"
 #include "app/win32/title_strip_controls.h"
 
 namespace vantrell {
@@ -13,6 +14,12 @@ constexpr const char* kViewNames[] = {"This computer", "This computer, 32-bit pr
 // Ctrl+1, 2 and 3 pick the items in their order.
 constexpr char kSelectorHint[] = "App Paths to show (Alt+V; Ctrl+1, Ctrl+2, Ctrl+3)";
 
+// Another computer's Remote Registry service offers its machine's keys and the hives of the
+// users logged on there, never a current user of its own.
+constexpr char kNoRemoteCurrentUser[] =
+    "The Current user App Paths is this computer's own: another computer's registry has none to offer. Ctrl+Shift+K "
+    "comes back to this computer.";
+
 // Designed at 96 dots per inch: right of the title, clear of the Exit and About pictures.
 constexpr int kSelectorTop = 24;
 
@@ -23,6 +30,7 @@ const char* NameOf(AppPathsView view) { return kViewNames[static_cast<int>(view)
 void TForm1::Loaded() {
   Form::Loaded();
   CreateViewSelector();
+  CreateComputerControl();
   CreateFindControls();
 }
 
@@ -56,6 +64,11 @@ void TForm1::AddViewKeys() {
 }
 
 void TForm1::ShowView(AppPathsView view) {
+  if (view == AppPathsView::CurrentUser && registry_.Connected()) {
+    viewSelector_->SetItemIndex(static_cast<int>(view_));
+    MessageDlg(kNoRemoteCurrentUser, MessageDialogType::Information, {true, false});
+    return;
+  }
   view_ = view;
   viewSelector_->SetItemIndex(static_cast<int>(view));
   // The fields would otherwise describe an entry of the view no longer shown.
@@ -65,8 +78,9 @@ void TForm1::ShowView(AppPathsView view) {
 }
 
 std::string TForm1::InView(AppPathsView view) const {
-  if (view == AppPathsView::Machine && view_ == AppPathsView::Machine) return "";
-  return std::string(" in ") + NameOf(view);
+  const std::string onComputer = registry_.Connected() ? " on " + registry_.Computer() : "";
+  if (view == AppPathsView::Machine && view_ == AppPathsView::Machine) return onComputer;
+  return std::string(" in ") + NameOf(view) + onComputer;
 }
 
 std::string TForm1::ReadyText() const {

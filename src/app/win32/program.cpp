@@ -4,15 +4,12 @@
 #include <utility>
 
 #include "app/win32/about_box.h"
-#include "app/win32/computer_as_asked.h"
-#include "app/win32/console_program.h"
 #include "app/win32/error_box.h"
 #include "app/win32/main_form.h"
 #include "app/win32/system_file_lookup.h"
 #include "controls/win32/kit_controls.h"
 #include "graphics/win32/dib_surface.h"
 #include "platform/win32/ole_functions.h"
-#include "platform/win32/remote_registry_root.h"
 #include "platform/win32/win32_registry.h"
 
 namespace vantrell {
@@ -64,20 +61,14 @@ Application& SetUpApplication(HINSTANCE instance, Application::ErrorBox errorBox
 }
 
 int RunProgram(HINSTANCE instance, const WindowStart& start) {
-  Win32RegistryApi local;
-  ComputerRegistry registry(local, &ConnectRemoteRoot);
-  if (const auto failure = ConnectAsAsked(registry, start.computer, start.view)) {
-    return ReportFailureOnConsole(*failure);
-  }
   Application& application = SetUpApplication(instance, ShowErrorBox);
+  Win32RegistryApi registry;
   // The GUI thread is an apartment-threaded COM apartment for the program's life.
   OleApartment apartment;
   int status = 0;
-  // Another computer's paths do not lead to this computer's files: those are not looked at.
-  std::optional<FileLookup> files;
-  if (!start.computer) files = SystemFileLookup();
   try {
-    auto& main = static_cast<TForm1&>(application.AddForm(std::make_unique<TForm1>(registry, std::move(files))));
+    auto& main =
+        static_cast<TForm1&>(application.AddForm(std::make_unique<TForm1>(registry, SystemFileLookup())));
     main.StartOnView(start.view);
     main.Create();
     // Created once, hidden; the About picture shows it as often as asked.
@@ -88,6 +79,8 @@ int RunProgram(HINSTANCE instance, const WindowStart& start) {
     application.Run([&] {
       about.Create();
       apartment.Enter();
+      // As Ctrl+K connects: a computer that cannot be reached is said, and this one stays shown.
+      if (start.computer) main.ConnectTo(*start.computer);
     });
   } catch (...) {
     application.HandleException(std::current_exception());

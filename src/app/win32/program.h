@@ -22,7 +22,7 @@ struct WindowStart {
   std::optional<std::string> computer;
 };
 
-// The window; a computer that cannot be reached is said instead, and the program ends.
+// The window, connected to the computer as its Ctrl+K connects it.
 int RunProgram(HINSTANCE instance, const WindowStart& start = {});
 
 // What the program does with its arguments: without a verb the window (on the view the start

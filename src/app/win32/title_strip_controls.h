@@ -1,6 +1,8 @@
 #pragma once
 // Controls the main window adds to its title strip in code, after the form placed the
 // designed ones: placed by bounds designed at 96 dots per inch, kept for later scale changes.
+#include <windows.h>
+
 #include <string>
 
 #include "ui/geometry.h"
@@ -18,6 +20,20 @@ inline constexpr int kTitleControlsWidth = 200;
 inline constexpr int kTitleControlHeight = 21;  // as high as a closed drop-down list or a field
 inline constexpr int kTitleCaptionGap = 6;
 inline constexpr int kTitleCaptionTextOffset = 4;  // puts a caption on the line of its control's text
+
+// A control of the strip that is reached by its keys and not by Tab: the first focus stays on the
+// name field, and Tab goes round the fields and the list as before.
+template <typename Base>
+class UntabbedControl : public Base {
+ public:
+  using Base::Base;
+
+ protected:
+  void FillCreateParams(typename Base::CreateParams& params) override {
+    Base::FillCreateParams(params);
+    params.style &= ~WS_TABSTOP;
+  }
+};
 
 // Keeps `designed` for the form's later scale changes and places the control at its scale now.
 void PlaceAtFormScale(const Form& form, Control& control, const Bounds& designed);
