@@ -4,7 +4,9 @@
 
 #include "app/console_command_parts.h"
 #include "app/entry_command_texts.h"
+#include "app/import_entry_texts.h"
 #include "platform/utf16_text.h"
+#include "store/app_paths_access.h"
 #include "store/reg_file_apply.h"
 #include "store/reg_file_parser.h"
 #include "store/reg_file_plan.h"
@@ -13,40 +15,9 @@ namespace vantrell {
 
 namespace {
 
-const char* KindWord(ImportKind kind) {
-  switch (kind) {
-    case ImportKind::New:
-      return "new";
-    case ImportKind::Overwritten:
-      return "overwritten";
-    case ImportKind::Deleted:
-      return "deleted";
-  }
-  return "";
-}
-
 // "new mine.exe (user)": what the file does to one entry, and in which view.
 std::string PlanLine(ImportKind kind, const std::u16string& name, AppPathsView view) {
-  return std::string(KindWord(kind)) + " " + Utf8FromUtf16(name) + " (" + ViewWord(view) + ")";
-}
-
-// Why an entry the plan held was not written; empty when it was.
-std::string NotApplied(ImportEntryOutcome outcome) {
-  switch (outcome) {
-    case ImportEntryOutcome::Applied:
-      return "";
-    case ImportEntryOutcome::ChangedSince:
-      return "another program changed it while the file was read: nothing written";
-    case ImportEntryOutcome::ReadOnly:
-      return kReadOnlyCreate;
-    case ImportEntryOutcome::AppPathsUnavailable:
-      return "Could not open the App Paths Registry Key: nothing written";
-    case ImportEntryOutcome::Refused:
-      return "the registry refused a change, and the entry is as it was";
-    case ImportEntryOutcome::Partial:
-      return "the registry refused a change, and part of it could not be put back";
-  }
-  return "";
+  return std::string(ImportKindText(kind)) + " " + Utf8FromUtf16(name) + " (" + ViewWord(view) + ")";
 }
 
 }  // namespace
@@ -78,14 +49,20 @@ int RunImport(const CommandLine& command, ConsoleSystem& system, ConsoleText& te
     text.out += "Dry run: nothing was written\n";
     return kExitSuccess;
   }
+  // As the window's Import: a user who may only read is refused before anything is written.
+  for (const auto& entry : plan.entries) {
+    if (ProbeAppPathsAccess(system.registry, entry.view) == AppPathsAccess::ReadOnly) {
+      text.err += std::string(kReadOnlyImport) + "\n";
+      return kExitRefused;
+    }
+  }
   const ImportApplied applied = ApplyImportPlan(system.registry, plan.entries);
   for (const auto& result : applied.results) {
     const std::string line = PlanLine(result.kind, result.name, result.view);
-    const std::string why = NotApplied(result.outcome);
-    if (why.empty()) {
+    if (result.outcome == ImportEntryOutcome::Applied) {
       text.out += line + "\n";
     } else {
-      text.err += line + ": " + why + "\n";
+      text.err += line + ": " + WhyImportNotApplied(result.outcome) + "\n";
     }
   }
   if (plan.entries.empty()) text.out += "The file changes no Application Path\n";

@@ -1,5 +1,6 @@
 #pragma once
-// What Create and Delete say when they refuse, the same in the window and on the command line.
+// What Create, Delete and Import say when they refuse, the same in the window and on the command
+// line.
 #include <string>
 
 #include "store/app_path_commands.h"
@@ -11,6 +12,9 @@ inline constexpr char kExecutableMissing[] = "Must Select Executable File !";
 inline constexpr char kReadOnlyCreate[] =
     "The App Paths Registry Key is read-only for this user: run Vantrell as administrator to add or change an "
     "Application Path !";
+inline constexpr char kReadOnlyImport[] =
+    "The App Paths Registry Key is read-only for this user: run Vantrell as administrator to import Application "
+    "Paths !";
 inline constexpr char kReadOnlyDelete[] =
     "The App Paths Registry Key is read-only for this user: run Vantrell as administrator to delete an "
     "Application Path !";

@@ -5,8 +5,7 @@
 
 namespace vantrell {
 
-// Reads whole files of a bounded size; writes a file next to its place first and moves it
-// there when all of it is written, so that a failed write leaves any earlier file as it was.
+// Whole files, as the window's Export and Import read and write them (whole_file.h).
 ConsoleFiles SystemConsoleFiles();
 
 }  // namespace vantrell

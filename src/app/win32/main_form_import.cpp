@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/entry_command_texts.h"
+#include "app/import_entry_texts.h"
 #include "app/win32/import_preview_dialog.h"
 #include "app/win32/main_form.h"
 #include "app/win32/message_dialog.h"
@@ -24,9 +26,6 @@ namespace {
 
 constexpr MessageDialogButtons kOk{true, false};
 constexpr char kRegFileFilter[] = "Registry files (*.reg)|*.reg|All files (*.*)|*.*";
-constexpr char kReadOnlyImport[] =
-    "The App Paths Registry Key is read-only for this user: run Vantrell as administrator to import Application "
-    "Paths !";
 constexpr char kOtherViews[] = "Entries of another view than the one shown are imported into their own view.";
 
 std::string ChooseFileToRead() {
@@ -36,35 +35,6 @@ std::string ChooseFileToRead() {
   state.options = {TOpenOption::ofFileMustExist, TOpenOption::ofPathMustExist, TOpenOption::ofNoChangeDir,
                    TOpenOption::ofHideReadOnly, TOpenOption::ofEnableSizing};
   return dialog.Execute() ? state.fileName : "";
-}
-
-const char* KindText(ImportKind kind) {
-  switch (kind) {
-    case ImportKind::New:
-      return "new";
-    case ImportKind::Overwritten:
-      return "overwritten";
-    case ImportKind::Deleted:
-      break;
-  }
-  return "deleted";
-}
-
-const char* WhyNotApplied(ImportEntryOutcome outcome) {
-  switch (outcome) {
-    case ImportEntryOutcome::ChangedSince:
-      return "changed by another program since the preview";
-    case ImportEntryOutcome::ReadOnly:
-      return "read-only for this user";
-    case ImportEntryOutcome::AppPathsUnavailable:
-      return "the App Paths Registry Key could not be opened";
-    case ImportEntryOutcome::Partial:
-      return "refused by the registry part-way, and not all could be put back";
-    case ImportEntryOutcome::Refused:
-    case ImportEntryOutcome::Applied:
-      break;
-  }
-  return "refused by the registry, left as it was";
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -80,7 +50,7 @@ std::string CountsText(const ImportApplied& applied) {
       return r.kind == kind && r.outcome == ImportEntryOutcome::Applied;
     });
     if (count == 0) continue;
-    text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + KindText(kind);
+    text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + ImportKindText(kind);
   }
   return text;
 }
@@ -116,7 +86,7 @@ void TForm1::ImportFile() {
   std::string lines;
   bool otherViews = false;
   for (const ImportEntry& entry : plan.entries) {
-    lines += std::string(KindText(entry.kind)) + ": " + Utf8FromUtf16(entry.name) + InView(entry.view) + "\r\n";
+    lines += std::string(ImportKindText(entry.kind)) + ": " + Utf8FromUtf16(entry.name) + InView(entry.view) + "\r\n";
     otherViews = otherViews || entry.view != view_;
   }
   TImportPreviewDialog preview("Import " + FileNameOf(path), lines, otherViews ? kOtherViews : "");
@@ -135,7 +105,7 @@ void TForm1::ImportFile() {
                           : "Imported from " + FileNameOf(path) + ": " + status;
   for (const ImportEntryResult& result : applied.results) {
     if (result.outcome == ImportEntryOutcome::Applied) continue;
-    status += "; " + Utf8FromUtf16(result.name) + InView(result.view) + " " + WhyNotApplied(result.outcome);
+    status += "; " + Utf8FromUtf16(result.name) + InView(result.view) + " " + WhyImportNotApplied(result.outcome);
   }
   SetStatusText(status);
 }

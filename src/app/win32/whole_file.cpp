@@ -39,11 +39,29 @@ FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vecto
 }
 
 DWORD WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const OwnedFile file = OpenFile(path, GENERIC_WRITE, 0, CREATE_ALWAYS);
-  if (!file) return GetLastError();
-  DWORD written = 0;
-  if (!WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) return GetLastError();
-  return written == bytes.size() ? 0 : ERROR_WRITE_FAULT;
+  // Written beside its place first and moved there once whole: a failed write leaves no half
+  // file, and a file that was there stays as it was.
+  const std::wstring target = WideText(path);
+  const std::wstring partial = target + L".vantrell-partial";
+  DWORD error = 0;
+  {
+    const HANDLE opened = CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) return GetLastError();
+    const OwnedFile file(opened);
+    DWORD written = 0;
+    if (!WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
+        !FlushFileBuffers(file.Get())) {
+      error = GetLastError();
+    } else if (written != bytes.size()) {
+      error = ERROR_WRITE_FAULT;
+    }
+  }
+  if (error == 0 && !MoveFileExW(partial.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    error = GetLastError();
+  }
+  if (error != 0) DeleteFileW(partial.c_str());
+  return error;
 }
 
 }  // namespace vantrell

@@ -16,7 +16,8 @@ enum class FileRead { Read, TooLarge, Failed };
 // `error` gets the Windows error of a failure.
 FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes, DWORD& error);
 
-// Writes the bytes as the whole file, replacing one that is there; the Windows error, or 0.
+// Writes the bytes as the whole file, replacing one that is there; the Windows error, or 0. On a
+// failure no half-written file is left, and one that was there stays as it was.
 DWORD WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace vantrell

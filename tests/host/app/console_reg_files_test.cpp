@@ -99,8 +99,9 @@ TEST_F(ConsoleRegFilesTest, ReadOnlyUserImportsNothing) {
   test::GrantOnlyReading(api_, kAppPaths);
   const test::Ran run = Command({"import", "all.reg"});
   EXPECT_EQ(run.code, kExitRefused);
-  EXPECT_NE(run.text.err.find("new gone.exe (machine): The App Paths Registry Key is read-only"), std::string::npos)
-      << run.text.err;
+  EXPECT_EQ(run.text.err,
+            "The App Paths Registry Key is read-only for this user: run Vantrell as administrator to import "
+            "Application Paths !\n");
   EXPECT_FALSE(api_.HasKey(kHKeyLocalMachine, EntryPath("gone.exe")));
 }
 
