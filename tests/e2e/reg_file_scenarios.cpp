@@ -96,9 +96,11 @@ HWND WaitForPreview(const ProgramProcess& program, const ScratchFile& file) {
 
 std::wstring PreviewLines(HWND preview) { return TextOf(FindWindowExW(preview, nullptr, L"Edit", nullptr)); }
 
-void ChooseFileToImportByKeys(const MainWindowView& main, const ScratchFile& file) {
+// Ctrl+O, the file chosen in the open dialog, and the preview waited for.
+HWND PreviewByKeys(const MainWindowView& main, const ScratchFile& file) {
   PressKeys({VK_CONTROL, 'O'});
   ChooseFileInOpenDialog(main.Program(), file.Path());
+  return WaitForPreview(main.Program(), file);
 }
 
 }  // namespace
@@ -107,7 +109,7 @@ void ExportWritesEveryEntryOrTheSelectedOnes(Session& session) {
   SeedThree();
   MainWindowView& main = session.Start();
   const ScratchFile all(L"all.reg");
-  ClickButton(main, L"&Export...");
+  ClickButton(main, L"E&xport...");
   ChooseFileInOpenDialog(main.Program(), all.Path());
   ASSERT_TRUE(main.WaitForStatus(L"Exported 3 entries (every entry) to " + all.Path()));
   const std::wstring everyEntry = all.Text();
@@ -137,8 +139,7 @@ void ImportPreviewsEachEntryAndOkWritesThemAsOneUndoStep(Session& session) {
   MainWindowView& main = session.Start();
   const ScratchFile file(L"three.reg");
   file.Write(ThreeChanges());
-  ChooseFileToImportByKeys(main, file);
-  HWND preview = WaitForPreview(main.Program(), file);
+  HWND preview = PreviewByKeys(main, file);
   EXPECT_EQ(PreviewLines(preview), L"new: new.exe\r\noverwritten: alpha.exe\r\ndeleted: gone.exe\r\n");
   EXPECT_FALSE(EntryExists(L"new.exe"));  // nothing written before OK
   PressKey(VK_RETURN);
@@ -185,8 +186,7 @@ void ImportIntoAnotherViewSaysSoAndLeavesTheListShown(Session& session) {
   file.Write(L"Windows Registry Editor Version 5.00\r\n\r\n"
              L"[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\mine.exe]\r\n"
              L"@=\"C:\\\\mine.exe\"\r\n");
-  ChooseFileToImportByKeys(main, file);
-  HWND preview = WaitForPreview(main.Program(), file);
+  HWND preview = PreviewByKeys(main, file);
   EXPECT_EQ(PreviewLines(preview), L"new: mine.exe in Current user\r\n");
   ClickAt(CentreOf(ScreenRectOf(FindWindowExW(preview, nullptr, L"Button", L"OK"))));
   ASSERT_TRUE(main.Program().WaitUntilClosed(preview));
@@ -206,7 +206,8 @@ void ARefusedFileIsNamedByItsLineAndNothingIsWritten(Session& session) {
   // A good entry first: the whole file is refused all the same.
   file.Write(L"Windows Registry Editor Version 5.00\r\n\r\n" + KeyLine(L"new.exe") + L"@=\"C:\\\\new.exe\"\r\n\r\n" +
              L"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\exefile]\r\n@=\"x\"\r\n");
-  ChooseFileToImportByKeys(main, file);
+  PressKeys({VK_CONTROL, 'O'});
+  ChooseFileInOpenDialog(main.Program(), file.Path());
   HWND error = WaitForMessageDialog(main.Program(), L"Error");
   ASSERT_NE(error, nullptr);
   EXPECT_TRUE(Holds(CopiedMessage(error), L"the key is not an App Paths entry (line 6)"));
