@@ -42,7 +42,10 @@ class Parser {
       const std::u16string_view text = Trim(line);
       if (text.empty() || text.front() == u';') continue;
       std::optional<RegFileProblem> problem;
-      if (text.front() == u'[') {
+      // The registry's calls end a name at a NUL: one inside would name another key or value.
+      if (text.find(u'\0') != std::u16string_view::npos) {
+        problem = RegFileProblem::Unreadable;
+      } else if (text.front() == u'[') {
         problem = ReadKey(text, file);
       } else if (text.front() == u'"' || text.front() == u'@') {
         problem = ReadValue(std::u16string(text), file);

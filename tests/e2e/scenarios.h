@@ -85,6 +85,13 @@ void ShortcutMenuDeletesTheRowUnderThePointer(Session& session);
 void TryButtonsNameTheirKeysInTheirHints(Session& session);
 void SmallestWindowKeepsTheTryButtonsClearOfCreate(Session& session);
 
+// Registry files: Export and Import with its preview.
+void ExportWritesEveryEntryOrTheSelectedOnes(Session& session);
+void ImportPreviewsEachEntryAndOkWritesThemAsOneUndoStep(Session& session);
+void ImportCancelledInThePreviewWritesNothing(Session& session);
+void ImportIntoAnotherViewSaysSoAndLeavesTheListShown(Session& session);
+void ARefusedFileIsNamedByItsLineAndNothingIsWritten(Session& session);
+
 // Find: the filter field and the second filter.
 void FindKeepsRowsHoldingTheTextInAnyScriptAndCase(Session& session);
 void SecondFilterShowsMissingFilesOrValuesNotText(Session& session);

@@ -8,8 +8,8 @@
 
 #include "app/win32/main_form.h"
 #include "app/win32/message_dialog.h"
+#include "app/win32/reg_file_dialog.h"
 #include "app/win32/whole_file.h"
-#include "controls/win32/file_dialog.h"
 #include "store/reg_file_writer.h"
 
 namespace vantrell {
@@ -17,19 +17,6 @@ namespace vantrell {
 namespace {
 
 constexpr MessageDialogButtons kOk{true, false};
-constexpr char kRegFileFilter[] = "Registry files (*.reg)|*.reg|All files (*.*)|*.*";
-
-// The file chosen in the system's save dialog; empty when it was cancelled.
-std::string ChooseFileToWrite() {
-  TvSaveDialog dialog;
-  FileDialogState& state = dialog.State();
-  state.filter = kRegFileFilter;
-  state.defaultExt = "reg";
-  state.options = {TOpenOption::ofOverwritePrompt, TOpenOption::ofPathMustExist, TOpenOption::ofNoChangeDir,
-                   TOpenOption::ofHideReadOnly, TOpenOption::ofEnableSizing};
-  return dialog.Execute() ? state.fileName : "";
-}
-
 std::string WhyNotExported(const RegFileExport& out) {
   switch (out.outcome) {
     case ExportOutcome::EntryUnreadable:
@@ -63,7 +50,7 @@ void TForm1::ExportEntries() {
   const bool selected = !captions.empty();
   SetStatusText(selected ? "Export of the " + EntriesText(captions.size()) + " selected" + InView(view_)
                          : "Export of every entry" + InView(view_));
-  const std::string path = ChooseFileToWrite();
+  const std::string path = ChooseRegFile(RegFileDialog::Save);
   if (path.empty()) {
     SetStatusText("Nothing was exported");
     return;

@@ -12,8 +12,8 @@
 #include "app/win32/import_preview_dialog.h"
 #include "app/win32/main_form.h"
 #include "app/win32/message_dialog.h"
+#include "app/win32/reg_file_dialog.h"
 #include "app/win32/whole_file.h"
-#include "controls/win32/file_dialog.h"
 #include "platform/utf16_text.h"
 #include "store/app_paths_access.h"
 #include "store/reg_file_apply.h"
@@ -25,17 +25,7 @@ namespace vantrell {
 namespace {
 
 constexpr MessageDialogButtons kOk{true, false};
-constexpr char kRegFileFilter[] = "Registry files (*.reg)|*.reg|All files (*.*)|*.*";
 constexpr char kOtherViews[] = "Entries of another view than the one shown are imported into their own view.";
-
-std::string ChooseFileToRead() {
-  TvOpenDialog dialog;
-  FileDialogState& state = dialog.State();
-  state.filter = kRegFileFilter;
-  state.options = {TOpenOption::ofFileMustExist, TOpenOption::ofPathMustExist, TOpenOption::ofNoChangeDir,
-                   TOpenOption::ofHideReadOnly, TOpenOption::ofEnableSizing};
-  return dialog.Execute() ? state.fileName : "";
-}
 
 std::string FileNameOf(const std::string& path) {
   const std::size_t slash = path.find_last_of("\\/");
@@ -62,7 +52,7 @@ void TForm1::ImportFile() {
     MessageDlg(kReadOnlyImport, MessageDialogType::Information, kOk);
     return;
   }
-  const std::string path = ChooseFileToRead();
+  const std::string path = ChooseRegFile(RegFileDialog::Open);
   if (path.empty()) return;
   std::vector<std::uint8_t> bytes;
   DWORD error = 0;

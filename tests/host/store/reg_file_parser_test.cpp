@@ -142,6 +142,8 @@ TEST(RegFileParserTest, TheFirstOffendingLineRefusesTheWholeFile) {
       {u"\r\n\"x\"=hex:01,\\\r\n", RegFileProblem::ContinuationAtEnd, 5},
       {u"[-HKCU\\k]\r\n@=\"v\"\r\n", RegFileProblem::ValueOfDeletedKey, 5},
       {u"[HKCU\\k\r\n", RegFileProblem::Unreadable, 4},
+      {std::u16string(u"[HKCU\\a\0b]\r\n", 12), RegFileProblem::Unreadable, 4},
+      {std::u16string(u"\"a\0b\"=\"\"\r\n", 10), RegFileProblem::Unreadable, 4},
       {u"\"" + std::u16string(reg::kMaxValueNameLength + 1, u'n') + u"\"=\"\"\r\n", RegFileProblem::ValueNameTooLong, 4},
   };
   for (const Case& c : cases) {
