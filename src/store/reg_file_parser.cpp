@@ -42,10 +42,7 @@ class Parser {
       const std::u16string_view text = Trim(line);
       if (text.empty() || text.front() == u';') continue;
       std::optional<RegFileProblem> problem;
-      // The registry's calls end a name at a NUL: one inside would name another key or value.
-      if (text.find(u'\0') != std::u16string_view::npos) {
-        problem = RegFileProblem::Unreadable;
-      } else if (text.front() == u'[') {
+      if (text.front() == u'[') {
         problem = ReadKey(text, file);
       } else if (text.front() == u'"' || text.front() == u'@') {
         problem = ReadValue(std::u16string(text), file);
@@ -58,7 +55,13 @@ class Parser {
     return std::nullopt;
   }
 
-  bool NextLine(std::u16string& line) { return lines_.Next(line, number_, problem_); }
+  bool NextLine(std::u16string& line) {
+    if (!lines_.Next(line, number_, problem_)) return false;
+    // The registry's calls end a name at a NUL: one inside would name another key or value.
+    if (line.find(u'\0') == std::u16string::npos) return true;
+    problem_ = RegFileProblem::Unreadable;
+    return false;
+  }
 
   RegFileRefusal Refusal(RegFileProblem problem) const { return {problem, number_}; }
 

@@ -144,6 +144,7 @@ TEST(RegFileParserTest, TheFirstOffendingLineRefusesTheWholeFile) {
       {u"[HKCU\\k\r\n", RegFileProblem::Unreadable, 4},
       {std::u16string(u"[HKCU\\a\0b]\r\n", 12), RegFileProblem::Unreadable, 4},
       {std::u16string(u"\"a\0b\"=\"\"\r\n", 10), RegFileProblem::Unreadable, 4},
+      {std::u16string(u"\"a\\\r\n\0b\"=\"\"\r\n", 13), RegFileProblem::Unreadable, 5},
       {u"\"" + std::u16string(reg::kMaxValueNameLength + 1, u'n') + u"\"=\"\"\r\n", RegFileProblem::ValueNameTooLong, 4},
   };
   for (const Case& c : cases) {
