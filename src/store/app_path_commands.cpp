@@ -14,16 +14,6 @@ namespace vantrell {
 
 namespace {
 
-// A user's own App Paths key appears with the first entry written to it; the machine's keys
-// are the system's, and a missing one is not made here.
-AppPathsAccess OpenAppPathsToWrite(TRegistry& registry, AppPathsView view) {
-  const AppPathsAccess access = OpenAppPaths(registry, view);
-  if (access != AppPathsAccess::Unavailable || view != AppPathsView::CurrentUser) {
-    return access;
-  }
-  return registry.OpenKey(kAppPathsKeyPath, true) ? AppPathsAccess::Full : AppPathsAccess::Unavailable;
-}
-
 // The entry the typed text names as it stands, when there is one: editing a selected entry
 // must not turn "Adobe Reader.exe" into a second entry "AdobeReader.exe".
 bool NamesExistingEntry(TRegistry& registry, const std::string& typedName) {

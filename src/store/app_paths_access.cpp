@@ -32,6 +32,14 @@ AppPathsAccess OpenAppPaths(TRegistry& registry, AppPathsView view) {
   return registry.Access() == reg::kKeyRead ? AppPathsAccess::ReadOnly : AppPathsAccess::Full;
 }
 
+AppPathsAccess OpenAppPathsToWrite(TRegistry& registry, AppPathsView view) {
+  const AppPathsAccess access = OpenAppPaths(registry, view);
+  if (access != AppPathsAccess::Unavailable || view != AppPathsView::CurrentUser) {
+    return access;
+  }
+  return registry.OpenKey(kAppPathsKeyPath, true) ? AppPathsAccess::Full : AppPathsAccess::Unavailable;
+}
+
 AppPathsAccess ProbeAppPathsAccess(RegistryApi& api, AppPathsView view) {
   TRegistry registry(api);
   return OpenAppPaths(registry, view);

@@ -19,6 +19,10 @@ enum class AppPathsAccess {
 // key: with full access when the user has it, else for reading (see OpenToRead).
 AppPathsAccess OpenAppPaths(TRegistry& registry, AppPathsView view = AppPathsView::Machine);
 
+// OpenAppPaths for a command that writes: a user's own App Paths key appears with the first
+// entry written to it; the machine's keys are the system's, and a missing one is not made.
+AppPathsAccess OpenAppPathsToWrite(TRegistry& registry, AppPathsView view);
+
 // Makes the key the current key without creating it, asking for the registry's access; when
 // that is refused, for reading, which the registry then asks for from here on (if the key
 // opens that way; otherwise its access stays as it was). For callers that only read.

@@ -4,6 +4,7 @@
 #include "store/app_paths_access.h"
 #include "store/key_handle.h"
 #include "store/key_tree_delete.h"
+#include "store/key_tree_rewrite.h"
 #include "store/key_tree_write.h"
 #include "store/registry.h"
 #include "store/subkey_names.h"
@@ -46,23 +47,7 @@ void HoldChange(EntryChange& change, std::optional<KeySnapshot> before, EntrySta
 
 namespace {
 
-// Writes or removes each value of the key whose data in `from` is not that of `to`.
-bool ApplyValues(RegistryApi& api, RegKey key, const KeySnapshot& from, const KeySnapshot& to) {
-  for (const ValueSnapshot& value : to.values) {
-    const ValueSnapshot* old = FindValue(from, value.name);
-    if (old && old->type == value.type && old->data == value.data) continue;
-    if (api.SetValueExW(key, value.name.c_str(), value.type, value.data.data(),
-                        static_cast<std::uint32_t>(value.data.size())) != reg::kSuccess) {
-      return false;
-    }
-  }
-  for (const ValueSnapshot& value : from.values) {
-    if (!FindValue(to, value.name) && api.DeleteValueW(key, value.name.c_str()) != reg::kSuccess) return false;
-  }
-  return true;
-}
-
-// After ApplyValues from `now` to `wanted` failed part-way, with no telling which values it
+// After WriteChangedValues from `now` to `wanted` failed part-way, with no telling which values it
 // wrote: every value only `wanted` has is removed, and every value of `now` written again.
 bool PutBackValues(RegistryApi& api, RegKey key, const KeySnapshot& now, const KeySnapshot& wanted) {
   for (const ValueSnapshot& value : wanted.values) {
@@ -70,7 +55,7 @@ bool PutBackValues(RegistryApi& api, RegKey key, const KeySnapshot& now, const K
     const RegStatus removed = api.DeleteValueW(key, value.name.c_str());
     if (removed != reg::kSuccess && removed != reg::kFileNotFound) return false;
   }
-  return ApplyValues(api, key, KeySnapshot{}, now);
+  return WriteChangedValues(api, key, KeySnapshot{}, now);
 }
 
 UndoOutcome UndoDeletion(RegistryApi& api, RegKey appPaths, const KeySnapshot& before, std::uint32_t view) {
@@ -110,7 +95,7 @@ bool WriteValuesOf(RegistryApi& api, RegKey appPaths, const std::u16string& name
   putBack = true;
   KeyHandle key(api);
   if (api.OpenKeyExW(appPaths, name.c_str(), reg::kKeyAllAccess | view, key.Receive()) != reg::kSuccess) return false;
-  if (ApplyValues(api, key.Get(), now, wanted)) return true;
+  if (WriteChangedValues(api, key.Get(), now, wanted)) return true;
   putBack = PutBackValues(api, key.Get(), now, wanted);
   return false;
 }
@@ -151,6 +136,17 @@ UndoOutcome UndoEntryChange(RegistryApi& api, const EntryChange& change) {
       return UndoCreation(api, appPaths, change.name, *now.entry, view);
     case ChangeKind::Overwritten:
       break;
+  }
+  // An import may have added or removed subkeys too; the commands' own overwrites change values only.
+  if (now.entry->subKeys != change.before->subKeys) {
+    switch (RewriteKeyTree(api, appPaths, *now.entry, *change.before, view)) {
+      case TreeRewrite::Written:
+        return UndoOutcome::Undone;
+      case TreeRewrite::PutBack:
+        return UndoOutcome::Refused;
+      case TreeRewrite::Partial:
+        return UndoOutcome::Partial;
+    }
   }
   bool putBack = true;
   if (WriteValuesOf(api, appPaths, change.name, *now.entry, *change.before, view, putBack)) return UndoOutcome::Undone;

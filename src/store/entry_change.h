@@ -60,8 +60,8 @@ enum class UndoOutcome {
 };
 
 // Makes the entry what it was before the change: a created entry is removed, a deleted one is
-// written back whole, an overwritten one gets its values back (an overwrite changes values
-// only). Refused without writing when the entry is not exactly as the change left it. Only
+// written back whole, an overwritten one gets its values back (and its subkeys, when an
+// import changed them). Refused without writing when the entry is not exactly as the change left it. Only
 // for a change that was held.
 UndoOutcome UndoEntryChange(RegistryApi& api, const EntryChange& change);
 

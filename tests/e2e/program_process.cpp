@@ -42,10 +42,11 @@ std::wstring WindowsPath(const std::string& path) {
   return converted;
 }
 
-ProgramProcess::ProgramProcess(const std::wstring& exe) {
+ProgramProcess::ProgramProcess(const std::wstring& exe, const std::wstring& arguments) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   std::wstring commandLine = L"\"" + exe + L"\"";
+  if (!arguments.empty()) commandLine += L" " + arguments;
   if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &process_)) {
     throw std::runtime_error("cannot start the program (error " + std::to_string(GetLastError()) + ")");

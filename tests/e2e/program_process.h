@@ -16,8 +16,9 @@ std::wstring WindowsPath(const std::string& path);
 
 class ProgramProcess {
  public:
-  // Starts `exe` and waits until its main window is shown and idle; throws when it is not.
-  explicit ProgramProcess(const std::wstring& exe);
+  // Starts `exe` (with `arguments`, when given) and waits until its main window is shown and
+  // idle; throws when it is not.
+  explicit ProgramProcess(const std::wstring& exe, const std::wstring& arguments = L"");
   // Ends the program if it still runs, so no scenario leaks into the next.
   ~ProgramProcess();
   ProgramProcess(const ProgramProcess&) = delete;

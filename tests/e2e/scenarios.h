@@ -66,6 +66,15 @@ void ShiftArrowsSelectSeveralAndArrowsAndLettersOne(Session& session);
 void ViewSelectorSwitchesByKeysAndMouse(Session& session);
 void CreateAndDeleteActOnTheViewShown(Session& session);
 void CtrlZRestoresIntoTheViewItCameFrom(Session& session);
+// The command line: the console commands from cmd /c, and the window's start options.
+void ConsoleListGivesEachFormat(Session& session);
+void ConsoleAddAndRemoveChangeWhatTheyName(Session& session);
+void ConsoleCheckHelpAndUsageErrors(Session& session);
+void ConsoleShowsNamesInAnyScript(Session& session);
+void ConsoleExportAndImportARegFile(Session& session);
+void ConsoleReachesAComputerByItsName(Session& session);
+void WindowStartsOnTheViewItsCommandLineNames(Session& session);
+void WindowStartsOnTheComputerItsCommandLineNames(Session& session);
 // Trying an entry: Run and Open Folder.
 void RunStartsTheEntryByKeyButtonAndShortcutMenu(Session& session);
 void RunOfAProgramThatIsGoneShowsTheSystemsMessage(Session& session);
@@ -75,6 +84,13 @@ void OpenFolderNamesTheMissingFileOrFolder(Session& session);
 void ShortcutMenuDeletesTheRowUnderThePointer(Session& session);
 void TryButtonsNameTheirKeysInTheirHints(Session& session);
 void SmallestWindowKeepsTheTryButtonsClearOfCreate(Session& session);
+
+// Registry files: Export and Import with its preview.
+void ExportWritesEveryEntryOrTheSelectedOnes(Session& session);
+void ImportPreviewsEachEntryAndOkWritesThemAsOneUndoStep(Session& session);
+void ImportCancelledInThePreviewWritesNothing(Session& session);
+void ImportIntoAnotherViewSaysSoAndLeavesTheListShown(Session& session);
+void ARefusedFileIsNamedByItsLineAndNothingIsWritten(Session& session);
 
 // Find: the filter field and the second filter.
 void FindKeepsRowsHoldingTheTextInAnyScriptAndCase(Session& session);

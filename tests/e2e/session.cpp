@@ -8,8 +8,8 @@ std::wstring TargetExePath() { return WindowsPath(VANTRELL_E2E_TARGET_EXE); }
 
 Session::Session() { ClearAppPaths(); }
 
-MainWindowView& Session::Start() {
-  program_ = std::make_unique<ProgramProcess>(WindowsPath(VANTRELL_EXE));
+MainWindowView& Session::Start(const std::wstring& arguments) {
+  program_ = std::make_unique<ProgramProcess>(WindowsPath(VANTRELL_EXE), arguments);
   view_ = std::make_unique<MainWindowView>(*program_);
   return *view_;
 }

@@ -17,8 +17,8 @@ class Session {
  public:
   Session();  // empties App Paths
 
-  // Starts vantrell.exe and waits for its main window.
-  MainWindowView& Start();
+  // Starts vantrell.exe (with `arguments`, when given) and waits for its main window.
+  MainWindowView& Start(const std::wstring& arguments = L"");
   ProgramProcess& Program() { return *program_; }
   MainWindowView& Main() { return *view_; }
 

@@ -90,16 +90,6 @@ class TargetCopy {
   std::wstring path_;
 };
 
-HWND CommandButton(const MainWindowView& main, const wchar_t* caption) {
-  HWND found = FindWindowExW(main.CommandStrip(), nullptr, L"Button", caption);
-  if (!found) throw std::runtime_error("no such button in the command strip");
-  return found;
-}
-
-void ClickButton(const MainWindowView& main, const wchar_t* caption) {
-  ClickAt(CentreOf(ScreenRectOf(CommandButton(main, caption))));
-}
-
 void RightClickAt(POINT at) {
   MovePointerTo(at);
   INPUT press[2] = {};

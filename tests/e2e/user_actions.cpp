@@ -213,4 +213,14 @@ void ClickHeader(const MainWindowView& main, int column) {
   main.Program().Settle();
 }
 
+HWND CommandButton(const MainWindowView& main, const wchar_t* caption) {
+  HWND found = FindWindowExW(main.CommandStrip(), nullptr, L"Button", caption);
+  if (!found) throw std::runtime_error("no such button in the command strip");
+  return found;
+}
+
+void ClickButton(const MainWindowView& main, const wchar_t* caption) {
+  ClickAt(CentreOf(ScreenRectOf(CommandButton(main, caption))));
+}
+
 }  // namespace vantrell::e2e

@@ -11,6 +11,10 @@
 
 namespace vantrell::e2e {
 
+// A button of the strip of command pictures by its caption (with its '&'), and a click on it;
+// both throw when there is none.
+HWND CommandButton(const MainWindowView& main, const wchar_t* caption);
+void ClickButton(const MainWindowView& main, const wchar_t* caption);
 // Clicks the row and waits until the command-name field shows its caption.
 void SelectRow(const MainWindowView& main, int row);
 // Replaces the command name as a user does: click into the field, select its text, type.

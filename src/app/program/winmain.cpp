@@ -3,4 +3,4 @@
 
 #include "app/win32/program.h"
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) { return vantrell::RunProgram(instance); }
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) { return vantrell::StartProgram(instance); }

@@ -25,6 +25,7 @@ TForm1::TForm1(RegistryApi& registry, std::optional<FileLookup> files, RootConne
   RegisterCommandHandlers();
   RegisterTryHandlers();
   RegisterRestartHandler();
+  RegisterRegFileHandlers();
 }
 
 TForm1::~TForm1() { Application::Instance().ForgetKeyCommands(&keyCommands_); }
@@ -52,6 +53,7 @@ void TForm1::FormCreate(Control&) {
   AddKeyCommands();
   AddTryCommands();
   AddRestartCommand();
+  AddRegFileCommands();
   LoadValuesAndKeys();
   SetStatusText(WithListNotices(ReadyText()));
 }

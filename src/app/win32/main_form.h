@@ -38,6 +38,8 @@ class TForm1 : public Form {
 
   // Builds the window from its definition resource and runs FormCreate.
   void Create();
+  // The view the window shows first; before Create.
+  void StartOnView(AppPathsView view) { view_ = view; }
 
   void FormCreate(Control& sender);
   // Replaces all rows with the App Path entries now in the registry.
@@ -74,6 +76,12 @@ class TForm1 : public Form {
   // Opens the folder of the selected entry's executable in the system's file manager, the file
   // selected; a missing file or folder is said, naming the path.
   void OpenSelectedFolder();
+  // Ctrl+Shift+S: the selected entries, or with none every entry of the view shown, to a .reg
+  // file chosen in the system's save dialog.
+  void ExportEntries();
+  // Ctrl+O: a .reg file chosen in the system's open dialog, checked whole, shown in a preview
+  // and, on OK, written as one step that Ctrl+Z undoes.
+  void ImportFile();
   // Ctrl+K, or the Computer button: the dialog that takes the name of another computer.
   void ShowConnectDialog();
   // Shows the App Paths of `computer` in the view shown (the machine's when the current
@@ -120,6 +128,9 @@ class TForm1 : public Form {
   void RegisterRestartHandler();
   void AddRestartCommand();
   void ShowRestartCommandWhileReadOnly();
+  // Export's and Import's buttons and keys.
+  void RegisterRegFileHandlers();
+  void AddRegFileCommands();
   // The shortcut menu of the selected row at the screen point; its items are greyed without one.
   void ShowRowMenu(POINT at);
   // The keys of the commands; each also named in its picture's hint.

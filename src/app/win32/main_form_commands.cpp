@@ -2,6 +2,7 @@
 // and the hover nudge of the pictures that run them.
 #include <string>
 
+#include "app/entry_command_texts.h"
 #include "app/win32/main_form.h"
 #include "app/win32/message_dialog.h"
 #include "store/app_path_commands.h"
@@ -16,27 +17,8 @@ namespace {
 constexpr MessageDialogButtons kOk{true, false};
 constexpr MessageDialogButtons kOkCancel{true, true};
 
-constexpr char kNameMissing[] = "Must Enter Application Name !";
-constexpr char kExecutableMissing[] = "Must Select Executable File !";
-// Such a name could not be a file name; a backslash would also reach outside the entry's own key.
-constexpr char kIllegalName[] = "Application Name cannot contain \\ / : * ? \" < > | or control characters !";
-constexpr char kNameTooLong[] =
-    "Application Name is too long: the registry allows at most 255 characters, .exe included !";
-constexpr char kExecutableNotFull[] =
-    "Executable Path must be a full path: a drive letter and folder (C:\\...), a network path "
-    "(\\\\server\\share\\...) or a %NAME% reference at its start !";
-constexpr char kFolderNotFull[] =
-    "Path for Dependancy Files must hold full paths, each of the folders separated by ; : a drive letter and folder "
-    "(C:\\...), a network path (\\\\server\\share\\...) or a %NAME% reference at its start !";
 constexpr char kSelectToDelete[] = "You Must Select Application Path to Delete";
 constexpr char kNoSuchName[] = "There is No Application Path with this Name !";
-constexpr char kReadOnlyCreate[] =
-    "The App Paths Registry Key is read-only for this user: run Vantrell as administrator to add or change an "
-    "Application Path !";
-constexpr char kReadOnlyDelete[] =
-    "The App Paths Registry Key is read-only for this user: run Vantrell as administrator to delete an "
-    "Application Path !";
-
 constexpr char kNotWritten[] = "Nothing was written: the Application Path was not created";
 constexpr char kAdded[] = "New Application Path Successfully Added";
 constexpr char kNothingAdded[] = "Could not open the App Paths Registry Key: nothing was added";
@@ -59,24 +41,6 @@ std::string UndoWarning(SnapshotResult measured) {
       break;
   }
   return "";
-}
-
-// The message for a name or a path Create refused; null when it refused neither.
-const char* Refusal(CreateOutcome outcome) {
-  switch (outcome) {
-    case CreateOutcome::NameMissing:
-      return kNameMissing;
-    case CreateOutcome::IllegalName:
-      return kIllegalName;
-    case CreateOutcome::NameTooLong:
-      return kNameTooLong;
-    case CreateOutcome::ExecutableNotFull:
-      return kExecutableNotFull;
-    case CreateOutcome::FolderNotFull:
-      return kFolderNotFull;
-    default:
-      return nullptr;
-  }
 }
 
 constexpr const char* kImageButtons[] = {"image2", "image3", "image4", "image5", "image6", "image7"};
@@ -198,7 +162,7 @@ void TForm1::image4Click(Control&) {
     return;
   }
   if (outcome == DeleteOutcome::NotFound) {
-    MessageDlg("Could not Find " + caption + " Registry Key", MessageDialogType::Error, kOk);
+    MessageDlg(NotFoundText(caption), MessageDialogType::Error, kOk);
     ReloadAfterStaleRow();
     return;
   }

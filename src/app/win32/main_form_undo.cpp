@@ -94,7 +94,13 @@ void TForm1::UndoLastChange() {
 void TForm1::UndoSeveralChanges(ChangeStep& step) {
   const AppPathsView where = step.front().view;
   const std::size_t count = step.size();
-  const std::string what = Noun(step.front().kind) + std::to_string(count) + " entries" + InView(where);
+  // An import's step may mix kinds and views.
+  const auto same = [&](auto EntryChange::*field) {
+    return std::all_of(step.begin(), step.end(), [&](const EntryChange& c) { return c.*field == step.front().*field; });
+  };
+  const bool shown = std::any_of(step.begin(), step.end(), [&](const EntryChange& c) { return c.view == view_; });
+  const std::string what = (same(&EntryChange::kind) ? Noun(step.front().kind) : "the changes to ") +
+                           std::to_string(count) + " entries" + (same(&EntryChange::view) ? InView(where) : "");
   const UndoOutcome outcome = UndoChangeStep(registry_, step);
   // What is left of the step: the changes that could not be held, and those a failing undo did not reach.
   const std::size_t left = step.size();
@@ -104,7 +110,7 @@ void TForm1::UndoSeveralChanges(ChangeStep& step) {
   const bool retry = heldLeft && (outcome == UndoOutcome::Refused || outcome == UndoOutcome::ReadOnly ||
                                   outcome == UndoOutcome::AppPathsUnavailable);
   if (!retry) undo_.DropNewest();
-  if (where == view_) LoadValuesAndKeys();
+  if (shown) LoadValuesAndKeys();
   if (outcome != UndoOutcome::Undone) {
     const std::size_t back = count - left;
     const std::string undone = back == 0 ? "" : " (" + OfThem(back) + " back)";

@@ -27,6 +27,8 @@ MainWindowControls::MainWindowControls(Form& form) {
   form.BindControl("btnRun", btnRun);
   form.BindControl("btnOpenFolder", btnOpenFolder);
   form.BindControl("btnRestartAsAdministrator", btnRestartAsAdministrator);
+  form.BindControl("btnExport", btnExport);
+  form.BindControl("btnImport", btnImport);
 }
 
 }  // namespace vantrell

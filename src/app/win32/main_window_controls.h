@@ -40,6 +40,8 @@ struct MainWindowControls {
   BitBtn* btnRun = nullptr;  // at the buttons' right side, anchored right
   BitBtn* btnOpenFolder = nullptr;
   BitBtn* btnRestartAsAdministrator = nullptr;  // between Refresh List and Create, shown while read-only
+  BitBtn* btnExport = nullptr;  // left of Run, anchored right too
+  BitBtn* btnImport = nullptr;
 };
 
 }  // namespace vantrell

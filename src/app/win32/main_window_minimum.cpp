@@ -48,7 +48,7 @@ void LimitMainWindowSize(Form& form, const MainWindowControls& controls) {
   layout.createPicture = Centred(*controls.image2);
   layout.createCaption = Centred(*controls.lbl2);
   // Anchored right, the buttons keep this distance from the strip's right edge at any width.
-  layout.rightButtonsReach = controls.pnl4->ClientBounds().width - controls.btnRun->GetBounds().left;
+  layout.rightButtonsReach = controls.pnl4->ClientBounds().width - controls.btnExport->GetBounds().left;
   layout.buttonStripInset = pnl2.Width() - pnl4.Width();
   layout.folderField = edt3.GetBounds();
   layout.folderFieldMargin = pnl2.Width() - edt3.GetBounds().Right();

@@ -60,7 +60,7 @@ Application& SetUpApplication(HINSTANCE instance, Application::ErrorBox errorBox
   return application;
 }
 
-int RunProgram(HINSTANCE instance) {
+int RunProgram(HINSTANCE instance, const WindowStart& start) {
   Application& application = SetUpApplication(instance, ShowErrorBox);
   Win32RegistryApi registry;
   // The GUI thread is an apartment-threaded COM apartment for the program's life.
@@ -69,6 +69,7 @@ int RunProgram(HINSTANCE instance) {
   try {
     auto& main =
         static_cast<TForm1&>(application.AddForm(std::make_unique<TForm1>(registry, SystemFileLookup())));
+    main.StartOnView(start.view);
     main.Create();
     // Created once, hidden; the About picture shows it as often as asked.
     auto& about = static_cast<TAboutBox&>(application.AddForm(std::make_unique<TAboutBox>()));
@@ -78,6 +79,8 @@ int RunProgram(HINSTANCE instance) {
     application.Run([&] {
       about.Create();
       apartment.Enter();
+      // As Ctrl+K connects: a computer that cannot be reached is said, and this one stays shown.
+      if (start.computer) main.ConnectTo(*start.computer);
     });
   } catch (...) {
     application.HandleException(std::current_exception());

@@ -2,6 +2,10 @@
 // Start-up and the message loop of the program.
 #include <windows.h>
 
+#include <optional>
+#include <string>
+
+#include "store/app_paths_view.h"
 #include "ui/win32/application.h"
 
 namespace vantrell {
@@ -12,6 +16,17 @@ namespace vantrell {
 // in-process tests call it with an error box of their own. Returns the application it set up.
 Application& SetUpApplication(HINSTANCE instance, Application::ErrorBox errorBox);
 
-int RunProgram(HINSTANCE instance);
+// What the window starts on: the view, and the computer whose registry it shows (none: this one).
+struct WindowStart {
+  AppPathsView view = AppPathsView::Machine;
+  std::optional<std::string> computer;
+};
+
+// The window, connected to the computer as its Ctrl+K connects it.
+int RunProgram(HINSTANCE instance, const WindowStart& start = {});
+
+// What the program does with its arguments: without a verb the window (on the view the start
+// options name), else the console command; returns the process's exit code.
+int StartProgram(HINSTANCE instance);
 
 }  // namespace vantrell

@@ -13,5 +13,6 @@ SystemFunction<decltype(&::SHGetPathFromIDListW)> SHGetPathFromIDListW{kDll, "SH
 SystemFunction<decltype(&::SHGetMalloc)> SHGetMalloc{kDll, "SHGetMalloc", E_FAIL};
 SystemFunction<decltype(&::SHGetDesktopFolder)> SHGetDesktopFolder{kDll, "SHGetDesktopFolder", E_FAIL};
 SystemFunction<decltype(&::ShellExecuteExW)> ShellExecuteExW{kDll, "ShellExecuteExW", FALSE};
+SystemFunction<decltype(&::CommandLineToArgvW)> CommandLineToArgvW{kDll, "CommandLineToArgvW", nullptr};
 
 }  // namespace vantrell::shell32

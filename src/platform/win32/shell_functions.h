@@ -15,5 +15,7 @@ extern SystemFunction<decltype(&::SHGetPathFromIDListW)> SHGetPathFromIDListW;
 extern SystemFunction<decltype(&::SHGetMalloc)> SHGetMalloc;
 extern SystemFunction<decltype(&::SHGetDesktopFolder)> SHGetDesktopFolder;
 extern SystemFunction<decltype(&::ShellExecuteExW)> ShellExecuteExW;
+// The split of the program's arguments, only when it was given any.
+extern SystemFunction<decltype(&::CommandLineToArgvW)> CommandLineToArgvW;
 
 }  // namespace vantrell::shell32

@@ -198,11 +198,13 @@ TEST_F(MainWindowTest, PicturesAndFieldsShowTheirHintsAsTooltips) {
                            "Show only entries whose name or paths hold this text (Ctrl+F; Esc clears it)",
                            "Show only entries with a missing file or values not text (Ctrl+Shift+F)",
                            "Connect to another computer (Ctrl+K); back to this one: Ctrl+Shift+K",
-                           "Start Vantrell again as administrator to change App Paths (Ctrl+Shift+A)"}) {
+                           "Start Vantrell again as administrator to change App Paths (Ctrl+Shift+A)",
+                           "Export the selected entries, or all of the view, to a .reg file (Ctrl+Shift+S)",
+                           "Import a .reg file after a preview of its changes; Ctrl+Z undoes it (Ctrl+O)"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), hint), texts.end()) << hint;
   }
   // The captions under the pictures have none; the two browse buttons show their fields' hints.
-  EXPECT_EQ(texts.size(), 18u);
+  EXPECT_EQ(texts.size(), 20u);
 }
 
 // The window takes each control its code uses once, when it reads its definition: one that is
