@@ -1,18 +1,8 @@
 #include "app/restart_arguments.h"
 
-namespace vantrell {
+#include "app/command_line_arguments.h"
 
-const char* ViewOptionName(AppPathsView view) {
-  switch (view) {
-    case AppPathsView::Machine32Bit:
-      return "machine32";
-    case AppPathsView::CurrentUser:
-      return "user";
-    case AppPathsView::Machine:
-      break;
-  }
-  return "machine";
-}
+namespace vantrell {
 
 std::string QuotedArgument(const std::string& argument) {
   if (!argument.empty() && argument.find_first_of(" \t\n\v\"") == std::string::npos) return argument;
@@ -33,7 +23,7 @@ std::string QuotedArgument(const std::string& argument) {
 }
 
 std::string RestartArguments(AppPathsView view, const std::string& computer) {
-  std::string arguments = std::string("--view ") + ViewOptionName(view);
+  std::string arguments = "--view " + ViewWord(view);
   if (!computer.empty()) arguments += " --computer " + QuotedArgument(computer);
   return arguments;
 }

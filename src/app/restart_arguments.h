@@ -7,9 +7,6 @@
 
 namespace vantrell {
 
-// The word of the window's --view option for `view`: "machine", "machine32" or "user".
-const char* ViewOptionName(AppPathsView view);
-
 // `argument` written so that the platform's command-line parser (CommandLineToArgvW, and the C
 // runtime's) reads it back unchanged: as it is when it holds no space, tab, line break or quote,
 // otherwise in quotes, each quote escaped and the backslashes before a quote or the closing

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line_arguments.h"
 #include "app/restart_arguments.h"
 #include "host/store/app_paths_seed.h"
 #include "host/store/registry_log_checks.h"
@@ -308,6 +309,29 @@ TEST(RestartArgumentsReadBack, ThePlatformsParserGivesBackEachComputerName) {
         name.empty() ? std::vector<std::wstring>{L"vantrell.exe", L"--view", L"user"}
                      : std::vector<std::wstring>{L"vantrell.exe", L"--view", L"user", L"--computer", WideText(name)};
     EXPECT_EQ(SplitCommandLine(line), expected);
+  }
+}
+
+// What the restarted program reads from its command line: the view and the computer shown.
+TEST(RestartArgumentsReadBack, TheProgramsParserGivesBackTheViewAndTheComputer) {
+  for (const AppPathsView view : kAppPathsViews) {
+    for (const std::string name : {"SERVER7", "Ζεύς-01", "--view", ""}) {
+      SCOPED_TRACE(name + " in view " + std::to_string(static_cast<int>(view)));
+      std::vector<std::string> arguments;
+      for (const std::wstring& argument : SplitCommandLine(L"vantrell.exe " + WideText(RestartArguments(view, name)))) {
+        const int bytes = WideCharToMultiByte(CP_UTF8, 0, argument.c_str(), -1, nullptr, 0, nullptr, nullptr);
+        std::string text(static_cast<std::size_t>(bytes), '\0');
+        WideCharToMultiByte(CP_UTF8, 0, argument.c_str(), -1, text.data(), bytes, nullptr, nullptr);
+        text.pop_back();
+        arguments.push_back(text);
+      }
+      arguments.erase(arguments.begin());
+      const ParsedCommandLine parsed = ParseCommandLine(arguments);
+      ASSERT_TRUE(parsed.command.has_value()) << parsed.error;
+      EXPECT_EQ(parsed.command->verb, CommandVerb::Window);
+      EXPECT_EQ(parsed.command->view, view);
+      EXPECT_EQ(parsed.command->computer, name.empty() ? std::nullopt : std::optional<std::string>(name));
+    }
   }
 }
 
