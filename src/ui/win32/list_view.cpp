@@ -90,6 +90,7 @@ LRESULT ListView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   if (!MayScroll(message)) return WinControl::HandleMessage(message, wParam, lParam);
+  const RowsPlace placeBefore = Place();
   const bool typingAheadBefore = std::exchange(typingAhead_, message == WM_CHAR);
   LRESULT result;
   try {
@@ -99,8 +100,16 @@ LRESULT ListView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     throw;
   }
   typingAhead_ = typingAheadBefore;
-  ShowNoteTipAtPointer();
+  // Rows that stayed where they were leave the pointer over the row it was over; finding where
+  // the pointer is costs more under Wine than the rest of a key that moves nothing.
+  if (Place() != placeBefore) ShowNoteTipAtPointer();
   return result;
+}
+
+ListView::RowsPlace ListView::Place() const {
+  // The scroll bars' positions count rows down and pixels across in a report view; the
+  // system keeps them with the window, so reading them sends no message.
+  return {GetScrollPos(handle_, SB_VERT), GetScrollPos(handle_, SB_HORZ), shownRowsChanges_};
 }
 
 void ListView::ShowNoteTipAtPointer() {
@@ -197,6 +206,7 @@ void ListView::Clear() {
 }
 
 void ListView::SetRows(std::vector<ListRow> rows) {
+  ++shownRowsChanges_;
   rows_ = std::move(rows);
   ++rowsLoaded_;
   searchTexts_.clear();
@@ -215,6 +225,7 @@ void ListView::SetRows(std::vector<ListRow> rows) {
 }
 
 void ListView::SetFilter(RowFilter filter) {
+  ++shownRowsChanges_;
   const int selected = SelectedIndex();
   const std::size_t selectedRow = selected < 0 ? 0 : givenPositions_[shown_[static_cast<std::size_t>(selected)]];
   filter_ = std::move(filter);
@@ -229,6 +240,7 @@ void ListView::SetFilter(RowFilter filter) {
 
 void ListView::SetNotes(std::vector<std::string> notes) {
   if (notes.size() != rows_.size()) return;
+  ++shownRowsChanges_;
   for (std::size_t shown = 0; shown < rows_.size(); ++shown) {
     rows_[shown].note = std::move(notes[givenPositions_[shown]]);
   }
@@ -244,6 +256,7 @@ void ListView::ArrangeRows() {
 }
 
 void ListView::SortByColumn(int column) {
+  ++shownRowsChanges_;
   const int selected = SelectedIndex();
   const std::size_t selectedRow = selected < 0 ? 0 : givenPositions_[shown_[static_cast<std::size_t>(selected)]];
   order_ = AfterHeaderClick(order_, column);
