@@ -228,8 +228,15 @@ void ListView::SetFilter(RowFilter filter) {
   ++shownRowsChanges_;
   const int selected = SelectedIndex();
   const std::size_t selectedRow = selected < 0 ? 0 : givenPositions_[shown_[static_cast<std::size_t>(selected)]];
+  // A text that holds the one before (a letter typed at either end of it) keeps only rows shown
+  // already: only those are looked at again.
+  const bool narrows = KeepsOnlyRowsOf(filter, filter_);
   filter_ = std::move(filter);
-  FilterRows(filter_, givenPositions_, searchTexts_, shown_);
+  if (narrows) {
+    NarrowRows(filter_, givenPositions_, searchTexts_, shown_);
+  } else {
+    FilterRows(filter_, givenPositions_, searchTexts_, shown_);
+  }
   if (!handle_) return;
   noteTip_.Hide();
   ClearSelection();
