@@ -148,7 +148,7 @@ void TForm1::lv1KeyDown(Control&) { FillForListKey(); }
 void TForm1::lv1KeyUp(Control&) { FillForListKey(); }
 
 bool TForm1::FieldsShowSelectedRow() {
-  const ListRow* selected = lv1().SelectedCount() == 1 ? lv1().Selected() : nullptr;
+  const ListRow* selected = lv1().SoleSelected();
   return selected && rowFill_ && rowFill_->rowsLoaded == lv1().RowsLoaded() && rowFill_->caption == selected->caption &&
          rowFill_->fieldChanges[0] == edt1().Changes() && rowFill_->fieldChanges[1] == edt2().Changes() &&
          rowFill_->fieldChanges[2] == edt3().Changes();

@@ -340,19 +340,26 @@ void ListView::ShowSortArrow() {
   }
 }
 
-int ListView::SelectedIndex() {
-  if (!handle_) return -1;
+int ListView::SelectedIndex() { return handle_ ? SelectedIndexOf(SelectedCount()) : -1; }
+
+int ListView::SelectedIndexOf(int selectedCount) {
   // The platform's list answers the count and the focused row at once, but looks for the first
   // selected row one row at a time: asked only when the focused row is not the one selected.
-  if (SendMessageA(handle_, LVM_GETSELECTEDCOUNT, 0, 0) == 0) return -1;
+  if (selectedCount == 0) return -1;
   const int focused = static_cast<int>(SendMessageA(handle_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
   const bool focusedIsFirstSelected =
-      focused >= 0 && SendMessageA(handle_, LVM_GETSELECTEDCOUNT, 0, 0) == 1 &&
+      focused >= 0 && selectedCount == 1 &&
       (SendMessageA(handle_, LVM_GETITEMSTATE, static_cast<WPARAM>(focused), LVIS_SELECTED) & LVIS_SELECTED);
   int index = focusedIsFirstSelected
                   ? focused
                   : static_cast<int>(SendMessageA(handle_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
   return index >= 0 && index < static_cast<int>(shown_.size()) ? index : -1;
+}
+
+const ListRow* ListView::SoleSelected() {
+  if (SelectedCount() != 1) return nullptr;
+  const int index = SelectedIndexOf(1);
+  return index < 0 ? nullptr : &ShownRow(static_cast<std::size_t>(index));
 }
 
 const ListRow* ListView::Selected() {

@@ -53,6 +53,9 @@ class ListView : public WinControl {
   // The selected row's index among those shown, or -1.
   int SelectedIndex();
   const ListRow* Selected();
+  // The selected row when no other is selected, or null; asks the platform's list less than
+  // SelectedCount and Selected do together.
+  const ListRow* SoleSelected();
   int SelectedCount();
   // Every selected row, in the order shown.
   std::vector<const ListRow*> SelectedRows();
@@ -81,6 +84,8 @@ class ListView : public WinControl {
   // The answer to the platform's question; a row found for a typed letter is about to be
   // selected alone, so the rows selected before are unselected here, row by row.
   LRESULT AnswerFindRow(int start, UINT flags, std::string_view text);
+  // SelectedIndex, the count of selected rows known.
+  int SelectedIndexOf(int selectedCount);
   void ReadColumns(const DefProperty& property);
   // Puts rows_ in order_, ties in the order the rows were given.
   void ArrangeRows();
