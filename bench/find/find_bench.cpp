@@ -4,8 +4,9 @@
 // turn. Every time is of the key's handling (the filter or the search, the list's own work,
 // the status), not of the painting that follows, which is timed apart. The scroll bars the
 // platform's list draws inside its own calls are painting as well: each key is shown both with
-// that drawing counted as painting and as part of the key. Prints medians per key and the
-// allocations each key makes.
+// that drawing counted as painting and as part of the key. Prints medians and lower quartiles
+// per key (on a busy machine the quartile shows what the key's own work costs better), the
+// registry calls and the allocations each key makes.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -18,6 +19,7 @@
 
 #include "app/win32/main_form.h"
 #include "earlier_scans.h"
+#include "platform/forwarding_registry_api.h"
 #include "platform/win32/win32_registry.h"
 #include "scroll_bar_drawing.h"
 #include "support/allocation_count.h"
@@ -35,11 +37,26 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using vantrell::bench::Median;
+using vantrell::bench::Quantile;
 using vantrell::bench::RunInTurn;
 using vantrell::bench::ScrollBarDrawingTimer;
 constexpr int kRounds = 5;
 // Longer than the list's pause after which a typed letter starts a new search.
 constexpr DWORD kTypeAheadPauseMs = 1100;
+
+// The real registry, counting the calls made of it.
+class CountedRegistry : public vantrell::ForwardingRegistryApi {
+ public:
+  using ForwardingRegistryApi::ForwardingRegistryApi;
+  long Calls() const { return calls_; }
+
+ protected:
+  void BeforeCall() override { ++calls_; }
+
+ private:
+  long calls_ = 0;
+};
+CountedRegistry* gRegistry = nullptr;
 
 double MsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
@@ -74,6 +91,7 @@ struct KeyFigures {
   std::vector<double> paintInsideMs;  // painting done within the key's handling
   std::vector<double> paintMs;
   long allocations = 0;
+  long registryCalls = 0;
   int keys = 0;
 };
 
@@ -88,6 +106,7 @@ void Press(HWND window, char c) {
 void TypeTimed(HWND window, HWND painted, const std::string& text, KeyFigures& figures) {
   for (char c : text) {
     const long before = vantrell::bench::AllocationCount();
+    const long callsBefore = gRegistry->Calls();
     gPaintMs = 0;
     gScrollBarInPaintMs = 0;
     const double drawnBefore = ScrollBarDrawingTimer::DrawnMs();
@@ -100,6 +119,7 @@ void TypeTimed(HWND window, HWND painted, const std::string& text, KeyFigures& f
     figures.scrollBarMs.push_back(scrollBarMs);
     figures.paintInsideMs.push_back(gPaintMs);
     figures.allocations += vantrell::bench::AllocationCount() - before;
+    figures.registryCalls += gRegistry->Calls() - callsBefore;
     ++figures.keys;
     const auto paint = Clock::now();
     UpdateWindow(painted);
@@ -110,10 +130,11 @@ void TypeTimed(HWND window, HWND painted, const std::string& text, KeyFigures& f
 
 void PrintKeys(const char* what, int count, const KeyFigures& figures) {
   std::printf("%6d entries: %-26s %8.3f ms a key beyond painting, %8.3f ms with the scroll bars' drawing as "
-              "painting (painting in it %7.3f ms, scroll bars drawn in it %7.3f ms, painting after it %7.3f ms), "
-              "%.1f allocations a key\n",
-              count, what, Median(figures.ms), Median(figures.beyondAllDrawingMs), Median(figures.paintInsideMs),
-              Median(figures.scrollBarMs), Median(figures.paintMs),
+              "painting (lower quartiles %7.3f ms, %7.3f ms; painting in it %7.3f ms, scroll bars drawn in it %7.3f "
+              "ms, painting after it %7.3f ms), %.1f registry calls and %.1f allocations a key\n",
+              count, what, Median(figures.ms), Median(figures.beyondAllDrawingMs), Quantile(figures.ms, 0.25),
+              Quantile(figures.beyondAllDrawingMs, 0.25), Median(figures.paintInsideMs), Median(figures.scrollBarMs),
+              Median(figures.paintMs), static_cast<double>(figures.registryCalls) / figures.keys,
               static_cast<double>(figures.allocations) / figures.keys);
 }
 
@@ -209,7 +230,9 @@ void Measure(vantrell::TForm1& form, int count) {
 
 int main() {
   vantrell::bench::StartApplication();
-  vantrell::Win32RegistryApi registry;
+  vantrell::Win32RegistryApi real;
+  CountedRegistry registry(real);
+  gRegistry = &registry;
   std::unique_ptr<vantrell::TForm1> form = vantrell::bench::OpenMainWindow(registry);
   const ScrollBarDrawingTimer scrollBars(form->lv1().Handle());
   if (!scrollBars.Active()) std::printf("the list's library imports no SetScrollInfo: its scroll bars count as the key's\n");

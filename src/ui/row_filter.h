@@ -23,4 +23,12 @@ struct RowFilter {
 void FilterRows(const RowFilter& filter, const std::vector<std::size_t>& givenPositions,
                 const std::vector<std::string>& searchTexts, std::vector<std::size_t>& shown);
 
+// True when `next` keeps no row that `before` does not: the same second filter, and a text that
+// holds the text before (as one more typed letter makes it).
+bool KeepsOnlyRowsOf(const RowFilter& next, const RowFilter& before);
+// The same as FilterRows for a filter that KeepsOnlyRowsOf the one `shown` was filtered by:
+// only the rows shown are looked at again, and `shown` keeps those the filter keeps.
+void NarrowRows(const RowFilter& filter, const std::vector<std::size_t>& givenPositions,
+                const std::vector<std::string>& searchTexts, std::vector<std::size_t>& shown);
+
 }  // namespace vantrell

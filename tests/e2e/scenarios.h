@@ -15,6 +15,7 @@ void CancelDeleteByTabEnter(Session& session);
 void CancelDeleteByTabSpace(Session& session);
 void TypedLettersSelectTheMatchingRow(Session& session);
 void HoldingDownFillsFromTheRowBeforeEachRepeat(Session& session);
+void ALetterInTheListRefillsFieldsChangedSince(Session& session);
 void ValuesThatAreNotTextHideNoEntry(Session& session);
 void LongNamesShowTheirValues(Session& session);
 void RefusedCreateLeavesTheNormalisedName(Session& session);

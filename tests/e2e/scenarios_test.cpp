@@ -28,6 +28,7 @@ const Scenario kScenarios[] = {
     {"CancelDeleteByTabSpace", &CancelDeleteByTabSpace},
     {"TypedLettersSelectTheMatchingRow", &TypedLettersSelectTheMatchingRow},
     {"HoldingDownFillsFromTheRowBeforeEachRepeat", &HoldingDownFillsFromTheRowBeforeEachRepeat},
+    {"ALetterInTheListRefillsFieldsChangedSince", &ALetterInTheListRefillsFieldsChangedSince},
     {"ValuesThatAreNotTextHideNoEntry", &ValuesThatAreNotTextHideNoEntry},
     {"LongNamesShowTheirValues", &LongNamesShowTheirValues},
     {"RefusedCreateLeavesTheNormalisedName", &RefusedCreateLeavesTheNormalisedName},

@@ -142,6 +142,7 @@ void TForm1::SetTheLineFocuse() {
                     [this](const std::string& text) { edt3().SetText(text); }},
                    view_);
   RememberShownEntry();
+  rowFill_ = RowFill{lv1().RowsLoaded(), selected->caption, {edt1().Changes(), edt2().Changes(), edt3().Changes()}};
 }
 
 void TForm1::lv1Click(Control&) { SetTheLineFocuse(); }
@@ -149,24 +150,21 @@ void TForm1::lv1DblClick(Control&) {
   SetTheLineFocuse();
   ShowDetails();
 }
-void TForm1::lv1KeyDown(Control&) {
-  SetTheLineFocuse();
-  keyDownFill_.reset();
-  if (lv1().SelectedCount() != 1) return;
-  keyDownFill_ = KeyDownFill{lv1().RowsLoaded(), lv1().Selected()->caption, {edt1().Text(), edt2().Text(), edt3().Text()}};
+void TForm1::lv1KeyDown(Control&) { FillForListKey(); }
+void TForm1::lv1KeyUp(Control&) { FillForListKey(); }
+
+bool TForm1::FieldsShowSelectedRow() {
+  const ListRow* selected = lv1().SoleSelected();
+  return selected && rowFill_ && rowFill_->rowsLoaded == lv1().RowsLoaded() && rowFill_->caption == selected->caption &&
+         rowFill_->fieldChanges[0] == edt1().Changes() && rowFill_->fieldChanges[1] == edt2().Changes() &&
+         rowFill_->fieldChanges[2] == edt3().Changes();
 }
 
-void TForm1::lv1KeyUp(Control&) {
-  // A key that left the same row selected (a letter that still names it, Shift) finds the fields
-  // as its own key-down filled them from the registry a moment ago: read again only when the
-  // selection, the rows or the fields changed since.
-  const std::optional<KeyDownFill> filled = std::exchange(keyDownFill_, std::nullopt);
-  const ListRow* selected = lv1().SelectedCount() == 1 ? lv1().Selected() : nullptr;
-  if (filled && selected && filled->rowsLoaded == lv1().RowsLoaded() && filled->caption == selected->caption &&
-      filled->fields[0] == edt1().Text() && filled->fields[1] == edt2().Text() && filled->fields[2] == edt3().Text()) {
-    return;
-  }
-  SetTheLineFocuse();
+void TForm1::FillForListKey() {
+  // Key-down fills before the list moves, key-up after: a key that leaves the row the fields
+  // were filled from (a letter that still names it, Shift, the next key of a run) would read
+  // the same entry again, a few milliseconds a key under Wine.
+  if (!FieldsShowSelectedRow()) SetTheLineFocuse();
 }
 
 void TForm1::SetStatusText(const std::string& text) { stsbr1().SetSimpleText(text); }

@@ -139,6 +139,11 @@ class TForm1 : public Form {
   // not be held whole.
   std::string KeepForUndo(std::optional<EntryChange> change);
   void ClearFields();
+  // True when the one selected row is the one the fields were filled from, in this load, and no
+  // field changed since.
+  bool FieldsShowSelectedRow();
+  // For a key in the list: SetTheLineFocuse, unless the fields show the selected row already.
+  void FillForListKey();
   // Typed paths (main_form_typed_paths.cpp). The folder text the fields showed as loaded from
   // the selected row's entry, so that Create can tell that the user cleared it.
   struct ShownEntry {
@@ -231,14 +236,14 @@ class TForm1 : public Form {
   std::optional<MissingFileChecker> missingFiles_;  // none: nothing is checked
   std::optional<FileLookup> files_;                 // none: typed executables are not looked at
   std::optional<ShownEntry> shownEntry_;            // none since the fields were cleared or written
-  // What a key-down in the list filled the fields with, from which row of which load; until the
-  // key is released.
-  struct KeyDownFill {
+  // The row the fields were last filled from, of which load, and each field's count of changes
+  // then; none while they show no row's entry.
+  struct RowFill {
     std::size_t rowsLoaded;
     std::string caption;
-    std::string fields[3];
+    std::uint64_t fieldChanges[3];
   };
-  std::optional<KeyDownFill> keyDownFill_;
+  std::optional<RowFill> rowFill_;
   AppPathsView view_ = AppPathsView::Machine;
   DropDownButton* viewSelector_ = nullptr;
   // The second filter's choices, in its items' order.

@@ -36,6 +36,7 @@ void Edit::SetText(const std::string& text) {
     SetWindowTextA(handle_, text.c_str());
   } else {
     SetCaption(text);
+    ++changes_;
     if (OnChange && !Loading()) OnChange(*this);
   }
 }
@@ -54,8 +55,15 @@ void Edit::SelectAll() {
   if (handle_) SendMessageA(handle_, EM_SETSEL, 0, -1);
 }
 
+LRESULT Edit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // A multi-line edit sends no EN_CHANGE for a text set by the program; counted here for all.
+  if (message == WM_SETTEXT) ++changes_;
+  return WinControl::HandleMessage(message, wParam, lParam);
+}
+
 bool Edit::HandleCommand(WORD code) {
   if (code == EN_CHANGE) {
+    ++changes_;  // typed, pasted, undone (a text set by the program counts once more)
     if (OnChange && !Loading()) OnChange(*this);
     return true;
   }

@@ -1,5 +1,7 @@
 #pragma once
 // Edit: the platform's single-line edit field.
+#include <cstdint>
+
 #include "graphics/win32/gdi.h"
 #include "ui/win32/win_control.h"
 
@@ -12,6 +14,9 @@ class Edit : public WinControl {
   // The text as the user sees it (read from the window once it exists).
   std::string Text();
   void SetText(const std::string& text);
+  // Counts the changes of the text, typed or set: an unchanged count is an unchanged text,
+  // known without asking the window.
+  std::uint64_t Changes() const { return changes_; }
   int MaxLength() const { return maxLength_; }
   void SetMaxLength(int length);
   bool ReadOnly() const { return readOnly_; }
@@ -26,6 +31,7 @@ class Edit : public WinControl {
  protected:
   void FillCreateParams(CreateParams& params) override;
   void HandleCreated() override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   bool HandleCommand(WORD code) override;
   HBRUSH HandleControlColor(HDC dc) override;
   void ColorChanged() override;
@@ -35,6 +41,7 @@ class Edit : public WinControl {
   bool readOnly_ = false;
   bool autoSelect_ = true;
   bool settingText_ = false;
+  std::uint64_t changes_ = 0;
   GdiObject<HBRUSH> brush_;
   COLORREF brushRgb_ = 0;  // by the colour drawn, which follows the system's colours
 };

@@ -92,6 +92,7 @@ LRESULT ListView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   if (!MayScroll(message)) return WinControl::HandleMessage(message, wParam, lParam);
+  const RowsPlace placeBefore = Place();
   const bool typingAheadBefore = std::exchange(typingAhead_, message == WM_CHAR);
   LRESULT result;
   try {
@@ -101,8 +102,16 @@ LRESULT ListView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     throw;
   }
   typingAhead_ = typingAheadBefore;
-  ShowNoteTipAtPointer();
+  // Rows that stayed where they were leave the pointer over the row it was over; finding where
+  // the pointer is costs more under Wine than the rest of a key that moves nothing.
+  if (Place() != placeBefore) ShowNoteTipAtPointer();
   return result;
+}
+
+ListView::RowsPlace ListView::Place() const {
+  // The scroll bars' positions count rows down and pixels across in a report view; the
+  // system keeps them with the window, so reading them sends no message.
+  return {GetScrollPos(handle_, SB_VERT), GetScrollPos(handle_, SB_HORZ), shownRowsChanges_};
 }
 
 void ListView::ShowNoteTipAtPointer() {
@@ -199,6 +208,7 @@ void ListView::Clear() {
 }
 
 void ListView::SetRows(std::vector<ListRow> rows) {
+  ++shownRowsChanges_;
   rows_ = std::move(rows);
   ++rowsLoaded_;
   searchTexts_.clear();
@@ -217,10 +227,18 @@ void ListView::SetRows(std::vector<ListRow> rows) {
 }
 
 void ListView::SetFilter(RowFilter filter) {
+  ++shownRowsChanges_;
   const int selected = SelectedIndex();
   const std::size_t selectedRow = selected < 0 ? 0 : givenPositions_[shown_[static_cast<std::size_t>(selected)]];
+  // A text that holds the one before (a letter typed at either end of it) keeps only rows shown
+  // already: only those are looked at again.
+  const bool narrows = KeepsOnlyRowsOf(filter, filter_);
   filter_ = std::move(filter);
-  FilterRows(filter_, givenPositions_, searchTexts_, shown_);
+  if (narrows) {
+    NarrowRows(filter_, givenPositions_, searchTexts_, shown_);
+  } else {
+    FilterRows(filter_, givenPositions_, searchTexts_, shown_);
+  }
   if (!handle_) return;
   noteTip_.Hide();
   ClearSelection();
@@ -231,6 +249,7 @@ void ListView::SetFilter(RowFilter filter) {
 
 void ListView::SetNotes(std::vector<std::string> notes) {
   if (notes.size() != rows_.size()) return;
+  ++shownRowsChanges_;
   for (std::size_t shown = 0; shown < rows_.size(); ++shown) {
     rows_[shown].note = std::move(notes[givenPositions_[shown]]);
   }
@@ -246,6 +265,7 @@ void ListView::ArrangeRows() {
 }
 
 void ListView::SortByColumn(int column) {
+  ++shownRowsChanges_;
   const int selected = SelectedIndex();
   const std::size_t selectedRow = selected < 0 ? 0 : givenPositions_[shown_[static_cast<std::size_t>(selected)]];
   order_ = AfterHeaderClick(order_, column);
@@ -322,19 +342,26 @@ void ListView::ShowSortArrow() {
   }
 }
 
-int ListView::SelectedIndex() {
-  if (!handle_) return -1;
+int ListView::SelectedIndex() { return handle_ ? SelectedIndexOf(SelectedCount()) : -1; }
+
+int ListView::SelectedIndexOf(int selectedCount) {
   // The platform's list answers the count and the focused row at once, but looks for the first
   // selected row one row at a time: asked only when the focused row is not the one selected.
-  if (SendMessageA(handle_, LVM_GETSELECTEDCOUNT, 0, 0) == 0) return -1;
+  if (selectedCount == 0) return -1;
   const int focused = static_cast<int>(SendMessageA(handle_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
   const bool focusedIsFirstSelected =
-      focused >= 0 && SendMessageA(handle_, LVM_GETSELECTEDCOUNT, 0, 0) == 1 &&
+      focused >= 0 && selectedCount == 1 &&
       (SendMessageA(handle_, LVM_GETITEMSTATE, static_cast<WPARAM>(focused), LVIS_SELECTED) & LVIS_SELECTED);
   int index = focusedIsFirstSelected
                   ? focused
                   : static_cast<int>(SendMessageA(handle_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
   return index >= 0 && index < static_cast<int>(shown_.size()) ? index : -1;
+}
+
+const ListRow* ListView::SoleSelected() {
+  if (SelectedCount() != 1) return nullptr;
+  const int index = SelectedIndexOf(1);
+  return index < 0 ? nullptr : &ShownRow(static_cast<std::size_t>(index));
 }
 
 const ListRow* ListView::Selected() {

@@ -53,6 +53,9 @@ class ListView : public WinControl {
   // The selected row's index among those shown, or -1.
   int SelectedIndex();
   const ListRow* Selected();
+  // The selected row when no other is selected, or null; asks the platform's list less than
+  // SelectedCount and Selected do together.
+  const ListRow* SoleSelected();
   int SelectedCount();
   // Every selected row, in the order shown.
   std::vector<const ListRow*> SelectedRows();
@@ -81,6 +84,8 @@ class ListView : public WinControl {
   // The answer to the platform's question; a row found for a typed letter is about to be
   // selected alone, so the rows selected before are unselected here, row by row.
   LRESULT AnswerFindRow(int start, UINT flags, std::string_view text);
+  // SelectedIndex, the count of selected rows known.
+  int SelectedIndexOf(int selectedCount);
   void ReadColumns(const DefProperty& property);
   // Puts rows_ in order_, ties in the order the rows were given.
   void ArrangeRows();
@@ -100,6 +105,14 @@ class ListView : public WinControl {
   std::string TipOf(int row) const;
   // True also where there is no row: only an unselected row needs a click of its own.
   bool IsRowSelectedAt(int x, int y);
+  // Where the rows stand: the scroll positions, and how often the rows shown changed.
+  struct RowsPlace {
+    int vertical;
+    int horizontal;
+    std::size_t rowsChanges;
+    bool operator==(const RowsPlace&) const = default;
+  };
+  RowsPlace Place() const;
   // The note of the row under the pointer as the tip; no tip over other rows.
   void ShowNoteTipAt(int x, int y);
   // The same where the pointer is now, after the rows moved under it (a tip shown stays
@@ -115,6 +128,7 @@ class ListView : public WinControl {
   RowFilter filter_;
   std::vector<std::size_t> shown_;  // the positions in rows_ the filter lets through, in order
   std::size_t rowsLoaded_ = 0;
+  std::size_t shownRowsChanges_ = 0;  // rows set, filtered, sorted or noted
   mutable std::string foldedQuery_;  // the type-ahead text, folded into the same buffer each key
   RowOrder order_;
   bool gridLines_ = false;

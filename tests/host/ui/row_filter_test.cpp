@@ -72,6 +72,61 @@ TEST(RowFilter, TheSecondFilterCombinesWithTheTextAndFollowsTheGivenOrder) {
   }
 }
 
+TEST(RowFilter, KeepsOnlyTheRowsOfAFilterWhoseTextItHoldsWithTheSameSecondFilter) {
+  struct Case {
+    const char* before;
+    const char* next;
+    std::vector<bool> keptBefore, keptNext;
+    bool keepsOnly;
+  } cases[] = {
+      {"", "n", {}, {}, true},         // the first letter
+      {"no", "not", {}, {}, true},     // one more at the end
+      {"ot", "not", {}, {}, true},     // one more at the start
+      {"not", "no", {}, {}, false},    // a letter taken back shows more
+      {"nt", "not", {}, {}, false},    // one inside: another text
+      {"not", "not", {}, {}, true},    // the same
+      {"a", "ab", {true, false}, {true, false}, true},
+      {"a", "ab", {}, {true, false}, false},           // a second filter chosen
+      {"a", "ab", {true, false}, {false, true}, false},  // another one
+      {"a", "ab", {true, false}, {}, false},           // all entries again
+  };
+  for (const Case& c : cases) {
+    const RowFilter before{c.before, c.keptBefore}, next{c.next, c.keptNext};
+    EXPECT_EQ(KeepsOnlyRowsOf(next, before), c.keepsOnly) << c.before << " then " << c.next;
+  }
+}
+
+TEST(RowFilter, NarrowingTheRowsShownShowsWhatFilteringAllOfThemDoes) {
+  std::vector<std::string> searchTexts;
+  for (const ListRow& row : kRows) searchTexts.push_back(SearchTextOf(row));
+  const std::vector<std::size_t> givenPositions = {3, 2, 1, 0};  // sorted the other way round
+  struct Case {
+    const char* before;
+    const char* next;
+    std::vector<bool> kept;
+  } cases[] = {
+      {"", "exe", {}},
+      {"exe", ".exe", {}},
+      {"t", "to", {}},           // tool.exe and Привет's C:\Tools, then only those with "to"
+      {"to", "too", {}},
+      {"c", "caf", {}},
+      {"", "tools", {true, true, false, true}},
+      {"e", "ex", {false, true, true, true}},
+      {"", "", {true, true}},    // a second filter out of date keeps nothing, narrowed or not
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " then " + c.next);
+    const RowFilter before{Folded(c.before), c.kept}, next{Folded(c.next), c.kept};
+    ASSERT_TRUE(KeepsOnlyRowsOf(next, before));
+    std::vector<std::size_t> shown;
+    FilterRows(before, givenPositions, searchTexts, shown);
+    NarrowRows(next, givenPositions, searchTexts, shown);
+    std::vector<std::size_t> filtered;
+    FilterRows(next, givenPositions, searchTexts, filtered);
+    EXPECT_EQ(shown, filtered);
+  }
+}
+
 TEST(RowFilter, IsActiveWithATextOrASecondFilter) {
   EXPECT_FALSE(RowFilter{}.Active());
   EXPECT_TRUE((RowFilter{"a", {}}.Active()));

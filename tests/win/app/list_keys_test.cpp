@@ -4,7 +4,10 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "win/support/gui_test.h"
 #include "win/support/main_window_fixture.h"
@@ -81,6 +84,48 @@ TEST_F(ListKeysTest, TypedLettersSelectTheNextRowWhoseNameStartsWithThemAndTheFi
     const std::string& name = form.lv1().Rows()[static_cast<std::size_t>(c.expected)].caption;
     EXPECT_EQ(form.edt1().Text(), name);
     EXPECT_EQ(form.edt2().Text(), "C:\\" + name);
+  }
+}
+
+TEST_F(ListKeysTest, AKeyReadsAnEntryOnlyForARowTheFieldsDoNotShowAlready) {
+  enum class Edited { No, ByTheProgram, ByTyping };
+  struct Case {
+    const char* why;
+    Edited executable;  // after the click that filled the fields
+    const char* typed;
+    int alphaReads, betaReads, bravoReads;
+    const char* shown;  // the row the fields show after the keys
+  } cases[] = {
+      {"a letter that moves: its release reads the row it moved to", Edited::No, "b", 0, 1, 0, "beta.exe"},
+      {"a letter that still names the row reads nothing", Edited::No, "a", 0, 0, 0, "alpha.exe"},
+      {"a field set since: the row is read again", Edited::ByTheProgram, "a", 1, 0, 0, "alpha.exe"},
+      {"a field typed in since: the same", Edited::ByTyping, "a", 1, 0, 0, "alpha.exe"},
+      {"each row of a run once", Edited::No, "br", 0, 1, 1, "bravo.exe"},
+  };
+  MemoryRegistryApi& memory = UseMemory(std::make_unique<MemoryRegistryApi>());
+  for (const char* name : {"alpha.exe", "beta.exe", "bravo.exe"}) {
+    memory.SeedString(kHKeyLocalMachine, test::EntryPath(name), "", std::string("C:\\") + name);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    TForm1& form = Open();  // a new list: no letters typed before
+    ClickRow("alpha.exe");
+    if (c.executable == Edited::ByTheProgram) form.edt2().SetText("C:\\set.exe");
+    if (c.executable == Edited::ByTyping) SendMessageW(form.edt2().Handle(), WM_CHAR, L'x', 1);
+    const std::size_t before = memory.Calls().size();
+    Type(c.typed);
+    const auto reads = [&](const std::string& name) {
+      return std::count_if(memory.Calls().begin() + static_cast<std::ptrdiff_t>(before), memory.Calls().end(),
+                           [&](const MemoryRegistryApi::Call& call) {
+                             return (call.kind == MemoryRegistryApi::CallKind::OpenKey ||
+                                     call.kind == MemoryRegistryApi::CallKind::OpenKeyW) &&
+                                    call.keyPath == test::LoggedEntryPath(name);
+                           });
+    };
+    EXPECT_EQ(reads("alpha.exe"), c.alphaReads);
+    EXPECT_EQ(reads("beta.exe"), c.betaReads);
+    EXPECT_EQ(reads("bravo.exe"), c.bravoReads);
+    EXPECT_EQ(Fields(), (std::vector<std::string>{c.shown, std::string("C:\\") + c.shown, ""}));
   }
 }
 
