@@ -229,7 +229,9 @@ bool BitBtn::HandleDrawItem(const DRAWITEMSTRUCT& item) {
   RECT textRect{left + glyphWidth + spacing, content.top, left + groupWidth, content.bottom};
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
-  DrawTextA(dc, caption.c_str(), -1, &textRect, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+  // Unclipped: the caption's own measure can come out a pixel narrower than its drawing (the
+  // last dot of "E&xport..." was lost in the main window under Wine).
+  DrawTextA(dc, caption.c_str(), -1, &textRect, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOCLIP);
 
   if (focused) {
     RECT focus = rect;
