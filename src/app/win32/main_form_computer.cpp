@@ -76,7 +76,8 @@ void TForm1::ConnectTo(const std::string& computer) {
   DropPendingConnection();
   // Another computer may take tens of seconds to answer, or never: the window waits for
   // nothing. Its root, should it answer after the window dropped it, is closed on the
-  // connecting thread through this computer's registry, which outlives the window.
+  // connecting thread through this computer's registry, which must outlive the window: the
+  // program's (the system's registry, holding no state of its own) does, to the process's end.
   RegistryApi& local = registry_.Local();
   connecting_.emplace(
       Handle(), kAnswerPosted,
