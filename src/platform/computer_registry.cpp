@@ -13,15 +13,23 @@ ComputerRegistry::ComputerRegistry(RegistryApi& local, RootConnector connect)
 ComputerRegistry::~ComputerRegistry() { ConnectThisComputer(); }
 
 RegStatus ComputerRegistry::Connect(std::string_view computer) {
-  if (!ComputerNameProblem(computer).empty()) return kInvalidComputerName;
-  const std::string_view bare = BareComputerName(computer);
-  RegKey root = 0;
-  const RegStatus status = connect_(u"\\\\" + Utf16FromUtf8(bare), kHKeyLocalMachine, &root);
-  if (status != reg::kSuccess) return status;
+  const OpenedRoot opened = OpenRoot(connect_, computer);
+  if (opened.status == reg::kSuccess) UseRoot(computer, opened.root);
+  return opened.status;
+}
+
+ComputerRegistry::OpenedRoot ComputerRegistry::OpenRoot(const RootConnector& connect, std::string_view computer) {
+  if (!ComputerNameProblem(computer).empty()) return {kInvalidComputerName, 0};
+  OpenedRoot opened;
+  opened.status = connect(u"\\\\" + Utf16FromUtf8(BareComputerName(computer)), kHKeyLocalMachine, &opened.root);
+  if (opened.status != reg::kSuccess) opened.root = 0;
+  return opened;
+}
+
+void ComputerRegistry::UseRoot(std::string_view computer, RegKey root) {
   ConnectThisComputer();
   remoteRoot_ = root;
-  computer_ = std::string(bare);
-  return reg::kSuccess;
+  computer_ = std::string(BareComputerName(computer));
 }
 
 void ComputerRegistry::ConnectThisComputer() {

@@ -41,6 +41,19 @@ class ComputerRegistry : public ForwardingRegistryApi {
   // Back to this computer's registry; the other computer's root is closed.
   void ConnectThisComputer();
 
+  // Connect in two steps, for a caller that waits for the other computer off the thread that
+  // makes the calls: OpenRoot uses nothing of this object, so it runs on any thread; then, on
+  // the calls' thread between two calls, UseRoot makes the root it opened the one every later
+  // call reaches, or the root is closed through Local().
+  struct OpenedRoot {
+    RegStatus status = reg::kSuccess;
+    RegKey root = 0;  // open only on success
+  };
+  static OpenedRoot OpenRoot(const RootConnector& connect, std::string_view computer);
+  const RootConnector& Connector() const { return connect_; }
+  void UseRoot(std::string_view computer, RegKey root);
+  RegistryApi& Local() { return Inner(); }
+
   bool Connected() const { return remoteRoot_ != 0; }
   // The name connected, without "\\"; empty for this computer.
   const std::string& Computer() const { return computer_; }

@@ -42,6 +42,12 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     ShowMissingFiles(wParam);
     return 0;
   }
+  if (message == kAnswerPosted) {
+    TakeAnswers();
+    return 0;
+  }
+  // A command's dialog ended: what answered meanwhile is taken once the command is over.
+  if (message == WM_ENABLE && wParam && (connecting_ || restarting_)) PostMessageW(Handle(), kAnswerPosted, 0, 0);
   return Form::HandleMessage(message, wParam, lParam);
 }
 

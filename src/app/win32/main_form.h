@@ -10,6 +10,8 @@
 
 #include "app/win32/main_window_controls.h"
 #include "app/win32/missing_file_checker.h"
+#include "app/win32/posted_answer.h"
+#include "app/win32/process_start_wait.h"
 #include "platform/computer_registry.h"
 #include "platform/registry_api.h"
 #include "platform/win32/remote_registry_root.h"
@@ -84,15 +86,18 @@ class TForm1 : public Form {
   void ImportFile();
   // Ctrl+K, or the Computer button: the dialog that takes the name of another computer.
   void ShowConnectDialog();
-  // Shows the App Paths of `computer` in the view shown (the machine's when the current
-  // user's was shown: it has no remote form) and names it in the title strip and the status;
-  // a failure is said, naming the computer and the system's reason, and nothing changes.
+  // Connects off this thread, saying so in the status while the list keeps showing the
+  // computer shown; once it answers, shows the App Paths of `computer` in the view shown (the
+  // machine's when the current user's was shown: it has no remote form) and names it in the
+  // title strip and the status; a failure is said, naming the computer and the system's
+  // reason, and nothing changes. A later ConnectTo or ShowThisComputer drops its answer.
   void ConnectTo(const std::string& computer);
   // Ctrl+Shift+K: the App Paths of this computer again.
   void ShowThisComputer();
   // Ctrl+Shift+A, or the shield button shown with the read-only notice: starts this program
-  // again elevated on the view shown, and closes this window once the new one has started; a
-  // refused or cancelled elevation keeps this window as it was and shows the system's message.
+  // again elevated on the view shown, and closes this window once the new one has started
+  // (waited for off this thread, the status saying so); a refused or cancelled elevation
+  // keeps this window as it was and shows the system's message.
   void RestartAsAdministrator();
   // Every picture's MouseEnter and MouseLeave: the picture (never its label) moves 2 pixels
   // down and right while the pointer is over it.
@@ -171,6 +176,17 @@ class TForm1 : public Form {
   // After a connection changed: the undo history of the computer now shown, the button's
   // text, the view, and the list.
   void ComputerChanged(const std::string& before);
+  // The view selector's items and hint for the computer shown: another computer's own name,
+  // and no Current user there.
+  void NameViewsForComputer();
+  // Ends the connection asked for and not answered yet, its answer dropped; false for none.
+  bool DropPendingConnection();
+  // The answers of the work done off this thread (main_form_answers.cpp), taken between
+  // commands only: while a command's dialog has this window disabled they wait, and are
+  // posted again when it ends.
+  void TakeAnswers();
+  void TakeConnectAnswer();
+  void TakeRestartAnswer();
   // Run and Open Folder act on this computer's shell and disks: while another computer is shown
   // they say so and return true.
   bool RefusedOnAnotherComputer(const std::string& command);
@@ -216,6 +232,8 @@ class TForm1 : public Form {
 
   // Posted by the missing-file check when it is done.
   static constexpr UINT kMissingFilesChecked = WM_APP + 1;
+  // Posted by a PostedAnswer of this window when its answer is in.
+  static constexpr UINT kAnswerPosted = WM_APP + 7;
 
   // This computer's registry, or the one of the computer connected.
   ComputerRegistry registry_;
@@ -257,6 +275,11 @@ class TForm1 : public Form {
   // this computer), while another one is shown: Ctrl+Z undoes only those of the computer shown.
   std::map<std::string, UndoHistory> undoOfComputersNotShown_;
   BitBtn* computerButton_ = nullptr;
+  // The connection asked for and not answered yet, and the name it was asked for by.
+  std::optional<PostedAnswer<ComputerRegistry::OpenedRoot>> connecting_;
+  std::string connectingTo_;
+  // The elevated start waited for.
+  std::optional<PostedAnswer<StartState>> restarting_;
 };
 
 }  // namespace vantrell

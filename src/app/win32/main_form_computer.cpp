@@ -2,6 +2,7 @@
 // its Remote Registry service, names it in the title strip and the status, and comes back to
 // this computer in one step. Each computer keeps the undo history of the changes made on it.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "app/win32/main_form.h"
 #include "app/win32/message_dialog.h"
 #include "app/win32/title_strip_controls.h"
+#include "platform/computer_name.h"
 #include "ui/win32/label.h"
 
 namespace vantrell {
@@ -71,17 +73,50 @@ void TForm1::ShowConnectDialog() {
 }
 
 void TForm1::ConnectTo(const std::string& computer) {
-  const std::string before = HistoryName(registry_);
-  if (const RegStatus status = registry_.Connect(computer); status != reg::kSuccess) {
-    MessageDlg(ConnectFailureText(computer, status), MessageDialogType::Error, kOk);
+  DropPendingConnection();
+  // Another computer may take tens of seconds to answer, or never: the window waits for
+  // nothing. Its root, should it answer after the window dropped it, is closed on the
+  // connecting thread through this computer's registry, which must outlive the window: the
+  // program's (the system's registry, holding no state of its own) does, to the process's end.
+  RegistryApi& local = registry_.Local();
+  connecting_.emplace(
+      Handle(), kAnswerPosted,
+      [connect = registry_.Connector(), computer] { return ComputerRegistry::OpenRoot(connect, computer); },
+      [&local](ComputerRegistry::OpenedRoot& dropped) {
+        if (dropped.status == reg::kSuccess) local.CloseKey(dropped.root);
+      });
+  connectingTo_ = computer;
+  SetStatusText("Connecting to " + std::string(BareComputerName(computer)) + "...");
+}
+
+bool TForm1::DropPendingConnection() {
+  if (!connecting_) return false;
+  connecting_.reset();
+  connectingTo_.clear();
+  return true;
+}
+
+void TForm1::TakeConnectAnswer() {
+  if (!connecting_) return;
+  const std::optional<ComputerRegistry::OpenedRoot> opened = connecting_->Take();
+  if (!opened) return;
+  const std::string computer = std::exchange(connectingTo_, std::string());
+  connecting_.reset();
+  if (opened->status != reg::kSuccess) {
+    // The list never stopped showing the computer shown before: its status comes back.
+    SetStatusText(WithListNotices(ReadyText()));
+    MessageDlg(ConnectFailureText(computer, opened->status), MessageDialogType::Error, kOk);
     return;
   }
+  const std::string before = HistoryName(registry_);
+  registry_.UseRoot(computer, opened->root);
   ComputerChanged(before);
 }
 
 void TForm1::ShowThisComputer() {
+  const bool wasConnecting = DropPendingConnection();
   if (!registry_.Connected()) {
-    SetStatusText("This computer is shown already");
+    SetStatusText(wasConnecting ? WithListNotices(ReadyText()) : "This computer is shown already");
     return;
   }
   const std::string before = HistoryName(registry_);
@@ -97,10 +132,8 @@ void TForm1::ComputerChanged(const std::string& before) {
   }
   computerButton_->SetCaption(registry_.Connected() ? registry_.Computer() : kThisComputer);
   // The current user's App Paths has no remote form: the machine's is shown instead.
-  if (registry_.Connected() && view_ == AppPathsView::CurrentUser) {
-    view_ = AppPathsView::Machine;
-    viewSelector_->SetItemIndex(static_cast<int>(view_));
-  }
+  if (registry_.Connected() && view_ == AppPathsView::CurrentUser) view_ = AppPathsView::Machine;
+  NameViewsForComputer();
   // The fields would otherwise describe an entry of the computer no longer shown.
   ClearFields();
   LoadValuesAndKeys();

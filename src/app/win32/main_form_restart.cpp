@@ -5,13 +5,14 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/restart_arguments.h"
 #include "app/win32/main_form.h"
 #include "app/win32/system_failure_box.h"
 #include "controls/win32/shell_resources.h"
-#include "platform/win32/owned_handle.h"
 #include "platform/win32/shell_functions.h"
 #include "ui/win32/code_page_text.h"
 
@@ -19,14 +20,8 @@ namespace vantrell {
 
 namespace {
 
-// How long the new process may take to show its window before this one gives up waiting and
-// stays: the consent prompt comes before the process exists, so this is start-up alone.
-constexpr DWORD kStartWaitMilliseconds = 30000;
-
-struct CloseProcessHandle {
-  void operator()(HANDLE process) const { CloseHandle(process); }
-};
-using OwnedProcess = OwnedHandle<HANDLE, CloseProcessHandle>;
+// Said while the new process starts, and again to a second ask meanwhile.
+constexpr char kStarting[] = "Starting Vantrell as administrator...";
 
 // This program's own path, however long.
 std::wstring ProgramPath() {
@@ -36,17 +31,6 @@ std::wstring ProgramPath() {
     if (length < path.size()) return path.substr(0, length);
     path.resize(path.size() * 2);
   }
-}
-
-// What became of a started process within the wait: waiting for input in its window (or
-// running without one), ended, or still starting.
-enum class StartState { Started, Ended, StillStarting };
-
-StartState WaitUntilStarted(HANDLE process) {
-  // An ended process counts as idle to some systems, and an elevated one may give no answer
-  // about its input at all: it has started when it waits for input, or gives no answer, and runs.
-  if (WaitForInputIdle(process, kStartWaitMilliseconds) == WAIT_TIMEOUT) return StartState::StillStarting;
-  return WaitForSingleObject(process, 0) == WAIT_TIMEOUT ? StartState::Started : StartState::Ended;
 }
 
 }  // namespace
@@ -65,8 +49,13 @@ void TForm1::ShowRestartCommandWhileReadOnly() { controls_.btnRestartAsAdministr
 void TForm1::RestartAsAdministrator() {
   // The command goes with the read-only notice: a user who may change App Paths has no use for it.
   if (!appPathsReadOnly_) return;
+  // One start at a time: a second would leave two elevated windows.
+  if (restarting_) {
+    SetStatusText(kStarting);
+    return;
+  }
   const std::wstring program = ProgramPath();
-  // The computer shown is this one until the window can show another's registry.
+  // The new window shows the same view, of the same computer.
   const std::wstring arguments = WideText(RestartArguments(view_, registry_.Computer()));
   SHELLEXECUTEINFOW start{};
   start.cbSize = sizeof start;
@@ -85,13 +74,25 @@ void TForm1::RestartAsAdministrator() {
     ShowSystemFailure("Could not restart Vantrell as administrator", error != 0 ? error : ERROR_GEN_FAILURE);
     return;
   }
-  const OwnedProcess process(start.hProcess);
-  if (!process) {
+  if (!start.hProcess) {
     // Started, but through a handler that gives no process to wait for: this window stays.
     SetStatusText("Started Vantrell as administrator");
     return;
   }
-  switch (WaitUntilStarted(process.Get())) {
+  // Waited for off this thread, so that this window still paints and answers meanwhile; it
+  // closes only once the new one has started.
+  const std::shared_ptr<void> process(start.hProcess, CloseHandle);
+  restarting_.emplace(
+      Handle(), kAnswerPosted, [process] { return WaitUntilStarted(process.get()); }, [](StartState&) {});
+  SetStatusText(kStarting);
+}
+
+void TForm1::TakeRestartAnswer() {
+  if (!restarting_) return;
+  const std::optional<StartState> state = restarting_->Take();
+  if (!state) return;
+  restarting_.reset();
+  switch (*state) {
     case StartState::Started:
       Close();
       return;

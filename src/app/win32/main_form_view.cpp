@@ -13,6 +13,8 @@ namespace {
 constexpr const char* kViewNames[] = {"This computer", "This computer, 32-bit programs", "Current user"};
 // Ctrl+1, 2 and 3 pick the items in their order.
 constexpr char kSelectorHint[] = "App Paths to show (Alt+V; Ctrl+1, Ctrl+2, Ctrl+3)";
+// While another computer is shown, its items name it and Current user is left out: there is none.
+constexpr char kSelectorHintConnected[] = "App Paths to show (Alt+V; Ctrl+1, Ctrl+2); Current user: this computer's only";
 
 // Another computer's Remote Registry service offers its machine's keys and the hives of the
 // users logged on there, never a current user of its own.
@@ -44,15 +46,23 @@ void TForm1::CreateViewSelector() {
   const int selectorLeft = UnscaledLength(*this, strip.Width()) - kTitleControlsRightMargin - kTitleControlsWidth;
   PlaceAtFormScale(*this, *viewSelector_, {selectorLeft, kSelectorTop, kTitleControlsWidth, kTitleControlHeight});
   viewSelector_->SetAnchors(akTop | akRight);
-  std::vector<std::string> names(std::begin(kViewNames), std::end(kViewNames));
-  viewSelector_->SetItems(std::move(names));
-  viewSelector_->SetItemIndex(static_cast<int>(view_));
+  NameViewsForComputer();
   ShowItsHint(*viewSelector_, kSelectorHint);
   viewSelector_->OnSelect = [this](Control&) { ShowView(kAppPathsViews[viewSelector_->ItemIndex()]); };
 
   AddCaptionLeftOf(*this, strip, *viewSelector_, "&View:", selectorLeft, kSelectorTop + kTitleCaptionTextOffset,
                    kTitleCaptionGap)
       .SetName("lblView");
+}
+
+void TForm1::NameViewsForComputer() {
+  std::vector<std::string> names(std::begin(kViewNames), std::end(kViewNames));
+  if (registry_.Connected()) {
+    names = {registry_.Computer(), registry_.Computer() + ", 32-bit programs"};
+  }
+  viewSelector_->SetItems(std::move(names));
+  viewSelector_->SetItemIndex(static_cast<int>(view_));
+  viewSelector_->SetHint(registry_.Connected() ? kSelectorHintConnected : kSelectorHint);
 }
 
 void TForm1::AddViewKeys() {

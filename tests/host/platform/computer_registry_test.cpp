@@ -117,6 +117,30 @@ TEST_F(ComputerRegistryTest, ARefusedNameNeverReachesTheNetwork) {
   EXPECT_FALSE(registry.Connected());
 }
 
+TEST_F(ComputerRegistryTest, OpeningARootChangesNothingUntilItIsUsed) {
+  network.missing.insert(u"Nowhere");
+  const ComputerRegistry::OpenedRoot refused = ComputerRegistry::OpenRoot(registry.Connector(), "serv*");
+  const ComputerRegistry::OpenedRoot missing = ComputerRegistry::OpenRoot(registry.Connector(), "Nowhere");
+  EXPECT_EQ(refused.status, kInvalidComputerName);
+  EXPECT_EQ(missing.status, kBadNetPath);
+  EXPECT_EQ(refused.root, 0u);
+  EXPECT_EQ(missing.root, 0u);
+  const ComputerRegistry::OpenedRoot opened = ComputerRegistry::OpenRoot(registry.Connector(), "\\\\Alpha");
+  ASSERT_EQ(opened.status, reg::kSuccess);
+  EXPECT_EQ(network.connections.size(), 2u);
+  // Opened, not used: calls still reach this computer.
+  EXPECT_FALSE(registry.Connected());
+  EXPECT_EQ(WriteTestValue(registry, kHKeyLocalMachine), reg::kSuccess);
+  EXPECT_TRUE(network.memory.FindValue(kHKeyLocalMachine, "SOFTWARE\\Test", "v"));
+
+  registry.UseRoot("\\\\Alpha", opened.root);
+  EXPECT_EQ(registry.Computer(), "Alpha");
+  EXPECT_EQ(WriteTestValue(registry, kHKeyLocalMachine), reg::kSuccess);
+  EXPECT_TRUE(network.memory.FindValue(kHKeyLocalMachine, "Computers\\Alpha\\SOFTWARE\\Test", "v"));
+  registry.ConnectThisComputer();
+  EXPECT_EQ(network.memory.OpenHandleCount(), 0u);
+}
+
 TEST(ComputerRegistry, ClosesTheOtherRootWhenItGoes) {
   FakeNetwork network;
   {

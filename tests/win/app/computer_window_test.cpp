@@ -71,6 +71,12 @@ class ComputerWindowTest : public test::MainWindowFixture {
     test::PumpMessages();
   }
 
+  // Connects as the window's command does, and waits until the answer was taken.
+  void Connect(const std::string& computer) {
+    Form().ConnectTo(computer);
+    EXPECT_TRUE(test::PumpUntil([&] { return !Holds(Status(), "Connecting to "); }, "the connection's answer"));
+  }
+
   std::string ComputerButtonText() { return WindowText(Form().Get<WinControl>("btnComputer").Handle()); }
 
   bool OtherHas(const std::string& name) { return memory_.HasKey(kHKeyLocalMachine, OtherEntryPath(name)); }
@@ -96,7 +102,7 @@ class ComputerWindowTest : public test::MainWindowFixture {
 TEST_F(ComputerWindowTest, ConnectedTheListTitleAndStatusAreTheOtherComputers) {
   ASSERT_EQ(Captions(), std::vector<std::string>{"local.exe"});
   EXPECT_EQ(ComputerButtonText(), "This computer");
-  Form().ConnectTo(kOther);
+  Connect(kOther);
   EXPECT_EQ(connected_, std::vector<std::u16string>{u"\\\\ALPHA"});
   EXPECT_EQ(Captions(), std::vector<std::string>{"remote.exe"});
   EXPECT_EQ(ComputerButtonText(), kOther);
@@ -111,7 +117,7 @@ TEST_F(ComputerWindowTest, ConnectedTheListTitleAndStatusAreTheOtherComputers) {
 }
 
 TEST_F(ComputerWindowTest, CreateDeleteAndUndoActOnTheComputerConnected) {
-  Form().ConnectTo(kOther);
+  Connect(kOther);
   const std::uint64_t callsBefore = delayed_.Calls();
   CreateEntry("new.exe");
   EXPECT_TRUE(OtherHas("new.exe"));
@@ -136,7 +142,7 @@ TEST_F(ComputerWindowTest, CreateDeleteAndUndoActOnTheComputerConnected) {
 TEST_F(ComputerWindowTest, UndoStaysWithTheComputerEachChangeWasMadeOn) {
   CreateEntry("here.exe");
   ASSERT_TRUE(LocalHas("here.exe"));
-  Form().ConnectTo(kOther);
+  Connect(kOther);
   Form().UndoLastChange();
   EXPECT_EQ(Status(), "No change to undo");
   EXPECT_TRUE(LocalHas("here.exe"));
@@ -148,14 +154,14 @@ TEST_F(ComputerWindowTest, UndoStaysWithTheComputerEachChangeWasMadeOn) {
   EXPECT_TRUE(OtherHas("there.exe"));
   // Back on the other computer, its own change is there to undo.
   // The same computer in other letters: computer names are compared without regard to case.
-  Form().ConnectTo("\\\\alpha");
+  Connect("\\\\alpha");
   Form().UndoLastChange();
   EXPECT_FALSE(OtherHas("there.exe"));
 }
 
 TEST_F(ComputerWindowTest, AComputerThatCannotBeReachedIsSaidAndNothingChanges) {
   const std::string before = Status();
-  const auto shown = AnsweringEnter([&] { Form().ConnectTo("NOWHERE"); });
+  const auto shown = AnsweringEnter([&] { Connect("NOWHERE"); });
   std::string reason = SystemMessage(static_cast<DWORD>(kBadNetPath));
   reason = reason.substr(0, reason.find_last_not_of(" \r\n") + 1);
   ASSERT_EQ(shown.size(), 1u);
@@ -164,8 +170,8 @@ TEST_F(ComputerWindowTest, AComputerThatCannotBeReachedIsSaidAndNothingChanges) 
   EXPECT_EQ(ComputerButtonText(), "This computer");
   EXPECT_EQ(Status(), before);
 
-  Form().ConnectTo(kOther);
-  AnsweringEnter([&] { Form().ConnectTo("NOWHERE"); });
+  Connect(kOther);
+  AnsweringEnter([&] { Connect("NOWHERE"); });
   EXPECT_EQ(Captions(), std::vector<std::string>{"remote.exe"});
   EXPECT_EQ(ComputerButtonText(), kOther);
 }
@@ -174,7 +180,7 @@ TEST_F(ComputerWindowTest, TheCurrentUsersViewIsThisComputersOnly) {
   Form().ShowView(AppPathsView::CurrentUser);
   ASSERT_EQ(Captions(), (std::vector<std::string>{"mine.exe", "remote.exe"}));
   // Connecting shows the other computer's machine App Paths instead.
-  Form().ConnectTo(kOther);
+  Connect(kOther);
   EXPECT_EQ(Captions(), std::vector<std::string>{"remote.exe"});
   const auto shown = AnsweringEnter([&] { Form().ShowView(AppPathsView::CurrentUser); });
   ASSERT_EQ(shown.size(), 1u);
@@ -186,7 +192,7 @@ TEST_F(ComputerWindowTest, TheCurrentUsersViewIsThisComputersOnly) {
 }
 
 TEST_F(ComputerWindowTest, RunAndOpenFolderSayTheyActOnThisComputerOnly) {
-  Form().ConnectTo(kOther);
+  Connect(kOther);
   ClickRow("remote.exe");
   for (const auto& command : {std::function<void()>([&] { Form().RunSelected(); }),
                               std::function<void()>([&] { Form().OpenSelectedFolder(); })}) {
@@ -209,7 +215,7 @@ TEST_F(ComputerWindowTest, NoEntryOfAnotherComputerIsCheckedForAMissingFile) {
                         }});
   const auto missingCounted = [&] { return Holds(Status(), "1 entry points to a missing file"); };
   ASSERT_TRUE(test::PumpUntil(missingCounted, "this computer's missing file counted"));
-  Form().ConnectTo(kOther);
+  Connect(kOther);
   EXPECT_EQ(Status(), "Ready 1 Application Paths Found on ALPHA");
   Form().ShowThisComputer();
   // The checks are made in turn: once this computer's is counted again, any of the other's

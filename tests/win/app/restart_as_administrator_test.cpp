@@ -23,6 +23,7 @@
 #include "ui/win32/code_page_text.h"
 #include "win/support/dialog_replies.h"
 #include "win/support/gui_test.h"
+#include "win/support/held_root_connector.h"
 #include "win/support/main_window_fixture.h"
 #include "win/support/pixel_canvas.h"
 #include "win/support/pump_until.h"
@@ -103,6 +104,7 @@ class RestartAsAdministratorTest : public test::MainWindowFixture {
     fs::remove(record_);
     SetEnvironmentVariableW(L"VANTRELL_RESTART_RECORD", nullptr);
     SetEnvironmentVariableW(L"VANTRELL_RESTART_TARGET_ENDS", nullptr);
+    SetEnvironmentVariableW(L"VANTRELL_RESTART_TARGET_HOLD", nullptr);
     MainWindowFixture::TearDown();
   }
 
@@ -234,8 +236,8 @@ TEST_F(RestartAsAdministratorTest, StartsTheProgramAgainElevatedOnTheViewShownAn
     EXPECT_EQ(calls[0].file, ThisProgram());
     EXPECT_TRUE(calls[0].mask & SEE_MASK_NOCLOSEPROCESS);
     EXPECT_EQ(RecordedArguments(), c.arguments);
-    // It waited for the new window, so by now this one is gone.
-    EXPECT_FALSE(IsWindowVisible(Window()));
+    // It waits for the new window, then this one goes.
+    EXPECT_TRUE(test::PumpUntil([&] { return !IsWindowVisible(Window()); }, "this window closed"));
     EXPECT_EQ(test::WriteCount(memory), 0u);
     EndStandIn();
   }
@@ -282,12 +284,61 @@ TEST_F(RestartAsAdministratorTest, ARefusedOrFailedStartLeavesTheWindowAsItWas) 
       EXPECT_EQ(shown[0].message.rfind("Could not restart Vantrell as administrator: ", 0), 0u) << shown[0].message;
       EXPECT_NE(shown[0].message.find(system), std::string::npos) << shown[0].message;
     }
+    // The start's outcome comes once the wait for the new window is over.
+    EXPECT_TRUE(test::PumpUntil([&] { return Status() == c.status; }, c.status)) << Status();
     EXPECT_TRUE(IsWindowVisible(Window()));
     EXPECT_TRUE(IsWindowVisible(Button().Handle()));
-    EXPECT_EQ(Status(), c.status);
     EXPECT_EQ(Fields(), (std::vector<std::string>{"a.exe", "C:\\a.exe", ""}));
     EXPECT_EQ(test::WriteCount(memory), 0u);
   }
+}
+
+TEST_F(RestartAsAdministratorTest, WhileTheNewOneStartsThisWindowStaysUsableAndStartsNoSecond) {
+  const SystemFunctionReplacement<decltype(&::ShellExecuteExW)> shell(shell32::ShellExecuteExW,
+                                                                       &StandInShellExecuteEx);
+  // The stand-in holds back its window until this event is set.
+  const std::wstring holdName = L"vantrell-restart-hold-" + std::to_wstring(GetCurrentProcessId());
+  const HANDLE hold = CreateEventW(nullptr, TRUE, FALSE, holdName.c_str());
+  ASSERT_NE(hold, nullptr);
+  SetEnvironmentVariableW(L"VANTRELL_RESTART_TARGET_HOLD", holdName.c_str());
+  OpenWith(true);
+  ClickButton();
+  ASSERT_TRUE(RecordedArguments());
+  EXPECT_EQ(Status(), "Starting Vantrell as administrator...");
+  // The window answers its user meanwhile, and a second ask starts nothing more.
+  ClickRow("a.exe");
+  EXPECT_EQ(Fields(), (std::vector<std::string>{"a.exe", "C:\\a.exe", ""}));
+  PressControlShiftA();
+  EXPECT_EQ(calls.size(), 1u);
+  EXPECT_EQ(Status(), "Starting Vantrell as administrator...");
+  EXPECT_TRUE(IsWindowVisible(Window()));
+
+  SetEvent(hold);
+  EXPECT_TRUE(test::PumpUntil([&] { return !IsWindowVisible(Window()); }, "this window closed"));
+  SetEnvironmentVariableW(L"VANTRELL_RESTART_TARGET_HOLD", nullptr);
+  CloseHandle(hold);
+}
+
+TEST_F(RestartAsAdministratorTest, WhileAnotherComputerIsShownTheNewOneConnectsToIt) {
+  const SystemFunctionReplacement<decltype(&::ShellExecuteExW)> shell(shell32::ShellExecuteExW,
+                                                                       &StandInShellExecuteEx);
+  auto owned = std::make_unique<MemoryRegistryApi>();
+  const std::string otherAppPaths = std::string("Computers\\ALPHA\\") + test::kAppPaths;
+  owned->SeedString(kHKeyLocalMachine, otherAppPaths + "\\b.exe", "", "C:\\b.exe");
+  test::GrantOnlyReading(*owned, otherAppPaths);
+  MemoryRegistryApi& memory = UseMemory(std::move(owned));
+  test::HeldRootConnector connector;
+  RegKey otherRoot = 0;
+  ASSERT_EQ(memory.OpenKeyEx(kHKeyLocalMachine, "Computers\\ALPHA", reg::kKeyAllAccess, &otherRoot), reg::kSuccess);
+  connector.Add(otherRoot, false);
+  Open(std::nullopt, connector.Connector());
+  // This computer's App Paths may be changed: the notice and its button come with the other's.
+  ASSERT_FALSE(IsWindowVisible(Button().Handle()));
+  Form().ConnectTo("ALPHA");
+  ASSERT_TRUE(test::PumpUntil([&] { return IsWindowVisible(Button().Handle()) != FALSE; }, "the other's notice"));
+  ClickButton();
+  EXPECT_EQ(RecordedArguments(), (std::vector<std::wstring>{L"--view", L"machine", L"--computer", L"ALPHA"}));
+  EXPECT_TRUE(test::PumpUntil([&] { return !IsWindowVisible(Window()); }, "this window closed"));
 }
 
 TEST_F(RestartAsAdministratorTest, WithoutTheNoticeTheKeyStartsNothing) {

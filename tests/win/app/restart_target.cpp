@@ -1,7 +1,9 @@
 // Stands in for the program that a restart as administrator starts: it writes its process id
 // and the command line it was given to the file that VANTRELL_RESTART_RECORD names, then waits
 // for input in a message loop as a started window does, until it is ended. With
-// VANTRELL_RESTART_TARGET_ENDS set it ends at once instead, as a program that fails to start.
+// VANTRELL_RESTART_TARGET_ENDS set it ends at once instead, as a program that fails to start;
+// with VANTRELL_RESTART_TARGET_HOLD naming an event, it waits for that event first, as a
+// program slow to show its window.
 #include <windows.h>
 
 #include <string>
@@ -36,6 +38,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const std::wstring record = Variable(L"VANTRELL_RESTART_RECORD");
   if (!record.empty()) Record(record);
   if (!Variable(L"VANTRELL_RESTART_TARGET_ENDS").empty()) return 5;
+  const std::wstring hold = Variable(L"VANTRELL_RESTART_TARGET_HOLD");
+  if (HANDLE held = hold.empty() ? nullptr : OpenEventW(SYNCHRONIZE, FALSE, hold.c_str())) {
+    WaitForSingleObject(held, INFINITE);
+    CloseHandle(held);
+  }
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
   return 0;

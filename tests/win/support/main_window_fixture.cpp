@@ -22,9 +22,9 @@ void MainWindowFixture::TearDown() {
   WindowFixture::TearDown();
 }
 
-TForm1& MainWindowFixture::Open(std::optional<FileLookup> files) {
+TForm1& MainWindowFixture::Open(std::optional<FileLookup> files, RootConnector connect) {
   form_.reset();  // a window opened before closes first
-  form_ = std::make_unique<TForm1>(registry_, std::move(files));
+  form_ = std::make_unique<TForm1>(registry_, std::move(files), std::move(connect));
   form_->Create();
   if (about_) form_->SetAboutBox(*about_);
   form_->Show();

@@ -32,8 +32,9 @@ class MainWindowFixture : public WindowFixture {
   void TearDown() override;
 
   // Opens the window, shown, on the real registry, or on the in-memory one given before;
-  // with `files`, it marks the rows whose executable that lookup does not find.
-  TForm1& Open(std::optional<FileLookup> files = std::nullopt);
+  // with `files`, it marks the rows whose executable that lookup does not find; another
+  // computer's root comes from `connect`.
+  TForm1& Open(std::optional<FileLookup> files = std::nullopt, RootConnector connect = &ConnectRemoteRoot);
   // The registry of every window opened from now on.
   MemoryRegistryApi& UseMemory(std::unique_ptr<MemoryRegistryApi> memory);
   // An About box whose links are recorded instead of opened; a window opened after this
