@@ -233,7 +233,9 @@ void AppPathsLoader::Cancel() {
 
 std::optional<AppPathsLoadBatch> AppPathsLoader::Take(std::uint64_t number) {
   if (!running_ || running_->number != number) return std::nullopt;
-  Shared& shared = *running_;
+  // Held until the lock is released, as the load may be let go below.
+  const std::shared_ptr<Shared> held = running_;
+  Shared& shared = *held;
   AppPathsLoadBatch batch;
   std::lock_guard lock(shared.mutex);
   for (std::size_t slot = shared.taken; slot < shared.published; ++slot) {
@@ -245,12 +247,13 @@ std::optional<AppPathsLoadBatch> AppPathsLoader::Take(std::uint64_t number) {
   batch.access = shared.access;
   batch.error = shared.error;
   batch.counterpartNames = std::move(shared.counterpartNames);
-  shared.slots = {};
-  shared.states = {};
+  lastReaders_ = shared.readers;
+  // Taken whole: a notice still on its way finds nothing more.
+  running_.reset();
   loading_ = false;
   return batch;
 }
 
-int AppPathsLoader::Readers() const { return running_ ? running_->readers.load() : 0; }
+int AppPathsLoader::Readers() const { return running_ ? running_->readers.load() : lastReaders_; }
 
 }  // namespace vantrell

@@ -53,7 +53,8 @@ class AppPathsLoader {
   std::optional<AppPathsLoadBatch> Take(std::uint64_t number);
   // True from Start until the batch that says done was taken, or the load was voided.
   bool Loading() const { return loading_; }
-  // How many readers the running (or last) load uses, once its first calls were timed; 0 before.
+  // How many readers the running load uses once its first calls were timed (0 before), or the
+  // last load taken whole used.
   int Readers() const;
 
  private:
@@ -64,6 +65,7 @@ class AppPathsLoader {
   std::shared_ptr<AppPathsLoadShared> running_;
   std::uint64_t newest_ = 0;
   bool loading_ = false;
+  int lastReaders_ = 0;  // of the load taken whole last
 };
 
 }  // namespace vantrell

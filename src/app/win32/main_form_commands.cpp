@@ -120,6 +120,7 @@ void TForm1::ClearFields() {
 }
 
 void TForm1::image2Click(Control&) {
+  if (RefusedWhileLoading()) return;
   // The checks look at the texts as typed, before the name is normalised.
   if (edt1().Text().empty()) {
     MessageDlg(kNameMissing, MessageDialogType::Information, kOk);
@@ -161,6 +162,7 @@ void TForm1::image2Click(Control&) {
 }
 
 void TForm1::image4Click(Control&) {
+  if (RefusedWhileLoading()) return;
   const ListRow* selected = lv1().Selected();
   // Selecting several rows empties the field: the rows name what goes.
   const bool several = lv1().SelectedCount() > 1;
@@ -231,8 +233,7 @@ void TForm1::image3Click(Control&) {
 }
 
 void TForm1::image5Click(Control&) {
-  LoadValuesAndKeys();
-  SetStatusText(WithListNotices(kReloaded + InView(view_)));
+  StartLoad([this] { return kReloaded + InView(view_); });
 }
 
 void TForm1::image6Click(Control&) { Close(); }

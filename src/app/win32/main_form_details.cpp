@@ -55,6 +55,7 @@ std::string OutcomeText(DetailsOutcome outcome, const std::string& name, const s
 }  // namespace
 
 void TForm1::ShowDetails() {
+  if (RefusedWhileLoading()) return;
   const ListRow* selected = lv1().Selected();
   if (!selected) {
     SetStatusText(kSelectForDetails);

@@ -63,6 +63,7 @@ std::string TForm1::KeepForUndo(std::optional<EntryChange> change) {
 }
 
 void TForm1::UndoLastChange() {
+  if (RefusedWhileLoading()) return;
   ChangeStep* step = undo_.Newest();
   if (!step) {
     SetStatusText(kNothingToUndo);

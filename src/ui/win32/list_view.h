@@ -41,12 +41,17 @@ class ListView : public WinControl {
   void Clear();
   // Rows in their own order; the list shows them in the order chosen by the header clicks.
   void SetRows(std::vector<ListRow> rows);
-  // Counts the calls of SetRows: a row of the same caption under the same count is the same
-  // entry as loaded then.
+  // Rows after those given so far, as a list filled while it is read; the rows selected stay
+  // selected (one row, when the rows are sorted: the new rows go in between).
+  void AppendRows(std::vector<ListRow> rows);
+  // Counts the calls of SetRows and AppendRows: a row of the same caption under the same count
+  // is the same entry as loaded then.
   std::size_t RowsLoaded() const { return rowsLoaded_; }
   // Notes for the rows in the order SetRows was given them, one each (see ListRow::note);
   // ignored unless there is one for every row.
   void SetNotes(std::vector<std::string> notes);
+  // The same for the remarks (see ListRow::remark).
+  void SetRemarks(std::vector<std::string> remarks);
   const RowOrder& Order() const { return order_; }
   // As a click on the column's header does; the selected row stays selected.
   void SortByColumn(int column);
@@ -84,6 +89,9 @@ class ListView : public WinControl {
   void ReadColumns(const DefProperty& property);
   // Puts rows_ in order_, ties in the order the rows were given.
   void ArrangeRows();
+  // One text of each row, given in the order SetRows was given the rows; ignored unless there
+  // is one for every row. The selection stays.
+  void SetRowTexts(std::vector<std::string> texts, std::string ListRow::*text);
   // Unselects the selected rows and, unless `keepFocus`, takes the focus from its row.
   void ClearSelection(bool keepFocus = false);
   // Tells the platform's list how many rows are shown, only when that changed: it works out its

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "win/support/gui_test.h"
+#include "win/support/pump_until.h"
 #include "win/support/registry_seed.h"
 
 namespace vantrell::test {
@@ -29,6 +30,8 @@ TForm1& MainWindowFixture::Open(std::optional<FileLookup> files) {
   if (about_) form_->SetAboutBox(*about_);
   form_->Show();
   PumpMessages();
+  // The rows come off the window's thread: the steps of a test start from the whole list.
+  EXPECT_TRUE(PumpUntil([this] { return !form_->ListLoading(); }, "the list to be loaded"));
   return *form_;
 }
 
