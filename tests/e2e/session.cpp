@@ -1,6 +1,7 @@
 #include "e2e/session.h"
 
 #include "e2e/app_paths_registry.h"
+#include "e2e/wait_for.h"
 
 namespace vantrell::e2e {
 
@@ -11,6 +12,8 @@ Session::Session() { ClearAppPaths(); }
 MainWindowView& Session::Start() {
   program_ = std::make_unique<ProgramProcess>(WindowsPath(VANTRELL_EXE));
   view_ = std::make_unique<MainWindowView>(*program_);
+  // The window shows before its rows are in: each scenario starts from the whole list.
+  Require(WaitFor([this] { return !view_->Status().starts_with(L"Loading..."); }, "the list to be loaded"), "start");
   return *view_;
 }
 

@@ -114,6 +114,12 @@ std::vector<std::string> TForm1::NoteEntries(const std::vector<AppPathRow>& entr
                                              const std::vector<std::string>& counterpartNames) {
   entriesWithValuesNotText_ = CountEntries(entries, &AppPathRow::holdsValueThatIsNotText);
   entriesWithTextTooLong_ = CountEntries(entries, &AppPathRow::holdsTextTooLong);
+  entryFlags_.clear();
+  entryFlags_.reserve(entries.size());
+  for (const AppPathRow& entry : entries) {
+    entryFlags_.push_back(
+        {entry.executableExpands, entry.folderExpands, entry.holdsValueThatIsNotText, entry.holdsTextTooLong});
+  }
   NoteUnexpandedReferences(entries);
   NoteEntriesNotText(entries);
   CheckForMissingFiles(entries);

@@ -45,6 +45,11 @@ class TForm1 : public Form {
   void StartLoad(std::function<std::string()> statusWhenLoaded);
   // True while a load started by StartLoad has rows to come.
   bool ListLoading() const;
+  // After a change to the entries of `view` of these names (in any letter case), as a command
+  // or an import made it (main_form_reread.cpp): their rows are read again and stand where a
+  // full load puts them, or go when the entries are gone, and the marks and counts are those a
+  // full load gives. A change in a view not shown leaves the list as it is.
+  void RereadEntries(AppPathsView view, const std::vector<std::string>& names);
   // Fills the three fields from the registry entry of the selected row.
   void SetTheLineFocuse();
 
@@ -169,6 +174,8 @@ class TForm1 : public Form {
                                        const std::vector<std::string>& counterpartNames);
   // The filters and the notes applied to the rows of a load once they are all in.
   void ShowNotesOfEntries();
+  // The entries of the rows, in the order of their load, as it read them.
+  std::vector<AppPathRow> EntriesOfRows() const;
   // The rows of load `number` that are ready, and once it is done its marks and its status;
   // a value that could not be fetched then goes on to the error box.
   void TakeLoadedRows(std::uint64_t number);
@@ -235,6 +242,14 @@ class TForm1 : public Form {
   std::uint64_t loadNumber_ = 0;
   std::vector<AppPathRow> loadingEntries_;  // the rows of the running load in so far
   std::function<std::string()> statusWhenLoaded_;
+  // What the rows do not show of their entries, by the order of the load; for RereadEntries.
+  struct EntryFlags {
+    bool executableExpands : 1;
+    bool folderExpands : 1;
+    bool holdsValueThatIsNotText : 1;
+    bool holdsTextTooLong : 1;
+  };
+  std::vector<EntryFlags> entryFlags_;
 };
 
 }  // namespace vantrell

@@ -156,7 +156,12 @@ void TForm1::image2Click(Control&) {
   // Kept before the reload, which may fail: the change is made all the same.
   const std::string undoNote = KeepForUndo(std::move(result.change));
   // Cleared only once the reload has worked: a failed reload leaves the fields to try again.
-  LoadValuesAndKeys();
+  // App Paths that could not be opened may be gone: the list shows what is left of it.
+  if (outcome == CreateOutcome::Written) {
+    RereadEntries(view_, {result.keyName});
+  } else {
+    LoadValuesAndKeys();
+  }
   ClearFields();
   SetStatusText(outcome == CreateOutcome::Written ? kAdded + InView(view_) + undoNote : kNothingAdded + InView(view_));
 }
@@ -205,7 +210,7 @@ void TForm1::image4Click(Control&) {
   }
   const std::string undoNote = KeepForUndo(std::move(result.change));
   ClearFields();
-  LoadValuesAndKeys();
+  RereadEntries(view_, {caption});
   const std::string where = InView(view_);
   switch (outcome) {
     case DeleteOutcome::Deleted:

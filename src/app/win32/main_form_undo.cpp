@@ -82,13 +82,14 @@ void TForm1::UndoLastChange() {
     SetStatusText("Could not undo " + what + ": " + why);
     return;
   }
+  const std::string name = Utf8FromUtf16(change->name);
   const UndoOutcome outcome = UndoEntryChange(registry_, *change);
   // A change that is no longer there to undo is dropped; one the registry refused stays, so
   // that Ctrl+Z can try again once the cause is gone.
   if (outcome == UndoOutcome::Undone || outcome == UndoOutcome::ChangedSince || outcome == UndoOutcome::Partial) {
     undo_.DropNewest();
   }
-  if (where == view_) LoadValuesAndKeys();
+  RereadEntries(where, {name});
   SetStatusText(outcome == UndoOutcome::Undone ? "Undone: " + what : "Could not undo " + what + ": " + Why(outcome));
 }
 
@@ -96,6 +97,8 @@ void TForm1::UndoSeveralChanges(ChangeStep& step) {
   const AppPathsView where = step.front().view;
   const std::size_t count = step.size();
   const std::string what = Noun(step.front().kind) + std::to_string(count) + " entries" + InView(where);
+  std::vector<std::string> names;
+  for (const EntryChange& change : step) names.push_back(Utf8FromUtf16(change.name));
   const UndoOutcome outcome = UndoChangeStep(registry_, step);
   // What is left of the step: the changes that could not be held, and those a failing undo did not reach.
   const std::size_t left = step.size();
@@ -105,7 +108,7 @@ void TForm1::UndoSeveralChanges(ChangeStep& step) {
   const bool retry = heldLeft && (outcome == UndoOutcome::Refused || outcome == UndoOutcome::ReadOnly ||
                                   outcome == UndoOutcome::AppPathsUnavailable);
   if (!retry) undo_.DropNewest();
-  if (where == view_) LoadValuesAndKeys();
+  RereadEntries(where, names);
   if (outcome != UndoOutcome::Undone) {
     const std::size_t back = count - left;
     const std::string undone = back == 0 ? "" : " (" + OfThem(back) + " back)";

@@ -252,6 +252,12 @@ void ListView::AppendRows(std::vector<ListRow> rows) {
   InvalidateRect(handle_, nullptr, TRUE);
 }
 
+std::vector<const ListRow*> ListView::RowsAsGiven() const {
+  std::vector<const ListRow*> given(rows_.size());
+  for (std::size_t shown = 0; shown < rows_.size(); ++shown) given[givenPositions_[shown]] = &rows_[shown];
+  return given;
+}
+
 void ListView::SetNotes(std::vector<std::string> notes) { SetRowTexts(std::move(notes), &ListRow::note); }
 
 void ListView::SetRemarks(std::vector<std::string> remarks) { SetRowTexts(std::move(remarks), &ListRow::remark); }

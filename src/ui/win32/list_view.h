@@ -31,6 +31,8 @@ class ListView : public WinControl {
   const std::vector<ListColumn>& Columns() const { return columns_; }
   // Every row, filtered out or not, in the order shown.
   const std::vector<ListRow>& Rows() const { return rows_; }
+  // Every row in the order SetRows and AppendRows were given them.
+  std::vector<const ListRow*> RowsAsGiven() const;
   // The rows the filter lets through, in the order shown; the list's own indices count these.
   std::size_t ShownCount() const { return shown_.size(); }
   const ListRow& ShownRow(std::size_t index) const { return rows_[shown_[index]]; }

@@ -29,6 +29,8 @@ TEST_F(CreateCommandTest, CreatesTheEntryUnderTheNormalisedName) {
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.typed);
     test::ClearAppPaths();
+    // Create reads again only the entry it writes: the list shows the emptied key first.
+    ClickPicture("image5");
     Fill(c.typed, "C:\\Tools\\tool.exe", "C:\\Tools");
     ClickPicture("image2");
     EXPECT_EQ(Captions(), (std::vector<std::string>{c.entry}));
