@@ -94,6 +94,15 @@ void SeedEveryKind(MemoryRegistryApi& api, int plainEntries) {
   api.SeedString(kHKeyCurrentUser, EntryPath("Tool1.EXE"), "", "C:\\mine.exe");
 }
 
+// The seeded in-memory registry behind calls that cost `perCall` each.
+struct DistantRegistry {
+  DistantRegistry(int plainEntries, std::chrono::microseconds perCall) : distant(memory, perCall) {
+    SeedEveryKind(memory, plainEntries);
+  }
+  MemoryRegistryApi memory;
+  DelayedRegistryApi distant;
+};
+
 std::vector<AppPathRow> FullLoad(RegistryApi& api) {
   std::vector<AppPathRow> rows;
   LoadAppPathRows(api, rows);
@@ -131,12 +140,11 @@ struct LoadCase {
 class AppPathsLoadTest : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(AppPathsLoadTest, GivesTheRowsOfAFullLoadInRegistryOrder) {
-  MemoryRegistryApi memory;
-  SeedEveryKind(memory, GetParam().plainEntries);
-  DelayedRegistryApi distant(memory, GetParam().perCall);
+  DistantRegistry registry(GetParam().plainEntries, GetParam().perCall);
+  MemoryRegistryApi& memory = registry.memory;
   Notices notices;
   AppPathsLoader loader(notices.Sink());
-  const AppPathsLoadBatch whole = LoadWhole(loader, notices, distant);
+  const AppPathsLoadBatch whole = LoadWhole(loader, notices, registry.distant);
   EXPECT_EQ(whole.rows, FullLoad(memory));
   EXPECT_EQ(whole.access, AppPathsAccess::Full);
   EXPECT_EQ(whole.error, "");
@@ -150,14 +158,12 @@ INSTANTIATE_TEST_SUITE_P(Registries, AppPathsLoadTest,
                          [](const auto& shown) { return std::string(shown.param.what); });
 
 TEST(AppPathsLoad, ReadsADistantRegistryWithSeveralReadersAtOnce) {
-  MemoryRegistryApi memory;
-  SeedEveryKind(memory, 40);
-  DelayedRegistryApi distant(memory, 3ms);
-  ThreadsSeenRegistry counted(distant);
+  DistantRegistry registry(40, 3ms);
+  ThreadsSeenRegistry counted(registry.distant);
   Notices notices;
   AppPathsLoader loader(notices.Sink());
   const AppPathsLoadBatch whole = LoadWhole(loader, notices, counted);
-  EXPECT_EQ(whole.rows, FullLoad(memory));
+  EXPECT_EQ(whole.rows, FullLoad(registry.memory));
   EXPECT_GT(loader.Readers(), 1);
   EXPECT_GT(counted.ThreadsSeen(), 1u);
 }
@@ -178,30 +184,26 @@ TEST(AppPathsLoad, TakesNoMoreCallsPerEntryThanTheFewestThatReadIt) {
 }
 
 TEST(AppPathsLoad, ALaterStartVoidsTheEarlierLoad) {
-  MemoryRegistryApi memory;
-  SeedEveryKind(memory, 30);
-  DelayedRegistryApi distant(memory, 2ms);
+  DistantRegistry registry(30, 2ms);
   Notices notices;
   AppPathsLoader loader(notices.Sink());
-  const std::uint64_t first = loader.Start(distant, AppPathsView::Machine);
-  const AppPathsLoadBatch whole = LoadWhole(loader, notices, distant, AppPathsView::CurrentUser);
+  const std::uint64_t first = loader.Start(registry.distant, AppPathsView::Machine);
+  const AppPathsLoadBatch whole = LoadWhole(loader, notices, registry.distant, AppPathsView::CurrentUser);
   EXPECT_FALSE(loader.Take(first));
   ASSERT_EQ(whole.rows.size(), 1u);
   EXPECT_EQ(whole.rows[0].name, "Tool1.EXE");
 }
 
 TEST(AppPathsLoad, ALoaderThatGoesMidLoadLeavesNoKeyOpen) {
-  MemoryRegistryApi memory;
-  SeedEveryKind(memory, 200);
-  DelayedRegistryApi distant(memory, 2ms);
+  DistantRegistry registry(200, 2ms);
   Notices notices;
   {
     AppPathsLoader loader(notices.Sink());
-    loader.Start(distant, AppPathsView::Machine);
+    loader.Start(registry.distant, AppPathsView::Machine);
     ASSERT_TRUE(notices.Next());  // rows are coming
   }
-  EXPECT_EQ(memory.OpenHandleCount(), 0u);
-  EXPECT_LT(distant.Calls(), 200u * 5);
+  EXPECT_EQ(registry.memory.OpenHandleCount(), 0u);
+  EXPECT_LT(registry.distant.Calls(), 200u * 5);
 }
 
 TEST(AppPathsLoad, AValueThatCannotBeFetchedEndsTheLoadWithTheRowsBefore) {
