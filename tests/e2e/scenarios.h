@@ -109,6 +109,9 @@ void CommandNamesUpToTheKeyLimitAreTyped(Session& session);
 void ClearingTheFolderRemovesPathAndCtrlZBringsItBack(Session& session);
 void AnUntouchedExpandableEntryStaysByteForByte(Session& session);
 
+// The list read off the window's thread.
+void TheWindowShowsBeforeTheLastRowOfALongList(Session& session);
+
 // The browse fields.
 void LongPathsShowOnOneLineInTheBrowseFields(Session& session);
 void BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs(Session& session);

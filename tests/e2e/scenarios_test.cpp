@@ -79,6 +79,7 @@ const Scenario kScenarios[] = {
     {"ExitPictureEndsTheProgram", &ExitPictureEndsTheProgram},
     {"EveryDialogIsOwnedByTheWindowActiveWhenItOpened", &EveryDialogIsOwnedByTheWindowActiveWhenItOpened},
     {"LongPathsShowOnOneLineInTheBrowseFields", &LongPathsShowOnOneLineInTheBrowseFields},
+    {"TheWindowShowsBeforeTheLastRowOfALongList", &TheWindowShowsBeforeTheLastRowOfALongList},
     {"BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs", &BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs},
     {"AltEnterListsEveryValueAndSubkeyAsSeeded", &AltEnterListsEveryValueAndSubkeyAsSeeded},
     {"DoubleClickOpensTheDetailsAndEscWritesNothing", &DoubleClickOpensTheDetailsAndEscWritesNothing},

@@ -10,10 +10,15 @@ std::wstring TargetExePath() { return WindowsPath(VANTRELL_E2E_TARGET_EXE); }
 Session::Session() { ClearAppPaths(); }
 
 MainWindowView& Session::Start() {
-  program_ = std::make_unique<ProgramProcess>(WindowsPath(VANTRELL_EXE));
-  view_ = std::make_unique<MainWindowView>(*program_);
+  StartBeforeTheList();
   // The window shows before its rows are in: each scenario starts from the whole list.
   Require(WaitFor([this] { return !view_->Status().starts_with(L"Loading..."); }, "the list to be loaded"), "start");
+  return *view_;
+}
+
+MainWindowView& Session::StartBeforeTheList() {
+  program_ = std::make_unique<ProgramProcess>(WindowsPath(VANTRELL_EXE));
+  view_ = std::make_unique<MainWindowView>(*program_);
   return *view_;
 }
 

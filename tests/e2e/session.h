@@ -17,8 +17,10 @@ class Session {
  public:
   Session();  // empties App Paths
 
-  // Starts vantrell.exe and waits for its main window.
+  // Starts vantrell.exe and waits for its main window and the list's load.
   MainWindowView& Start();
+  // The same without waiting for the list, which comes off the window's thread.
+  MainWindowView& StartBeforeTheList();
   ProgramProcess& Program() { return *program_; }
   MainWindowView& Main() { return *view_; }
 
