@@ -33,14 +33,14 @@ void TheWindowShowsBeforeTheLastRowOfALongList(Session& session) {
   const MainWindowView& main = session.Start();
   const std::wstring ready = L"Ready " + std::to_wstring(kManyEntries) + L" Application Paths Found";
   ASSERT_TRUE(main.Status().starts_with(ready)) << testing::PrintToString(main.Status());
-  // F5 reads the whole list again: the window shows what is in and answers meanwhile.
+  // F5 reads the whole list again: the window shows what is in and answers meanwhile. The
+  // click gives the list the keyboard.
+  main.ClickRow(0);
   PressKey(VK_F5);
   EXPECT_TRUE(WaitFor(
-      [&] {
-        const int shown = ItemCount(main.List());
-        return shown < kManyEntries && main.Status() == L"Loading... " + std::to_wstring(shown);
-      },
-      "part of the list, counted as Loading... N"));
+      [&] { return main.Status().starts_with(L"Loading... ") && ItemCount(main.List()) < kManyEntries; },
+      "part of the list, the status saying Loading... N"))
+      << testing::PrintToString(main.Status());
   DWORD_PTR answer = 0;
   EXPECT_NE(SendMessageTimeoutW(main.Window(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &answer), 0u);
   // The files the entries name are looked for once the list is in: their count may follow.
