@@ -241,7 +241,12 @@ void ListView::AppendRows(std::vector<ListRow> rows) {
   // their positions and with them their selection.
   const bool sorted = order_.column != RowOrder::kAsGiven;
   if (sorted) ArrangeRows();
-  FilterRows(filter_, givenPositions_, searchTexts_, shown_);
+  if (sorted || filter_.Active()) {
+    FilterRows(filter_, givenPositions_, searchTexts_, shown_);
+  } else {
+    // Every row is shown: the new ones after those there, without going over the others again.
+    for (std::size_t position = shown_.size(); position < rows_.size(); ++position) shown_.push_back(position);
+  }
   if (!handle_) return;
   // The list stays scrolled where the user left it.
   SendMessageA(handle_, LVM_SETITEMCOUNT, shown_.size(), LVSICF_NOSCROLL);
