@@ -1,7 +1,9 @@
-// LoadValuesAndKeys on N seeded entries against a bare loop of the fewest registry calls that
-// read them, and a window that checks for missing files against one that does not, side by
-// side in one run, each round running each side once. Prints the median times, their ratios, how long the marks take to
-// show, and how the cost grows from N to 2N.
+// LoadValuesAndKeys and the load off the window's thread on N seeded entries against a bare
+// loop of the fewest registry calls that read them, and a window that checks for missing files
+// against one that does not, side by side in one run, each round running each side once.
+// Prints the median times, their ratios, how long the marks take to show, and how the cost
+// grows from N to 2N; then a distant registry's 1,000 entries (20 ms a call) and the memory
+// held per row.
 #include <windows.h>
 
 #include <chrono>
@@ -12,6 +14,9 @@
 
 #include "app/win32/main_form.h"
 #include "app/win32/system_file_lookup.h"
+#include "list_load/distant_load.h"
+#include "list_load/row_memory.h"
+#include "list_load/window_load.h"
 #include "platform/win32/win32_registry.h"
 #include "support/app_paths_seed.h"
 #include "support/main_window.h"
@@ -37,6 +42,7 @@ double TimeMs(F&& run) {
 struct Figures {
   double bare;
   double load;
+  double offThread;
 };
 
 // The load as the window's thread lives it: the rows read and shown, and the messages that
@@ -62,18 +68,22 @@ Figures Measure(vantrell::TForm1& form, vantrell::TForm1& checking, int count) {
   vantrell::bench::ClearAppPaths();
   vantrell::bench::SeedAppPaths(count);
   // In turn, so that both see the same state of the registry and the machine.
-  std::vector<double> bare, load;
-  RunInTurn(kRounds, 2, [&](int side) {
+  std::vector<double> bare, load, offThread;
+  RunInTurn(kRounds, 3, [&](int side) {
     if (side == 0) {
       bare.push_back(TimeMs([] { vantrell::bench::BareListLoad(); }));
-    } else {
+    } else if (side == 1) {
       load.push_back(TimeMs([&] { form.LoadValuesAndKeys(); }));
+    } else {
+      offThread.push_back(TimeMs([&] { vantrell::bench::LoadOffTheWindowThread(form); }));
     }
   });
-  const Figures figures{Median(bare), Median(load)};
+  const Figures figures{Median(bare), Median(load), Median(offThread)};
   if (form.lv1().Rows().size() != static_cast<std::size_t>(count)) std::printf("row count mismatch!\n");
-  std::printf("%6d entries: bare loop %8.1f ms, LoadValuesAndKeys %8.1f ms, ratio %.2f\n", count, figures.bare,
-              figures.load, figures.load / figures.bare);
+  std::printf("%6d entries: bare loop %8.1f ms, LoadValuesAndKeys %8.1f ms, ratio %.2f; off the window's thread "
+              "%8.1f ms, ratio %.2f\n",
+              count, figures.bare, figures.load, figures.load / figures.bare, figures.offThread,
+              figures.offThread / figures.bare);
   // In turn, each window's load and its messages. A check is over before the next load
   // starts, so each load meets the worker of its own check only.
   std::vector<double> plain, checked, marked;
@@ -105,6 +115,8 @@ int main(int argc, char** argv) {
               large.bare / small.bare, large.load / small.load);
   form.reset();
   checking.reset();
+  vantrell::bench::MeasureDistantLoad(1000, 20);
+  vantrell::bench::MeasureRowMemory(base);
   vantrell::bench::ClearAppPaths();
   vantrell::bench::EndApplication();
   return 0;

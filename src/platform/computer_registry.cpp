@@ -34,13 +34,14 @@ void ComputerRegistry::UseRoot(std::string_view computer, RegKey root) {
 
 void ComputerRegistry::ConnectThisComputer() {
   if (remoteRoot_ == 0) return;
-  Inner().CloseKey(std::exchange(remoteRoot_, 0));
+  Inner().CloseKey(remoteRoot_.exchange(0));
   computer_.clear();
 }
 
 RegKey ComputerRegistry::MapKey(RegKey key) {
-  if (remoteRoot_ == 0) return key;
-  if (key == kHKeyLocalMachine) return remoteRoot_;
+  const RegKey remoteRoot = remoteRoot_.load();
+  if (remoteRoot == 0) return key;
+  if (key == kHKeyLocalMachine) return remoteRoot;
   // 0 is no key: the call fails with ERROR_INVALID_HANDLE.
   if (key == kHKeyCurrentUser) return 0;
   return key;

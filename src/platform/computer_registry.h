@@ -11,6 +11,7 @@
 //   Win32RegistryApi local;
 //   ComputerRegistry registry(local, &ConnectRemoteRoot);   // platform/win32/remote_registry_root.h
 //   if (RegStatus status = registry.Connect(name); status != reg::kSuccess) { ConnectFailureText(name, status) }
+#include <atomic>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -63,7 +64,8 @@ class ComputerRegistry : public ForwardingRegistryApi {
 
  private:
   RootConnector connect_;
-  RegKey remoteRoot_ = 0;
+  // Read by the list's readers off the window's thread while the window may switch computers.
+  std::atomic<RegKey> remoteRoot_{0};
   std::string computer_;
 };
 

@@ -131,10 +131,10 @@ CreateResult CreateAppPathEntry(RegistryApi& api, const std::string& typedName, 
     HoldChange(change, before.entry, ReadEntryState(api, reading.CurrentKey(), name, flags));
     // Every field as stored: there is nothing for Ctrl+Z to take back, and an older change stays next.
     if (change.held == SnapshotResult::Taken && change.before && change.after && *change.before == *change.after) {
-      return {CreateOutcome::Written, std::nullopt};
+      return {CreateOutcome::Written, std::nullopt, Utf8FromUtf16(name)};
     }
   }
-  return {CreateOutcome::Written, std::move(change)};
+  return {CreateOutcome::Written, std::move(change), Utf8FromUtf16(name)};
 }
 
 SnapshotResult MeasureAppPathEntry(RegistryApi& api, const std::string& caption, AppPathsView view,

@@ -38,6 +38,7 @@ struct CreateChecks {
 struct CreateResult {
   CreateOutcome outcome = CreateOutcome::AppPathsUnavailable;
   std::optional<EntryChange> change;  // when Written and the entry is not as it was
+  std::string keyName;                // when Written: the entry's name, spelt as the registry holds it
 };
 
 // When typedName names an existing entry (in any letter case, as the registry compares

@@ -2,8 +2,8 @@
 
 #include "store/app_paths.h"
 #include "store/app_paths_access.h"
+#include "store/app_paths_listing.h"
 #include "store/registry.h"
-#include "store/value_placeholder.h"
 
 namespace vantrell {
 
@@ -16,43 +16,14 @@ bool OpenEntry(TRegistry& registry, const std::string& name) {
   return NamesOneSubkey(name) && OpenToRead(registry, kAppPathsKeyPath) && OpenToRead(registry, name);
 }
 
-bool IsNotText(const RegistryValue& value) { return value.exists && !IsTextType(value.type); }
-
-std::string CellText(const RegistryValue& value) {
-  if (value.textTooLong) return kTextTooLongPlaceholder;
-  return IsNotText(value) ? NotTextPlaceholder(value.type) : value.text;
-}
-
-void ReadEntryValues(TRegistry& registry, AppPathRow& row) {
-  const RegistryValue executable = registry.ReadValue(kExecutableValueName);
-  row.executable = CellText(executable);
-  row.executableExpands = executable.type == reg::kTypeExpandSz;
-  const RegistryValue folder = registry.ReadValue(kDependencyFolderValueName);
-  row.hasDependencyFolder = folder.exists;
-  row.dependencyFolder = CellText(folder);
-  row.folderExpands = folder.type == reg::kTypeExpandSz;
-  row.holdsValueThatIsNotText = IsNotText(executable) || IsNotText(folder);
-  row.holdsTextTooLong = executable.textTooLong || folder.textTooLong;
-}
-
 }  // namespace
 
 AppPathsAccess LoadAppPathRows(RegistryApi& api, std::vector<AppPathRow>& rows, AppPathsView view) {
-  TRegistry registry(api);
-  const AppPathsAccess access = OpenAppPaths(registry, view);
-  if (access == AppPathsAccess::Unavailable) {
-    return access;
+  const AppPathsListing listing(api, view);
+  for (std::uint32_t index = 0; index < listing.EntryCount(); ++index) {
+    if (!listing.ReadEntryAt(index, rows.emplace_back())) rows.pop_back();
   }
-  std::vector<std::string> names;
-  registry.GetKeyNames(names);
-  for (const auto& name : names) {
-    AppPathRow& row = rows.emplace_back();
-    row.name = name;
-    if (OpenEntry(registry, name)) {
-      ReadEntryValues(registry, row);
-    }
-  }
-  return access;
+  return listing.Access();
 }
 
 bool AppPathEntryExists(RegistryApi& api, const std::string& name, AppPathsView view) {

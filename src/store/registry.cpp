@@ -89,14 +89,15 @@ void TRegistry::CloseKey() {
   currentPath_.clear();
 }
 
-std::optional<std::string> TRegistry::FetchSubKeyName(RegKey key, std::uint32_t index, std::uint32_t longestName) {
+std::optional<std::string> FetchSubKeyName(RegistryApi& api, RegKey key, std::uint32_t index,
+                                           std::uint32_t longestName) {
   // The longest-name figure counts characters, not ANSI bytes, and the key may have gained
   // a longer name since it was counted: a name that does not fit gets a larger buffer.
   std::uint32_t capacity = std::min(longestName, kNameBufferLimit - 1) + 1;
   while (true) {
     std::string buffer(capacity, '\0');
     std::uint32_t length = capacity;
-    const RegStatus status = api_.EnumKeyEx(key, index, buffer.data(), &length);
+    const RegStatus status = api.EnumKeyEx(key, index, buffer.data(), &length);
     if (status == reg::kSuccess) {
       return buffer.substr(0, buffer.find('\0'));
     }
@@ -115,7 +116,7 @@ void TRegistry::GetKeyNames(std::vector<std::string>& names) {
     return;
   }
   for (std::uint32_t index = 0; index < count; ++index) {
-    if (auto name = FetchSubKeyName(currentKey_.Get(), index, longest)) {
+    if (auto name = FetchSubKeyName(api_, currentKey_.Get(), index, longest)) {
       names.push_back(std::move(*name));
     }
   }

@@ -34,6 +34,13 @@ struct RegistryValue {
   bool textTooLong = false;  // text past kMaxTextValueBytes: never read, text empty
 };
 
+// The name of the key's subkey at `index` of the registry's order; `longestName` (as
+// RegQueryInfoKey counts it) sizes the first buffer, a longer name gets a larger one. Nothing
+// when it cannot be fetched (past the end, or removed since the count). Safe to call from
+// several threads on one key.
+std::optional<std::string> FetchSubKeyName(RegistryApi& api, RegKey key, std::uint32_t index,
+                                           std::uint32_t longestName);
+
 class TRegistry {
  public:
   explicit TRegistry(RegistryApi& api);
@@ -89,7 +96,6 @@ class TRegistry {
     bool relative;
   };
   Resolved Resolve(const std::string& path) const;
-  std::optional<std::string> FetchSubKeyName(RegKey key, std::uint32_t index, std::uint32_t longestName);
   bool QueryTypeAndSize(const std::u16string& name, std::uint32_t& type, std::uint32_t& size);
 
   KeyHandle currentKey_;

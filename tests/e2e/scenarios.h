@@ -130,6 +130,8 @@ void AnUntouchedExpandableEntryStaysByteForByte(Session& session);
 void ScreenReadersFindEveryCommandWhereItIsDrawn(Session& session);
 void ScreenReadersRunEveryCommandByItsDefaultAction(Session& session);
 void ScreenReadersHearWhichPictureIsUnderThePointer(Session& session);
+// The list read off the window's thread.
+void TheWindowShowsBeforeTheLastRowOfALongList(Session& session);
 
 // The browse fields.
 void LongPathsShowOnOneLineInTheBrowseFields(Session& session);

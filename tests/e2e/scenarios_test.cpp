@@ -96,6 +96,7 @@ const Scenario kScenarios[] = {
     {"ScreenReadersRunEveryCommandByItsDefaultAction", &ScreenReadersRunEveryCommandByItsDefaultAction},
     {"ScreenReadersHearWhichPictureIsUnderThePointer", &ScreenReadersHearWhichPictureIsUnderThePointer},
     {"LongPathsShowOnOneLineInTheBrowseFields", &LongPathsShowOnOneLineInTheBrowseFields},
+    {"TheWindowShowsBeforeTheLastRowOfALongList", &TheWindowShowsBeforeTheLastRowOfALongList},
     {"BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs", &BrowseButtonsKeepTheirGlyphsThroughFocusAndDialogs},
     {"AltEnterListsEveryValueAndSubkeyAsSeeded", &AltEnterListsEveryValueAndSubkeyAsSeeded},
     {"DoubleClickOpensTheDetailsAndEscWritesNothing", &DoubleClickOpensTheDetailsAndEscWritesNothing},

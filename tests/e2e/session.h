@@ -17,8 +17,11 @@ class Session {
  public:
   Session();  // empties App Paths
 
-  // Starts vantrell.exe (with `arguments`, when given) and waits for its main window.
+  // Starts vantrell.exe (with `arguments`, when given) and waits for its main window and the
+  // list's load.
   MainWindowView& Start(const std::wstring& arguments = L"");
+  // The same without waiting for the list, which comes off the window's thread.
+  MainWindowView& StartBeforeTheList(const std::wstring& arguments = L"");
   ProgramProcess& Program() { return *program_; }
   MainWindowView& Main() { return *view_; }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/main_window_layout.h"
+#include "app/win32/app_path_list_row.h"
 #include "app/win32/main_window_minimum.h"
 #include "store/app_path_list.h"
 #include "store/hidden_entries.h"
@@ -48,6 +49,10 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   // A command's dialog ended: what answered meanwhile is taken once the command is over.
   if (message == WM_ENABLE && wParam && (connecting_ || restarting_)) PostMessageW(Handle(), kAnswerPosted, 0, 0);
+  if (message == kListRowsReady) {
+    TakeLoadedRows(wParam);
+    return 0;
+  }
   return Form::HandleMessage(message, wParam, lParam);
 }
 
@@ -60,8 +65,8 @@ void TForm1::FormCreate(Control&) {
   AddTryCommands();
   AddRestartCommand();
   AddRegFileCommands();
-  LoadValuesAndKeys();
-  SetStatusText(WithListNotices(ReadyText()));
+  // The window shows at once; its rows follow.
+  StartLoad([this] { return ReadyText(); });
 }
 
 namespace {
@@ -82,9 +87,7 @@ std::vector<ListRow> ListRowsOf(std::vector<AppPathRow>& entries, std::vector<st
   std::vector<ListRow> rows;
   rows.reserve(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    AppPathRow& entry = entries[i];
-    ListRow row{std::move(entry.name), {std::move(entry.executable)}};
-    if (entry.hasDependencyFolder) row.subItems.push_back(std::move(entry.dependencyFolder));
+    ListRow row = ListRowOf(std::move(entries[i]));
     row.remark = std::move(remarks[i]);
     rows.push_back(std::move(row));
   }
@@ -94,6 +97,8 @@ std::vector<ListRow> ListRowsOf(std::vector<AppPathRow>& entries, std::vector<st
 }  // namespace
 
 void TForm1::LoadValuesAndKeys() {
+  if (loader_) loader_->Cancel();
+  loadingEntries_.clear();
   lv1().Clear();
   std::vector<AppPathRow> entries;
   AppPathsAccess access = AppPathsAccess::Unavailable;
@@ -111,13 +116,28 @@ void TForm1::LoadValuesAndKeys() {
 }
 
 void TForm1::ShowEntries(std::vector<AppPathRow>& entries) {
+  std::vector<std::string> remarks = NoteEntries(entries, AppPathEntryNames(registry_, CounterpartView(view_)));
+  lv1().SetRows(ListRowsOf(entries, remarks));
+  ShowNotesOfEntries();
+}
+
+std::vector<std::string> TForm1::NoteEntries(const std::vector<AppPathRow>& entries,
+                                             const std::vector<std::string>& counterpartNames) {
   entriesWithValuesNotText_ = CountEntries(entries, &AppPathRow::holdsValueThatIsNotText);
   entriesWithTextTooLong_ = CountEntries(entries, &AppPathRow::holdsTextTooLong);
+  entryFlags_.clear();
+  entryFlags_.reserve(entries.size());
+  for (const AppPathRow& entry : entries) {
+    entryFlags_.push_back(
+        {entry.executableExpands, entry.folderExpands, entry.holdsValueThatIsNotText, entry.holdsTextTooLong});
+  }
   NoteUnexpandedReferences(entries);
   NoteEntriesNotText(entries);
   CheckForMissingFiles(entries);
-  std::vector<std::string> remarks = NoteHiddenEntries(entries);
-  lv1().SetRows(ListRowsOf(entries, remarks));
+  return NoteHiddenEntries(entries, counterpartNames);
+}
+
+void TForm1::ShowNotesOfEntries() {
   KeepFindForNewRows();
   if (entriesWithUnexpandedReferences_ > 0) lv1().SetNotes(unexpandedNotes_);
   ShowRestartCommandWhileReadOnly();

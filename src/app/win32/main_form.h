@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/win32/remote_registry_root.h"
 #include "store/app_path_commands.h"
 #include "store/app_path_list.h"
+#include "store/app_paths_load.h"
 #include "store/app_paths_view.h"
 #include "store/change_step.h"
 #include "store/undo_history.h"
@@ -44,8 +46,20 @@ class TForm1 : public Form {
   void StartOnView(AppPathsView view) { view_ = view; }
 
   void FormCreate(Control& sender);
-  // Replaces all rows with the App Path entries now in the registry.
+  // Replaces all rows with the App Path entries now in the registry, read on this thread; a
+  // load running off it is voided.
   void LoadValuesAndKeys();
+  // Replaces all rows with the entries read off this thread (main_form_loading.cpp): the rows
+  // appear as they come, the status says "Loading... N", and once the last is in, the list and
+  // the status are what LoadValuesAndKeys and `statusWhenLoaded` give. A later load voids it.
+  void StartLoad(std::function<std::string()> statusWhenLoaded);
+  // True while a load started by StartLoad has rows to come.
+  bool ListLoading() const;
+  // After a change to the entries of `view` of these names (in any letter case), as a command
+  // or an import made it (main_form_reread.cpp): their rows are read again and stand where a
+  // full load puts them, or go when the entries are gone, and the marks and counts are those a
+  // full load gives. A change in a view not shown leaves the list as it is.
+  void RereadEntries(AppPathsView view, const std::vector<std::string>& names);
   // Fills the three fields from the registry entry of the selected row.
   void SetTheLineFocuse();
 
@@ -216,8 +230,26 @@ class TForm1 : public Form {
   // The notes of the entries whose plain text holds a %NAME% reference, and their count.
   void NoteUnexpandedReferences(const std::vector<AppPathRow>& entries);
   // The remarks of the entries the other side's App Paths hides or is hidden by (one per
-  // entry, empty for the others), and their count; the other side's names are read here.
-  std::vector<std::string> NoteHiddenEntries(const std::vector<AppPathRow>& entries);
+  // entry, empty for the others), and their count, from the other side's names.
+  std::vector<std::string> NoteHiddenEntries(const std::vector<AppPathRow>& entries,
+                                             const std::vector<std::string>& counterpartNames);
+  // What a load knows of its entries besides their rows: the counts, the notes and the
+  // remarks (returned, one per entry), and the start of the check of their files.
+  std::vector<std::string> NoteEntries(const std::vector<AppPathRow>& entries,
+                                       const std::vector<std::string>& counterpartNames);
+  // The filters and the notes applied to the rows of a load once they are all in.
+  void ShowNotesOfEntries();
+  // The entries of the rows, in the order of their load, as it read them.
+  std::vector<AppPathRow> EntriesOfRows() const;
+  // The rows of load `number` that are ready, and once it is done its marks and its status;
+  // a value that could not be fetched then goes on to the error box.
+  void TakeLoadedRows(std::uint64_t number);
+  void FinishLoad(AppPathsLoadBatch& last);
+  // "Loading... <n>" for the rows in so far.
+  std::string LoadingText() const;
+  // A command that changes entries needs the whole list: while it loads, the status says so
+  // and the command does nothing.
+  bool RefusedWhileLoading();
   // Voids the marks of earlier loads and starts checking the entries' executables.
   void CheckForMissingFiles(const std::vector<AppPathRow>& entries);
   // Marks the rows of check `number` once it is done, and adds their count to the status if
@@ -234,6 +266,8 @@ class TForm1 : public Form {
   static constexpr UINT kMissingFilesChecked = WM_APP + 1;
   // Posted by a PostedAnswer of this window when its answer is in.
   static constexpr UINT kAnswerPosted = WM_APP + 7;
+  // Posted by the list's load when rows are ready to take, with the load's number in wParam.
+  static constexpr UINT kListRowsReady = WM_APP + 20;
 
   // This computer's registry, or the one of the computer connected.
   ComputerRegistry registry_;
@@ -280,6 +314,19 @@ class TForm1 : public Form {
   std::string connectingTo_;
   // The elevated start waited for.
   std::optional<PostedAnswer<StartState>> restarting_;
+  // The load off this thread: made with the window, as it posts to it.
+  std::optional<AppPathsLoader> loader_;
+  std::uint64_t loadNumber_ = 0;
+  std::vector<AppPathRow> loadingEntries_;  // the rows of the running load in so far
+  std::function<std::string()> statusWhenLoaded_;
+  // What the rows do not show of their entries, by the order of the load; for RereadEntries.
+  struct EntryFlags {
+    bool executableExpands : 1;
+    bool folderExpands : 1;
+    bool holdsValueThatIsNotText : 1;
+    bool holdsTextTooLong : 1;
+  };
+  std::vector<EntryFlags> entryFlags_;
 };
 
 }  // namespace vantrell

@@ -85,6 +85,7 @@ void TForm1::ClearFields() {
 }
 
 void TForm1::image2Click(Control&) {
+  if (RefusedWhileLoading()) return;
   // The checks look at the texts as typed, before the name is normalised.
   if (edt1().Text().empty()) {
     MessageDlg(kNameMissing, MessageDialogType::Information, kOk);
@@ -120,12 +121,18 @@ void TForm1::image2Click(Control&) {
   // Kept before the reload, which may fail: the change is made all the same.
   const std::string undoNote = KeepForUndo(std::move(result.change));
   // Cleared only once the reload has worked: a failed reload leaves the fields to try again.
-  LoadValuesAndKeys();
+  // App Paths that could not be opened may be gone: the list shows what is left of it.
+  if (outcome == CreateOutcome::Written) {
+    RereadEntries(view_, {result.keyName});
+  } else {
+    LoadValuesAndKeys();
+  }
   ClearFields();
   SetStatusText(outcome == CreateOutcome::Written ? kAdded + InView(view_) + undoNote : kNothingAdded + InView(view_));
 }
 
 void TForm1::image4Click(Control&) {
+  if (RefusedWhileLoading()) return;
   const ListRow* selected = lv1().Selected();
   // Selecting several rows empties the field: the rows name what goes.
   const bool several = lv1().SelectedCount() > 1;
@@ -168,7 +175,7 @@ void TForm1::image4Click(Control&) {
   }
   const std::string undoNote = KeepForUndo(std::move(result.change));
   ClearFields();
-  LoadValuesAndKeys();
+  RereadEntries(view_, {caption});
   const std::string where = InView(view_);
   switch (outcome) {
     case DeleteOutcome::Deleted:
@@ -196,8 +203,7 @@ void TForm1::image3Click(Control&) {
 }
 
 void TForm1::image5Click(Control&) {
-  LoadValuesAndKeys();
-  SetStatusText(WithListNotices(kReloaded + InView(view_)));
+  StartLoad([this] { return kReloaded + InView(view_); });
 }
 
 void TForm1::image6Click(Control&) { Close(); }

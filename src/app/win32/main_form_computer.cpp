@@ -136,8 +136,7 @@ void TForm1::ComputerChanged(const std::string& before) {
   NameViewsForComputer();
   // The fields would otherwise describe an entry of the computer no longer shown.
   ClearFields();
-  LoadValuesAndKeys();
-  SetStatusText(WithListNotices(ReadyText()));
+  StartLoad([this] { return ReadyText(); });
 }
 
 bool TForm1::RefusedOnAnotherComputer(const std::string& command) {

@@ -76,7 +76,7 @@ void TForm1::DeleteSelectedRows() {
   // Kept before the reload, which may fail: the entries are gone all the same.
   undo_.Push(std::move(result.step));
   ClearFields();
-  LoadValuesAndKeys();
+  RereadEntries(view_, captions);
   const std::string done = result.failed.empty() ? count : std::to_string(deleted) + " of " + count;
   SetStatusText(done + " Application Paths were Deleted" + InView(view_) + undoNote + NotDeleted(result.failed));
 }

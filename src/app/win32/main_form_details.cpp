@@ -55,6 +55,7 @@ std::string OutcomeText(DetailsOutcome outcome, const std::string& name, const s
 }  // namespace
 
 void TForm1::ShowDetails() {
+  if (RefusedWhileLoading()) return;
   const ListRow* selected = lv1().Selected();
   if (!selected) {
     SetStatusText(kSelectForDetails);
@@ -79,7 +80,7 @@ void TForm1::ShowDetails() {
   const DetailsOutcome outcome = *dialog.Outcome();
   // Kept before the reload, which may fail: the change is made all the same.
   const std::string undoNote = KeepForUndo(dialog.TakeChange());
-  if (outcome != DetailsOutcome::NothingChanged) LoadValuesAndKeys();
+  if (outcome != DetailsOutcome::NothingChanged) RereadEntries(view_, {name});
   SetStatusText(OutcomeText(outcome, name, undoNote) + InView(view_));
 }
 

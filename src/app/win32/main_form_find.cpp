@@ -82,7 +82,8 @@ RowFilter TForm1::FindFilter() {
 
 void TForm1::ApplyFind() {
   lv1().SetFilter(FindFilter());
-  SetStatusText(WithListNotices(ReadyText()));
+  // While the list loads, the status counts the rows in; the filter's count comes at the end.
+  if (!ListLoading()) SetStatusText(WithListNotices(ReadyText()));
 }
 
 void TForm1::KeepFindForNewRows() { lv1().SetFilter(FindFilter()); }

@@ -9,12 +9,12 @@
 
 namespace vantrell {
 
-std::vector<std::string> TForm1::NoteHiddenEntries(const std::vector<AppPathRow>& entries) {
+std::vector<std::string> TForm1::NoteHiddenEntries(const std::vector<AppPathRow>& entries,
+                                                  const std::vector<std::string>& counterpartNames) {
   std::vector<std::string> names;
   names.reserve(entries.size());
   for (const AppPathRow& entry : entries) names.push_back(entry.name);
-  std::vector<std::string> remarks =
-      HiddenEntryNotes(names, AppPathEntryNames(registry_, CounterpartView(view_)), view_);
+  std::vector<std::string> remarks = HiddenEntryNotes(names, counterpartNames, view_);
   entriesHiddenOrHiding_ = static_cast<std::size_t>(
       std::count_if(remarks.begin(), remarks.end(), [](const std::string& remark) { return !remark.empty(); }));
   return remarks;

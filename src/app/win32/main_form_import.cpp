@@ -48,6 +48,7 @@ std::string CountsText(const ImportApplied& applied) {
 }  // namespace
 
 void TForm1::ImportFile() {
+  if (RefusedWhileLoading()) return;
   if (ProbeAppPathsAccess(registry_, view_) == AppPathsAccess::ReadOnly) {
     MessageDlg(kReadOnlyImport, MessageDialogType::Information, kOk);
     return;
@@ -86,10 +87,12 @@ void TForm1::ImportFile() {
     return;
   }
   ImportApplied applied = ApplyImportPlan(registry_, plan.entries);
-  const bool shownChanged = std::any_of(applied.step.begin(), applied.step.end(),
-                                        [this](const EntryChange& change) { return change.view == view_; });
+  std::vector<std::string> namesShown;
+  for (const EntryChange& change : applied.step) {
+    if (change.view == view_) namesShown.push_back(Utf8FromUtf16(change.name));
+  }
   undo_.Push(std::move(applied.step));
-  if (shownChanged) LoadValuesAndKeys();
+  if (!namesShown.empty()) RereadEntries(view_, namesShown);
   std::string status = CountsText(applied);
   status = status.empty() ? "Nothing was imported from " + FileNameOf(path)
                           : "Imported from " + FileNameOf(path) + ": " + status;

@@ -63,6 +63,7 @@ std::string TForm1::KeepForUndo(std::optional<EntryChange> change) {
 }
 
 void TForm1::UndoLastChange() {
+  if (RefusedWhileLoading()) return;
   ChangeStep* step = undo_.Newest();
   if (!step) {
     SetStatusText(kNothingToUndo);
@@ -81,13 +82,14 @@ void TForm1::UndoLastChange() {
     SetStatusText("Could not undo " + what + ": " + why);
     return;
   }
+  const std::string name = Utf8FromUtf16(change->name);
   const UndoOutcome outcome = UndoEntryChange(registry_, *change);
   // A change that is no longer there to undo is dropped; one the registry refused stays, so
   // that Ctrl+Z can try again once the cause is gone.
   if (outcome == UndoOutcome::Undone || outcome == UndoOutcome::ChangedSince || outcome == UndoOutcome::Partial) {
     undo_.DropNewest();
   }
-  if (where == view_) LoadValuesAndKeys();
+  RereadEntries(where, {name});
   SetStatusText(outcome == UndoOutcome::Undone ? "Undone: " + what : "Could not undo " + what + ": " + Why(outcome));
 }
 
@@ -98,9 +100,13 @@ void TForm1::UndoSeveralChanges(ChangeStep& step) {
   const auto same = [&](auto EntryChange::*field) {
     return std::all_of(step.begin(), step.end(), [&](const EntryChange& c) { return c.*field == step.front().*field; });
   };
-  const bool shown = std::any_of(step.begin(), step.end(), [&](const EntryChange& c) { return c.view == view_; });
   const std::string what = (same(&EntryChange::kind) ? Noun(step.front().kind) : "the changes to ") +
                            std::to_string(count) + " entries" + (same(&EntryChange::view) ? InView(where) : "");
+  // The rows of the entries of the view shown are read again.
+  std::vector<std::string> namesShown;
+  for (const EntryChange& change : step) {
+    if (change.view == view_) namesShown.push_back(Utf8FromUtf16(change.name));
+  }
   const UndoOutcome outcome = UndoChangeStep(registry_, step);
   // What is left of the step: the changes that could not be held, and those a failing undo did not reach.
   const std::size_t left = step.size();
@@ -110,7 +116,7 @@ void TForm1::UndoSeveralChanges(ChangeStep& step) {
   const bool retry = heldLeft && (outcome == UndoOutcome::Refused || outcome == UndoOutcome::ReadOnly ||
                                   outcome == UndoOutcome::AppPathsUnavailable);
   if (!retry) undo_.DropNewest();
-  if (shown) LoadValuesAndKeys();
+  if (!namesShown.empty()) RereadEntries(view_, namesShown);
   if (outcome != UndoOutcome::Undone) {
     const std::size_t back = count - left;
     const std::string undone = back == 0 ? "" : " (" + OfThem(back) + " back)";

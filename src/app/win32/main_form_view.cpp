@@ -83,8 +83,7 @@ void TForm1::ShowView(AppPathsView view) {
   viewSelector_->SetItemIndex(static_cast<int>(view));
   // The fields would otherwise describe an entry of the view no longer shown.
   ClearFields();
-  LoadValuesAndKeys();
-  SetStatusText(WithListNotices(ReadyText()));
+  StartLoad([this] { return ReadyText(); });
 }
 
 std::string TForm1::InView(AppPathsView view) const {

@@ -247,11 +247,52 @@ void ListView::SetFilter(RowFilter filter) {
   InvalidateRect(handle_, nullptr, TRUE);
 }
 
-void ListView::SetNotes(std::vector<std::string> notes) {
-  if (notes.size() != rows_.size()) return;
+void ListView::AppendRows(std::vector<ListRow> rows) {
+  if (rows.empty()) return;
+  ++shownRowsChanges_;
+  const int selected = SelectedIndex();
+  const std::size_t selectedRow = selected < 0 ? 0 : givenPositions_[shown_[static_cast<std::size_t>(selected)]];
+  ++rowsLoaded_;
+  for (ListRow& row : rows) {
+    searchTexts_.push_back(SearchTextOf(row));
+    givenPositions_.push_back(givenPositions_.size());
+    rows_.push_back(std::move(row));
+  }
+  // In the order given, the new rows go after every row there is, and the rows shown keep
+  // their positions and with them their selection.
+  const bool sorted = order_.column != RowOrder::kAsGiven;
+  if (sorted) ArrangeRows();
+  if (sorted || filter_.Active()) {
+    FilterRows(filter_, givenPositions_, searchTexts_, shown_);
+  } else {
+    // Every row is shown: the new ones after those there, without going over the others again.
+    for (std::size_t position = shown_.size(); position < rows_.size(); ++position) shown_.push_back(position);
+  }
+  if (!handle_) return;
+  // The list stays scrolled where the user left it.
+  SendMessageA(handle_, LVM_SETITEMCOUNT, shown_.size(), LVSICF_NOSCROLL);
+  if (sorted && selected >= 0) {
+    ClearSelection();
+    SelectShownRowOf(selectedRow);
+  }
+  InvalidateRect(handle_, nullptr, TRUE);
+}
+
+std::vector<const ListRow*> ListView::RowsAsGiven() const {
+  std::vector<const ListRow*> given(rows_.size());
+  for (std::size_t shown = 0; shown < rows_.size(); ++shown) given[givenPositions_[shown]] = &rows_[shown];
+  return given;
+}
+
+void ListView::SetNotes(std::vector<std::string> notes) { SetRowTexts(std::move(notes), &ListRow::note); }
+
+void ListView::SetRemarks(std::vector<std::string> remarks) { SetRowTexts(std::move(remarks), &ListRow::remark); }
+
+void ListView::SetRowTexts(std::vector<std::string> texts, std::string ListRow::*text) {
+  if (texts.size() != rows_.size()) return;
   ++shownRowsChanges_;
   for (std::size_t shown = 0; shown < rows_.size(); ++shown) {
-    rows_[shown].note = std::move(notes[givenPositions_[shown]]);
+    rows_[shown].*text = std::move(texts[givenPositions_[shown]]);
   }
   if (handle_) InvalidateRect(handle_, nullptr, TRUE);
 }

@@ -31,6 +31,8 @@ class ListView : public WinControl {
   const std::vector<ListColumn>& Columns() const { return columns_; }
   // Every row, filtered out or not, in the order shown.
   const std::vector<ListRow>& Rows() const { return rows_; }
+  // Every row in the order SetRows and AppendRows were given them.
+  std::vector<const ListRow*> RowsAsGiven() const;
   // The rows the filter lets through, in the order shown; the list's own indices count these.
   std::size_t ShownCount() const { return shown_.size(); }
   const ListRow& ShownRow(std::size_t index) const { return rows_[shown_[index]]; }
@@ -41,12 +43,17 @@ class ListView : public WinControl {
   void Clear();
   // Rows in their own order; the list shows them in the order chosen by the header clicks.
   void SetRows(std::vector<ListRow> rows);
-  // Counts the calls of SetRows: a row of the same caption under the same count is the same
-  // entry as loaded then.
+  // Rows after those given so far, as a list filled while it is read; the rows selected stay
+  // selected (one row, when the rows are sorted: the new rows go in between).
+  void AppendRows(std::vector<ListRow> rows);
+  // Counts the calls of SetRows and AppendRows: a row of the same caption under the same count
+  // is the same entry as loaded then.
   std::size_t RowsLoaded() const { return rowsLoaded_; }
   // Notes for the rows in the order SetRows was given them, one each (see ListRow::note);
   // ignored unless there is one for every row.
   void SetNotes(std::vector<std::string> notes);
+  // The same for the remarks (see ListRow::remark).
+  void SetRemarks(std::vector<std::string> remarks);
   const RowOrder& Order() const { return order_; }
   // As a click on the column's header does; the selected row stays selected.
   void SortByColumn(int column);
@@ -89,6 +96,9 @@ class ListView : public WinControl {
   void ReadColumns(const DefProperty& property);
   // Puts rows_ in order_, ties in the order the rows were given.
   void ArrangeRows();
+  // One text of each row, given in the order SetRows was given the rows; ignored unless there
+  // is one for every row. The selection stays.
+  void SetRowTexts(std::vector<std::string> texts, std::string ListRow::*text);
   // Unselects the selected rows and, unless `keepFocus`, takes the focus from its row.
   void ClearSelection(bool keepFocus = false);
   // Tells the platform's list how many rows are shown, only when that changed: it works out its

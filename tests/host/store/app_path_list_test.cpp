@@ -188,8 +188,8 @@ TEST_F(AppPathListTest, AValueThatCannotBeFetchedStopsTheLoadKeepingWhatWasRead)
   };
   MemoryRegistryApi api;
   seed(api);
-  // The data query of b.exe's "Path" fails.
-  api.FailCallAt(IndexOfQuery(seed, load, "b.exe", 4), reg::kAccessDenied);
+  // The read of b.exe's "Path" fails.
+  api.FailCallAt(IndexOfQuery(seed, load, "b.exe", 2), reg::kAccessDenied);
   std::vector<AppPathRow> rows;
   try {
     LoadAppPathRows(api, rows);

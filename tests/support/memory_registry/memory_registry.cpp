@@ -234,6 +234,7 @@ RegStatus MemoryRegistryApi::DeleteKeyAs(CallKind kind, RegKey base, std::u16str
 }
 
 RegStatus MemoryRegistryApi::CloseKey(RegKey key) {
+  const std::lock_guard oneCall(callLock_);
   std::uint32_t access = 0;
   Node* node = Resolve(key, &access);
   if (const auto injected = Record(CallKind::CloseKey, node ? node->path : "")) {
@@ -248,6 +249,7 @@ RegStatus MemoryRegistryApi::CloseKey(RegKey key) {
 }
 
 RegStatus MemoryRegistryApi::FlushKey(RegKey key) {
+  const std::lock_guard oneCall(callLock_);
   Node* node = nullptr;
   return ResolveHandle(CallKind::FlushKey, key, 0, &node);
 }

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -101,7 +102,10 @@ class MemoryRegistryApi : public RegistryApi {
   const std::vector<Call>& Calls() const { return calls_; }
   // True for the kinds that change the registry: create, set value, delete key or value.
   static bool IsWrite(CallKind kind);
-  std::size_t OpenHandleCount() const { return handles_.size(); }
+  std::size_t OpenHandleCount() const {
+    const std::lock_guard oneCall(callLock_);
+    return handles_.size();
+  }
   // The full paths behind the open handles, in handle order.
   std::vector<std::string> OpenHandlePaths() const;
 
@@ -171,6 +175,8 @@ class MemoryRegistryApi : public RegistryApi {
   std::vector<Call> calls_;
   std::vector<PlannedFailure> plannedFailures_;
   std::map<std::size_t, RegStatus> failuresAtIndex_;
+  // The calls may come from several threads (a list read by several readers); each runs whole.
+  mutable std::recursive_mutex callLock_;
 };
 
 }  // namespace vantrell

@@ -55,66 +55,80 @@ RegStatus MemoryRegistryApi::EnumValueAs(CallKind kind, RegKey key, std::uint32_
 }
 
 RegStatus MemoryRegistryApi::OpenKeyEx(RegKey base, const char* subKey, std::uint32_t access, RegKey* result) {
+  const std::lock_guard oneCall(callLock_);
   return OpenKeyAs(CallKind::OpenKey, base, FromAnsi(subKey), access, result);
 }
 
 RegStatus MemoryRegistryApi::OpenKeyExW(RegKey base, const char16_t* subKey, std::uint32_t access, RegKey* result) {
+  const std::lock_guard oneCall(callLock_);
   return OpenKeyAs(CallKind::OpenKeyW, base, FromWide(subKey), access, result);
 }
 
 RegStatus MemoryRegistryApi::CreateKeyEx(RegKey base, const char* subKey, std::uint32_t /*options*/,
                                          std::uint32_t access, RegKey* result, std::uint32_t* disposition) {
+  const std::lock_guard oneCall(callLock_);
   return CreateKeyAs(CallKind::CreateKey, base, FromAnsi(subKey), access, result, disposition);
 }
 
 RegStatus MemoryRegistryApi::CreateKeyExW(RegKey base, const char16_t* subKey, std::uint32_t /*options*/,
                                           std::uint32_t access, RegKey* result, std::uint32_t* disposition) {
+  const std::lock_guard oneCall(callLock_);
   return CreateKeyAs(CallKind::CreateKeyW, base, FromWide(subKey), access, result, disposition);
 }
 
 RegStatus MemoryRegistryApi::DeleteKeyEx(RegKey base, const char* subKey, std::uint32_t view) {
+  const std::lock_guard oneCall(callLock_);
   return DeleteKeyAs(CallKind::DeleteKey, base, FromAnsi(subKey), view);
 }
 
 RegStatus MemoryRegistryApi::DeleteKeyExW(RegKey base, const char16_t* subKey, std::uint32_t view) {
+  const std::lock_guard oneCall(callLock_);
   return DeleteKeyAs(CallKind::DeleteKeyW, base, FromWide(subKey), view);
 }
 
 RegStatus MemoryRegistryApi::EnumKeyEx(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameLen) {
+  const std::lock_guard oneCall(callLock_);
   return EnumKeyAs(CallKind::EnumKey, key, index, name, nameLen);
 }
 
 RegStatus MemoryRegistryApi::EnumKeyExW(RegKey key, std::uint32_t index, char16_t* name, std::uint32_t* nameLen) {
+  const std::lock_guard oneCall(callLock_);
   return EnumKeyAs(CallKind::EnumKeyW, key, index, name, nameLen);
 }
 
 RegStatus MemoryRegistryApi::QueryValueEx(RegKey key, const char* valueName, std::uint32_t* type, std::uint8_t* data,
                                           std::uint32_t* size) {
+  const std::lock_guard oneCall(callLock_);
   return QueryValueAs(CallKind::QueryValue, key, FromAnsi(valueName), type, data, size);
 }
 
 RegStatus MemoryRegistryApi::QueryValueExW(RegKey key, const char16_t* valueName, std::uint32_t* type,
                                            std::uint8_t* data, std::uint32_t* size) {
+  const std::lock_guard oneCall(callLock_);
   return QueryValueAs(CallKind::QueryValueW, key, FromWide(valueName), type, data, size);
 }
 
 RegStatus MemoryRegistryApi::EnumValue(RegKey key, std::uint32_t index, char* name, std::uint32_t* nameLen,
                                        std::uint32_t* type, std::uint8_t* data, std::uint32_t* dataSize) {
+  const std::lock_guard oneCall(callLock_);
   return EnumValueAs(CallKind::EnumValue, key, index, name, nameLen, type, data, dataSize);
 }
 
 RegStatus MemoryRegistryApi::EnumValueW(RegKey key, std::uint32_t index, char16_t* name, std::uint32_t* nameLen,
                                         std::uint32_t* type, std::uint8_t* data, std::uint32_t* dataSize) {
+  const std::lock_guard oneCall(callLock_);
   return EnumValueAs(CallKind::EnumValueW, key, index, name, nameLen, type, data, dataSize);
 }
 
 RegStatus MemoryRegistryApi::SetValueEx(RegKey key, const char* valueName, std::uint32_t type,
                                         const std::uint8_t* data, std::uint32_t size) {
+  const std::lock_guard oneCall(callLock_);
   return SetValueAs(CallKind::SetValue, key, FromAnsi(valueName), type, data, size);
 }
 
 RegStatus MemoryRegistryApi::SetValueExW(RegKey key, const char16_t* valueName, std::uint32_t type,
                                          const std::uint8_t* data, std::uint32_t size) {
+  const std::lock_guard oneCall(callLock_);
   return SetValueAs(CallKind::SetValueW, key, FromWide(valueName), type, data, size);
 }
 

@@ -6,6 +6,7 @@
 namespace vantrell {
 
 RegStatus MemoryRegistryApi::QueryInfoKey(RegKey key, std::uint32_t* subKeys, std::uint32_t* maxSubKeyLen) {
+  const std::lock_guard oneCall(callLock_);
   Node* node = nullptr;
   if (const RegStatus status = ResolveHandle(CallKind::QueryInfoKey, key, reg::kKeyQueryValue, &node);
       status != reg::kSuccess) {
@@ -87,6 +88,7 @@ RegStatus MemoryRegistryApi::SetValueAs(CallKind kind, RegKey key, std::u16strin
 }
 
 RegStatus MemoryRegistryApi::DeleteValueW(RegKey key, const char16_t* valueName) {
+  const std::lock_guard oneCall(callLock_);
   Node* node = nullptr;
   if (const RegStatus status = ResolveHandle(CallKind::DeleteValueW, key, reg::kKeySetValue, &node);
       status != reg::kSuccess) {

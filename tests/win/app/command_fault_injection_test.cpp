@@ -84,6 +84,9 @@ class CommandFaultInjectionTest : public test::MainWindowFixture {
     auto seeded = std::make_unique<MemoryRegistryApi>();
     seed_(*seeded);
     MemoryRegistryApi& memory = UseMemory(std::move(seeded));
+    // A command reads again only the rows it changes: each run starts from the list of its own
+    // registry, so that every run makes the calls of the clean one.
+    Form().LoadValuesAndKeys();
     prepare();
     Form().SetStatusText("before");
     cleanStart_ = memory.Calls().size();

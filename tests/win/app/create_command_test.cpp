@@ -29,6 +29,8 @@ TEST_F(CreateCommandTest, CreatesTheEntryUnderTheNormalisedName) {
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.typed);
     test::ClearAppPaths();
+    // Create reads again only the entry it writes: the list shows the emptied key first.
+    ClickPicture("image5");
     Fill(c.typed, "C:\\Tools\\tool.exe", "C:\\Tools");
     ClickPicture("image2");
     EXPECT_EQ(Captions(), (std::vector<std::string>{c.entry}));
@@ -235,7 +237,7 @@ TEST_F(CreateCommandTest, AFailedReloadAfterTheWritesLeavesTheNormalisedNameAndE
   UseMemory(SeededMemory());
   Open();
   // The reload reads the new entry once the last write is done: its first query after that
-  // write that fetches data (the second, after the size query) is the only call that fails.
+  // write (one read per value: its default value) is the only call that fails.
   MemoryRegistryApi& dryRun = UseMemory(SeededMemory());
   Fill("notepad2 .exe", "C:\\n2.exe", "C:\\N2");
   ClickPicture("image2");
@@ -247,7 +249,7 @@ TEST_F(CreateCommandTest, AFailedReloadAfterTheWritesLeavesTheNormalisedNameAndE
   std::size_t reloadQuery = 0;
   for (std::size_t i = lastWrite, queries = 0; i < calls.size() && reloadQuery == 0; ++i) {
     if (calls[i].kind == Kind::QueryValueW && calls[i].keyPath == test::LoggedEntryPath("notepad2.exe") &&
-        ++queries == 2) {
+        ++queries == 1) {
       reloadQuery = i;
     }
   }

@@ -100,7 +100,8 @@ TEST_F(KeyCommandsTest, EachKeyRunsItsCommandFromTheFieldsAndTheList) {
     std::vector<std::string> fields;
     const char* status;
   } cases[] = {
-      {"Ctrl+S", kCreate, false, {"late.exe", "new.exe", "one.exe", "two.exe"}, {"", "", ""},
+      // Create reads again only the entry it wrote: one added behind the program's back waits for F5.
+      {"Ctrl+S", kCreate, false, {"new.exe", "one.exe", "two.exe"}, {"", "", ""},
        "New Application Path Successfully Added"},
       {"Ctrl+N", kClear, true, {"one.exe", "two.exe"}, {"", "", ""},
        "Fields are ready for to enter a new Application Path"},
@@ -117,6 +118,7 @@ TEST_F(KeyCommandsTest, EachKeyRunsItsCommandFromTheFieldsAndTheList) {
     Fill("new", "C:\\new.exe", "");
     Form().SetStatusText("before");
     Press(c.fromList ? Form().lv1().Handle() : Form().edt2().Handle(), c.stroke);
+    ASSERT_TRUE(WaitForList());
     EXPECT_EQ(Captions(), c.captions);
     EXPECT_EQ(Fields(), c.fields);
     EXPECT_EQ(Status(), c.status);

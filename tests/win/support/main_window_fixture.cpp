@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "win/support/gui_test.h"
+#include "win/support/pump_until.h"
 #include "win/support/registry_seed.h"
 
 namespace vantrell::test {
@@ -29,6 +30,8 @@ TForm1& MainWindowFixture::Open(std::optional<FileLookup> files, RootConnector c
   if (about_) form_->SetAboutBox(*about_);
   form_->Show();
   PumpMessages();
+  // The rows come off the window's thread: the steps of a test start from the whole list.
+  EXPECT_TRUE(WaitForList());
   return *form_;
 }
 
@@ -46,9 +49,14 @@ TAboutBox& MainWindowFixture::AboutBox() {
   return *about_;
 }
 
+testing::AssertionResult MainWindowFixture::WaitForList() {
+  return PumpUntil([this] { return !form_->ListLoading(); }, "the list to be loaded");
+}
+
 void MainWindowFixture::ClickPicture(const std::string& name) {
   Control& picture = form_->Get<Control>(name);
   ClickAt(picture.Parent()->Handle(), picture.Left() + picture.Width() / 2, picture.Top() + picture.Height() / 2);
+  EXPECT_TRUE(WaitForList()) << name;
 }
 
 std::vector<ShownDialog> MainWindowFixture::ClickPictureAnswering(const std::string& name, Reply reply) {

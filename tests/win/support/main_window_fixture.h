@@ -46,7 +46,9 @@ class MainWindowFixture : public WindowFixture {
   HWND Window() { return form_->Handle(); }
   HWND List() { return form_->lv1().Handle(); }
 
-  // A left click on the picture, as the user gives it.
+  // Pumps until the list read off the window's thread is in (at once when no load runs).
+  testing::AssertionResult WaitForList();
+  // A left click on the picture, as the user gives it; then the list it reloads is waited for.
   void ClickPicture(const std::string& name);
   // The same, answering every message dialog it opens with `reply`; what they showed.
   std::vector<ShownDialog> ClickPictureAnswering(const std::string& name, Reply reply);
