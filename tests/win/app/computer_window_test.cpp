@@ -68,13 +68,23 @@ class ComputerWindowTest : public test::MainWindowFixture {
                                      });
     form_->Create();
     form_->Show();
-    test::PumpMessages();
+    EXPECT_TRUE(WaitForList());
   }
 
   // Connects as the window's command does, and waits until the answer was taken.
   void Connect(const std::string& computer) {
     Form().ConnectTo(computer);
     EXPECT_TRUE(test::PumpUntil([&] { return !Holds(Status(), "Connecting to "); }, "the connection's answer"));
+    EXPECT_TRUE(WaitForList());
+  }
+  void ShowView(AppPathsView view) {
+    Form().ShowView(view);
+    EXPECT_TRUE(WaitForList());
+  }
+  // Back to this computer, as Ctrl+Shift+K does, once its list is in.
+  void ShowThisComputer() {
+    Form().ShowThisComputer();
+    EXPECT_TRUE(WaitForList());
   }
 
   std::string ComputerButtonText() { return WindowText(Form().Get<WinControl>("btnComputer").Handle()); }
@@ -108,7 +118,7 @@ TEST_F(ComputerWindowTest, ConnectedTheListTitleAndStatusAreTheOtherComputers) {
   EXPECT_EQ(ComputerButtonText(), kOther);
   EXPECT_EQ(Status(), "Ready 1 Application Paths Found on ALPHA");
 
-  Form().ShowThisComputer();
+  ShowThisComputer();
   EXPECT_EQ(Captions(), std::vector<std::string>{"local.exe"});
   EXPECT_EQ(ComputerButtonText(), "This computer");
   EXPECT_EQ(Status(), "Ready 1 Application Paths Found");
@@ -148,7 +158,7 @@ TEST_F(ComputerWindowTest, UndoStaysWithTheComputerEachChangeWasMadeOn) {
   EXPECT_TRUE(LocalHas("here.exe"));
   CreateEntry("there.exe");
 
-  Form().ShowThisComputer();
+  ShowThisComputer();
   Form().UndoLastChange();
   EXPECT_FALSE(LocalHas("here.exe"));
   EXPECT_TRUE(OtherHas("there.exe"));
@@ -177,17 +187,17 @@ TEST_F(ComputerWindowTest, AComputerThatCannotBeReachedIsSaidAndNothingChanges) 
 }
 
 TEST_F(ComputerWindowTest, TheCurrentUsersViewIsThisComputersOnly) {
-  Form().ShowView(AppPathsView::CurrentUser);
+  ShowView(AppPathsView::CurrentUser);
   ASSERT_EQ(Captions(), (std::vector<std::string>{"mine.exe", "remote.exe"}));
   // Connecting shows the other computer's machine App Paths instead.
   Connect(kOther);
   EXPECT_EQ(Captions(), std::vector<std::string>{"remote.exe"});
-  const auto shown = AnsweringEnter([&] { Form().ShowView(AppPathsView::CurrentUser); });
+  const auto shown = AnsweringEnter([&] { ShowView(AppPathsView::CurrentUser); });
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_TRUE(Holds(shown[0].message, "Current user App Paths is this computer's own")) << shown[0].message;
   EXPECT_EQ(Captions(), std::vector<std::string>{"remote.exe"});
-  Form().ShowThisComputer();
-  Form().ShowView(AppPathsView::CurrentUser);
+  ShowThisComputer();
+  ShowView(AppPathsView::CurrentUser);
   EXPECT_EQ(Captions(), (std::vector<std::string>{"mine.exe", "remote.exe"}));
 }
 
@@ -217,7 +227,7 @@ TEST_F(ComputerWindowTest, NoEntryOfAnotherComputerIsCheckedForAMissingFile) {
   ASSERT_TRUE(test::PumpUntil(missingCounted, "this computer's missing file counted"));
   Connect(kOther);
   EXPECT_EQ(Status(), "Ready 1 Application Paths Found on ALPHA");
-  Form().ShowThisComputer();
+  ShowThisComputer();
   // The checks are made in turn: once this computer's is counted again, any of the other's
   // would have been made before it.
   ASSERT_TRUE(test::PumpUntil(missingCounted, "this computer's missing file counted again"));
