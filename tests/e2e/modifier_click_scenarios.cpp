@@ -1,6 +1,6 @@
 // A Shift+click in a window started after another window of the program took Ctrl+clicks,
-// Delete and Ctrl+Z: the order in which a held Shift was seen lost at the click (one row
-// selected), though this driver never released it before the rows were counted.
+// Delete and Ctrl+Z: in this order the desktop's state of the held Shift went up during the
+// click, before this driver released it, and the click selected one row.
 #include "e2e/scenarios.h"
 
 namespace vantrell::e2e {
