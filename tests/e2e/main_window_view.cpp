@@ -126,10 +126,14 @@ std::wstring MainWindowView::Status() const { return StatusText(program_.Handle(
 
 std::wstring MainWindowView::FieldText(Field field) const { return TextOf(FieldWindow(field)); }
 
-void MainWindowView::ClickRow(int row) const {
+POINT MainWindowView::RowPoint(int row) const {
   const RECT rect = RowScreenRect(program_.Handle(), List(), row);
-  ClickAt({rect.left + 8, (rect.top + rect.bottom) / 2});
+  return {rect.left + 8, (rect.top + rect.bottom) / 2};
 }
+
+void MainWindowView::ClickRow(int row) const { ClickAt(RowPoint(row)); }
+
+void MainWindowView::PointAtRow(int row) const { MovePointerTo(RowPoint(row)); }
 
 void MainWindowView::ClickField(Field field) const {
   const RECT rect = ScreenRectOf(FieldWindow(field));

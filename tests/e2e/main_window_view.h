@@ -42,6 +42,8 @@ class MainWindowView {
   std::wstring FieldText(Field field) const;
 
   void ClickRow(int row) const;
+  // Moves the pointer to where ClickRow clicks, without a click.
+  void PointAtRow(int row) const;
   void ClickField(Field field) const;
   void ClickBrowseButton(Field field) const;
   // The centre of a picture on the screen; nullopt while it is not drawn.
@@ -58,6 +60,8 @@ class MainWindowView {
   testing::AssertionResult WaitForFieldText(Field field, const std::wstring& text) const;
 
  private:
+  // Where ClickRow and PointAtRow put the pointer: inside the row's first cell, at mid-height.
+  POINT RowPoint(int row) const;
   const ProgramProcess& program_;
 };
 

@@ -31,8 +31,13 @@ int SelectedCount(const MainWindowView& main) {
 }
 
 // Clicks the row with the modifier key held, and waits until `selected` rows are selected and
-// the fields, which describe one entry only, are empty.
+// the fields, which describe one entry only, are empty. The pointer comes to the row before the
+// key goes down, as a hand brings it: under Wine the move that came with the click let go of
+// the key this driver held (the X server never saw it pressed), in a window started after
+// another had taken Ctrl keys.
 void ClickRowHolding(const MainWindowView& main, WORD modifier, int row, int selected) {
+  main.PointAtRow(row);
+  main.Program().Settle();
   HoldKey(modifier);
   main.ClickRow(row);
   ReleaseKey(modifier);

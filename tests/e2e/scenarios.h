@@ -62,6 +62,8 @@ void UserEntriesHideMachineEntriesOfTheSameName(Session& session);
 void CtrlClickedRowsAreDeletedAndUndoneAsOne(Session& session);
 void ShiftClickedRangeIsKeptWhenTheQuestionIsEscaped(Session& session);
 void ShiftArrowsSelectSeveralAndArrowsAndLettersOne(Session& session);
+// A Shift+click in a window started after another took Ctrl keys.
+void ShiftClickAfterAnEarlierWindowsCtrlKeysSelectsTheRange(Session& session);
 
 // The view selector: the machine's App Paths, its 32-bit view, the current user's.
 void ViewSelectorSwitchesByKeysAndMouse(Session& session);

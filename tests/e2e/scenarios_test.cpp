@@ -55,6 +55,7 @@ const Scenario kScenarios[] = {
     {"CtrlClickedRowsAreDeletedAndUndoneAsOne", &CtrlClickedRowsAreDeletedAndUndoneAsOne},
     {"ShiftClickedRangeIsKeptWhenTheQuestionIsEscaped", &ShiftClickedRangeIsKeptWhenTheQuestionIsEscaped},
     {"ShiftArrowsSelectSeveralAndArrowsAndLettersOne", &ShiftArrowsSelectSeveralAndArrowsAndLettersOne},
+    {"ShiftClickAfterAnEarlierWindowsCtrlKeysSelectsTheRange", &ShiftClickAfterAnEarlierWindowsCtrlKeysSelectsTheRange},
     {"ViewSelectorSwitchesByKeysAndMouse", &ViewSelectorSwitchesByKeysAndMouse},
     {"CreateAndDeleteActOnTheViewShown", &CreateAndDeleteActOnTheViewShown},
     {"CtrlZRestoresIntoTheViewItCameFrom", &CtrlZRestoresIntoTheViewItCameFrom},
