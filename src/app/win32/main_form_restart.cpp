@@ -47,6 +47,8 @@ void TForm1::AddRestartCommand() {
 void TForm1::ShowRestartCommandWhileReadOnly() { controls_.btnRestartAsAdministrator->SetVisible(appPathsReadOnly_); }
 
 void TForm1::RestartAsAdministrator() {
+  // Whether this user may only read the view is known once its list is in.
+  if (RefusedWhileLoading()) return;
   // The command goes with the read-only notice: a user who may change App Paths has no use for it.
   if (!appPathsReadOnly_) return;
   // One start at a time: a second would leave two elevated windows.

@@ -229,6 +229,7 @@ TEST_F(RestartAsAdministratorTest, StartsTheProgramAgainElevatedOnTheViewShownAn
     fs::remove(record_);
     const MemoryRegistryApi& memory = OpenWith(true);
     Form().ShowView(c.view);
+    ASSERT_TRUE(WaitForList());
     ASSERT_TRUE(IsWindowVisible(Button().Handle()));
     (this->*c.ask)();
     ASSERT_EQ(calls.size(), 1u);
