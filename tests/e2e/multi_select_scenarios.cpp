@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/app_paths_registry.h"
 #include "e2e/dialogs.h"
@@ -30,19 +31,38 @@ int SelectedCount(const MainWindowView& main) {
   return static_cast<int>(SendMessageW(main.List(), LVM_GETSELECTEDCOUNT, 0, 0));
 }
 
-// Clicks the row with the modifier key held, and waits until `selected` rows are selected and
-// the fields, which describe one entry only, are empty. The pointer comes to the row before the
-// key goes down, as a hand brings it: under Wine the move that came with the click let go of
-// the key this driver held (the X server never saw it pressed), in a window started after
-// another had taken Ctrl keys.
-void ClickRowHolding(const MainWindowView& main, WORD modifier, int row, int selected) {
-  main.PointAtRow(row);
-  main.Program().Settle();
-  HoldKey(modifier);
-  main.ClickRow(row);
-  ReleaseKey(modifier);
-  ASSERT_TRUE(WaitFor([&] { return SelectedCount(main) == selected; }, "the rows selected"))
-      << SelectedCount(main) << " selected";
+struct HeldClick {
+  int row;
+  int selected;  // rows selected once it is handled
+};
+
+// Selects the anchor row, then clicks each row with the modifier key held, and waits until the
+// rows selected are as many as each click makes; the fields, which describe one entry only, are
+// then empty. The pointer comes to a row before the key goes down, as a hand brings it. Under
+// Wine a key held by this driver is known to Wine alone, never to the X server, and a pointer
+// report from the X server can let go of it before the click is handled: when this driver sees
+// its own key let go and the click did not select what it should, the selection is made again
+// from the anchor. A click handled wrongly with the key still held fails.
+void SelectHolding(const MainWindowView& main, int anchor, WORD modifier, const std::vector<HeldClick>& clicks) {
+  constexpr int kAttempts = 3;
+  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+    SelectRow(main, anchor);
+    bool letGo = false;
+    for (const HeldClick& click : clicks) {
+      main.PointAtRow(click.row);
+      main.Program().Settle();
+      HoldKey(modifier);
+      main.ClickRow(click.row);
+      main.Program().Settle();
+      letGo = (GetAsyncKeyState(modifier) & 0x8000) == 0;
+      ReleaseKey(modifier);
+      if (letGo && SelectedCount(main) != click.selected && attempt < kAttempts) break;
+      letGo = false;
+      ASSERT_TRUE(WaitFor([&] { return SelectedCount(main) == click.selected; }, "the rows selected"))
+          << SelectedCount(main) << " selected";
+    }
+    if (!letGo) break;
+  }
   EXPECT_TRUE(main.WaitForFieldText(Field::Name, L""));
   EXPECT_TRUE(main.WaitForFieldText(Field::Executable, L""));
 }
@@ -53,9 +73,7 @@ void CtrlClickedRowsAreDeletedAndUndoneAsOne(Session& session) {
   SeedFive();
   SeedString(L"c.exe\\Shell", L"verb", L"open");
   MainWindowView& main = session.Start();
-  SelectRow(main, 0);
-  ClickRowHolding(main, VK_CONTROL, 2, 2);
-  ClickRowHolding(main, VK_CONTROL, 4, 3);
+  SelectHolding(main, 0, VK_CONTROL, {{2, 2}, {4, 3}});
   PressKey(VK_DELETE);
   HWND question = WaitForMessageDialog(main.Program(), L"Confirm");
   ASSERT_TRUE(question);
@@ -81,8 +99,7 @@ void CtrlClickedRowsAreDeletedAndUndoneAsOne(Session& session) {
 void ShiftClickedRangeIsKeptWhenTheQuestionIsEscaped(Session& session) {
   SeedFive();
   MainWindowView& main = session.Start();
-  SelectRow(main, 1);
-  ClickRowHolding(main, VK_SHIFT, 3, 3);
+  SelectHolding(main, 1, VK_SHIFT, {{3, 3}});
   for (int row = 1; row <= 3; ++row) {
     EXPECT_TRUE(ListView_GetItemState(main.List(), row, LVIS_SELECTED) & LVIS_SELECTED) << row;
   }
