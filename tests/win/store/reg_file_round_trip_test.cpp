@@ -135,7 +135,8 @@ DWORD RunTool(const std::wstring& commandLine) {
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-    ADD_FAILURE() << "cannot start: " << Utf8FromUtf16(std::u16string(line.begin(), line.end()));
+    ADD_FAILURE() << "cannot start: " << Utf8FromUtf16(std::u16string(line.begin(), line.end())) << " (error "
+                  << GetLastError() << ")";
     return ~DWORD{0};
   }
   const unsigned deadline = test::ScaledMs(3 * test::kStepDeadlineMs);
@@ -158,7 +159,12 @@ TEST(RegFileRoundTripTest, AnExportImportedByTheSystemsToolsGivesBackEveryEntryB
   ASSERT_EQ(exported.outcome, ExportOutcome::Written);
   const std::wstring file = ScratchFile(L"vantrell-export.reg");
   WriteFile(file, exported.bytes);
-  for (const std::wstring& tool : {L"regedit.exe /S \"" + file + L"\"", L"reg.exe import \"" + file + L"\""}) {
+  // By their paths in the Windows folder, not wherever the search for a program leads.
+  wchar_t windows[MAX_PATH] = {};
+  ASSERT_GT(GetWindowsDirectoryW(windows, MAX_PATH), 0u);
+  const std::wstring folder = windows;
+  for (const std::wstring& tool : {L"\"" + folder + L"\\regedit.exe\" /S \"" + file + L"\"",
+                                   L"\"" + folder + L"\\system32\\reg.exe\" import \"" + file + L"\""}) {
     SCOPED_TRACE(Utf8FromUtf16(std::u16string(tool.begin(), tool.end())));
     test::ClearAppPaths();
     ASSERT_TRUE(AppPathsNow(api).subKeys.empty());
