@@ -3,7 +3,6 @@
 // that Ctrl+Z undoes. Entries of another view than the one shown go to their own view.
 #include <windows.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 

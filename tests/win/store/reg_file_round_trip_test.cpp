@@ -128,6 +128,14 @@ Bytes ReadFile(const std::wstring& path) {
   return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// One of the system's tools, quoted, by its path below the Windows folder: not wherever the
+// search for a program leads.
+std::wstring SystemTool(const wchar_t* relative) {
+  wchar_t windows[MAX_PATH] = {};
+  EXPECT_GT(GetWindowsDirectoryW(windows, MAX_PATH), 0u);
+  return L"\"" + std::wstring(windows) + L"\\" + relative + L"\"";
+}
+
 // Runs one of the system's tools and waits for it to end; its exit code.
 DWORD RunTool(const std::wstring& commandLine) {
   std::wstring line = commandLine;
@@ -159,12 +167,8 @@ TEST(RegFileRoundTripTest, AnExportImportedByTheSystemsToolsGivesBackEveryEntryB
   ASSERT_EQ(exported.outcome, ExportOutcome::Written);
   const std::wstring file = ScratchFile(L"vantrell-export.reg");
   WriteFile(file, exported.bytes);
-  // By their paths in the Windows folder, not wherever the search for a program leads.
-  wchar_t windows[MAX_PATH] = {};
-  ASSERT_GT(GetWindowsDirectoryW(windows, MAX_PATH), 0u);
-  const std::wstring folder = windows;
-  for (const std::wstring& tool : {L"\"" + folder + L"\\regedit.exe\" /S \"" + file + L"\"",
-                                   L"\"" + folder + L"\\system32\\reg.exe\" import \"" + file + L"\""}) {
+  for (const std::wstring& tool : {SystemTool(L"regedit.exe") + L" /S \"" + file + L"\"",
+                                   SystemTool(L"system32\\reg.exe") + L" import \"" + file + L"\""}) {
     SCOPED_TRACE(Utf8FromUtf16(std::u16string(tool.begin(), tool.end())));
     test::ClearAppPaths();
     ASSERT_TRUE(AppPathsNow(api).subKeys.empty());
@@ -179,7 +183,7 @@ TEST(RegFileRoundTripTest, AFileTheRegistryEditorWroteIsImportedUnchanged) {
   SeedEveryKind();
   const KeySnapshot seeded = AppPathsNow(api);
   const std::wstring file = ScratchFile(L"vantrell-regedit.reg");
-  ASSERT_EQ(RunTool(L"regedit.exe /E \"" + file + L"\" \"" + kAppPathsKey + L"\""), 0u);
+  ASSERT_EQ(RunTool(SystemTool(L"regedit.exe") + L" /E \"" + file + L"\" \"" + kAppPathsKey + L"\""), 0u);
   const RegFile parsed = ParseRegFile(ReadFile(file));
   DeleteFileW(file.c_str());
   ASSERT_FALSE(parsed.refusal.has_value()) << RegFileRefusalText(*parsed.refusal);
